@@ -1,0 +1,33 @@
+#pragma once
+#include "core/host.h"
+#include "core/play_stats.h"
+#include "core/random.h"
+#include "core/settings.h"
+#include "core/table_state.h"
+#include "online/online_state.h"
+#include "sidegames/link_state.h"
+#include "sidegames/puzzle_state.h"
+#include "view/animation_state.h"
+#include "view/form.h"
+
+// The one state object the window owns for the life of the process.
+class Game : public TableState {
+ public:
+  Game(Random& random, Host& host, Settings settings = {});
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Random& random;
+  Host& host;
+  Settings settings;
+  Form form;
+
+  AnimationState anim;
+  PuzzleState puzzle;
+  LinkState link;
+  OnlineState online;
+  int BackgroundIndex = 0;  // 0: none chosen yet
+  PlayStats stats;
+  // Self-play: seat 0 answers every offer by the computer seats' rules and nothing pauses.
+  bool autoPlay = false;
+};

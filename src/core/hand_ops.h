@@ -1,0 +1,14 @@
+#pragma once
+#include <string_view>
+
+#include "core/inline_string.h"
+#include "core/tiles.h"
+
+// Hand operations shared by the engine and the rules. A "copy" is a whole tile: a match that
+// straddles two tiles does not count.
+void TakeTileOut(HandString& hand, int i);  // i counts from 1
+void AddTile(HandString& hand, std::string_view code);  // append, then sort
+bool HoldsCopies(std::string_view hand, std::string_view code, int n);
+void RemoveCopies(HandString& hand, std::string_view code, int n);
+// Index 1..27 of the first kind held four times, or 0.
+int FindFourOfAKind(std::string_view hand);

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The only door from the game to the platform. QtHost drives a real window; FakeHost gives tests
+// a virtual clock and scripted answers.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Lets pending clicks, key presses, timer ticks and socket events run.
+  virtual void pumpEvents() = 0;
+  virtual void sleepMs(int ms) = 0;
+  // Set once the program is closing: every wait returns at once and the turn loop stops.
+  virtual bool quitting() const = 0;
+  virtual void requestQuit() = 0;
+
+  // Asynchronous playback of a WAV file by path relative to the data folder; a missing file is
+  // silent.
+  virtual void playSound(std::string_view relativePath) = 0;
+
+  // The announcement socket. Events come back through the game's socket handlers.
+  virtual void socketClose() = 0;
+  virtual void socketConnect(const std::string& host, int port) = 0;
+  virtual void socketSend(std::string_view bytes) = 0;
+
+  // Opens an http or https address in the desktop's browser; never through a shell.
+  virtual void openUrl(const std::string& url) = 0;
+
+  // Window effects.
+  virtual void minimizeWindow() = 0;
+  virtual bool isMinimized() const = 0;
+  virtual void startWindowMove() = 0;
+};

@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A short string held inline: hands, tile codes and wall slots are built and compared on every
+// draw and claim, so they must never touch the heap.
+template <std::size_t Capacity>
+class InlineString {
+ public:
+  constexpr InlineString() = default;
+  constexpr InlineString(std::string_view s) { assign(s); }  // NOLINT: used like a string
+  constexpr InlineString(const char* s) : InlineString(std::string_view(s)) {}  // NOLINT
+  InlineString(const std::string& s) : InlineString(std::string_view(s)) {}  // NOLINT
+
+  constexpr void assign(std::string_view s) {
+    size_ = 0;
+    append(s);
+  }
+  // Text beyond the capacity is cut, as a fixed-width cell would cut it.
+  constexpr void append(std::string_view s) {
+    for (char c : s) {
+      if (size_ == Capacity) return;
+      chars_[size_++] = c;
+    }
+  }
+  constexpr void push_back(char c) { append(std::string_view(&c, 1)); }
+  constexpr void erase(std::size_t pos, std::size_t count) {
+    if (pos >= size_) return;
+    if (count > size_ - pos) count = size_ - pos;
+    for (std::size_t i = pos; i + count < size_; ++i) chars_[i] = chars_[i + count];
+    size_ = static_cast<std::uint8_t>(size_ - count);
+  }
+  constexpr void clear() { size_ = 0; }
+  constexpr void resize(std::size_t n) {
+    assert(n <= size_);
+    size_ = static_cast<std::uint8_t>(n);
+  }
+
+  constexpr std::size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  static constexpr std::size_t capacity() { return Capacity; }
+  constexpr const char* data() const { return chars_.data(); }
+  constexpr char operator[](std::size_t i) const { return chars_[i]; }
+  constexpr char& operator[](std::size_t i) { return chars_[i]; }
+  constexpr std::string_view view() const { return {chars_.data(), size_}; }
+  constexpr operator std::string_view() const { return view(); }  // NOLINT
+  std::string str() const { return std::string(view()); }
+
+  friend constexpr bool operator==(const InlineString& a, const InlineString& b) {
+    return a.view() == b.view();
+  }
+  friend constexpr bool operator==(const InlineString& a, std::string_view b) {
+    return a.view() == b;
+  }
+  friend constexpr auto operator<=>(const InlineString& a, const InlineString& b) {
+    return a.view() <=> b.view();
+  }
+
+ private:
+  std::array<char, Capacity> chars_{};
+  std::uint8_t size_ = 0;
+};
+
+// 14 tiles plus one appended discard; 32 keeps the type a round size.
+using HandString = InlineString<32>;
+using TileCode = InlineString<2>;

@@ -1,0 +1,83 @@
+#include "core/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+
+long long RoundHalfEven(double v) { return std::llrint(v); }
+
+std::string PlainNum(double v) {
+  char buf[40];
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+    return buf;
+  }
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  std::string text = buf;
+  // The classic form drops the zero before the point: ".5", "-.5".
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+  return text;
+}
+
+std::string StrNum(double v) {
+  std::string text = PlainNum(v);
+  return text.front() == '-' ? text : " " + text;
+}
+
+namespace {
+class BlankSkippingReader {
+ public:
+  explicit BlankSkippingReader(std::string_view text) : text_(text) {}
+  char Peek() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    return pos_ < text_.size() ? text_[pos_] : '\0';
+  }
+  void Advance() { ++pos_; }
+  std::size_t Position() const { return pos_; }
+  void Rewind(std::size_t pos) { pos_ = pos; }
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double ValNum(std::string_view text) {
+  BlankSkippingReader in(text);
+  std::string number;
+  if (in.Peek() == '-' || in.Peek() == '+') {
+    number += in.Peek();
+    in.Advance();
+  }
+  bool seenPoint = false;
+  for (char c = in.Peek(); IsDigit(c) || (c == '.' && !seenPoint); c = in.Peek()) {
+    seenPoint = seenPoint || c == '.';
+    number += c;
+    in.Advance();
+  }
+  const char e = in.Peek();
+  if (e == 'e' || e == 'E' || e == 'd' || e == 'D') {
+    const std::size_t mark = in.Position();
+    std::string exponent = "e";
+    in.Advance();
+    if (in.Peek() == '-' || in.Peek() == '+') {
+      exponent += in.Peek();
+      in.Advance();
+    }
+    if (IsDigit(in.Peek())) {
+      while (IsDigit(in.Peek())) {
+        exponent += in.Peek();
+        in.Advance();
+      }
+      number += exponent;
+    } else {
+      in.Rewind(mark);
+    }
+  }
+  double value = 0;
+  if (std::sscanf(number.c_str(), "%lf", &value) != 1) return 0;
+  return value;
+}

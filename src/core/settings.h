@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+#include <string>
+
+// Values the game leaves to its installer. Defaults here; majiang.conf in the data folder and
+// the command line override them.
+struct Settings {
+  std::string dataDir = ".";
+  // Announcement server.
+  std::string serverHost = "gg.majiang-table.net";
+  int serverPort = 80;
+  std::string cookieName = "ASPSESSIONIDQSRTBDCA";
+  std::string cookieValue = "KMBPNDFBLGOCHEAHKJPLMOAD";
+  std::string noticeText = "欢迎来到麻将桌！每30秒更新一次公告。点击https://majiang-table.net";
+  // Member pages.
+  std::string baseAddress = "http://gg.majiang-table.net/majiang/huiyuan.asp?zhucehao=";
+  std::string localPage = "web/index.html";
+  int countdownStart = 60;
+  int countdownRestart = 120;
+  // Seal addends of the score file: 4, 6, 6, 4 and 2 digits.
+  std::array<long, 5> sealAddends = {4721, 100237, 103519, 3817, 58};
+};

@@ -1,0 +1,35 @@
+#include "core/sort.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+std::uint16_t Key(char a, char b) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b));
+}
+constexpr std::uint16_t kUsedKey = ('9' << 8) | '9';
+}  // namespace
+
+// The original selection sort picks the smallest code not above "99" each round and marks the
+// picked tile "99". Codes above "99" are therefore never picked by comparison: once every code
+// up to "99" is out, the marks themselves are picked and "99" is written, except in the very
+// first round, when no mark exists yet and tile 1 is taken as it stands.
+HandString PaiXu(std::string_view s) {
+  const std::size_t n = s.size() / 2;
+  std::array<std::uint16_t, 16> keys{};
+  std::size_t low = 0;
+  for (std::size_t i = 0; i < n && i < keys.size(); ++i) {
+    const std::uint16_t key = Key(s[2 * i], s[2 * i + 1]);
+    if (key > kUsedKey) continue;
+    std::size_t j = low++;
+    for (; j > 0 && keys[j - 1] > key; --j) keys[j] = keys[j - 1];
+    keys[j] = key;
+  }
+  HandString out;
+  for (std::size_t i = 0; i < low; ++i) {
+    out.push_back(static_cast<char>(keys[i] >> 8));
+    out.push_back(static_cast<char>(keys[i] & 0xFF));
+  }
+  for (std::size_t i = low; i < n; ++i) out.append(i == 0 ? s.substr(0, 2) : std::string_view("99"));
+  return out;
+}

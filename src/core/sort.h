@@ -1,0 +1,8 @@
+#pragma once
+#include <string_view>
+
+#include "core/inline_string.h"
+
+// The tiles of s in ascending order, exactly as the game's selection sort with its "99" used
+// mark orders them (see sort.cpp for what that means for codes above "99").
+HandString PaiXu(std::string_view s);

@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "core/inline_string.h"
+#include "core/tiles.h"
+
+using WallSlots = std::array<TileCode, 109>;
+using MeldCell = InlineString<2>;
+// Cell 0 the meld count (" 1"), cells 1..4 the meld tiles, cell 5 the kong count ("1").
+using MeldRowCells = std::array<MeldCell, 11>;
+
+inline constexpr int kMeldCountCell = 0;
+inline constexpr int kKongCountCell = 5;
+
+// The mahjong table's shared state.
+struct TableState {
+  WallSlots Wall{};
+  std::array<HandString, 4> Hand{};
+  TileCode LastDiscard = "00";
+  int LastDiscarder = 0;
+  int DiscardCount = 0;
+  int Drawer = 0;
+  TileCode LastDrawn;
+  int WallPos = 0;
+  int WallLeft = 0;
+  int KongDraws = 0;
+  int CurrentSeat = 0;
+  std::array<MeldRowCells, 4> MeldRow{};
+  int AwaitingHuman = 0;
+  int HandOver = 0;
+  QuadPatternTable QuadPatterns{};
+  TileImagePathTable TileImagePath{};
+  std::array<double, 218> WallSlotPos{};  // Left of slot i at i, Top at i + 109
+  std::string InstallId;
+  int InstallNumber = 0;
+  std::string NoticeText;
+};
+
+int MeldCount(const TableState& t, int seat);
+int KongCount(const TableState& t, int seat);
+void SetMeldCount(TableState& t, int seat, int count);  // written " n"
+void SetKongCount(TableState& t, int seat, int count);  // written "n"

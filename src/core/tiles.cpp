@@ -1,0 +1,28 @@
+#include "core/tiles.h"
+
+QuadPatternTable MakeQuadPatterns() {
+  QuadPatternTable patterns{};
+  for (int k = 1; k <= kQuadPatternCount; ++k) {
+    std::string_view code = kTileKinds[static_cast<std::size_t>(k - 1)];
+    for (int copy = 0; copy < 4; ++copy) patterns[static_cast<std::size_t>(k)].append(code);
+  }
+  return patterns;
+}
+
+TileImagePathTable MakeTileImagePaths() {
+  TileImagePathTable paths{};
+  for (std::string_view code : kTileKinds) {
+    paths[static_cast<std::size_t>(TileValue(code[0], code[1]))] = TilePicture(code, "1");
+  }
+  return paths;
+}
+
+std::string TilePicture(std::string_view code, std::string_view set) {
+  std::string name = "bmp/";
+  if (code.size() < 2) return name;
+  name += SuitLetter(code.front());
+  name += set;
+  name += code.back();
+  name += ".bmp";
+  return name;
+}

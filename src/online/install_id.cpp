@@ -1,0 +1,3 @@
+#include "online/install_id.h"
+
+std::string InstallIdentifier(int) { return {}; }

@@ -1,0 +1,5 @@
+#pragma once
+
+class Game;
+
+void ShowLocalPage(Game& g);

@@ -1,0 +1,5 @@
+#pragma once
+
+class Game;
+
+void SetBuiltInNotice(Game& g);

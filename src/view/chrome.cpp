@@ -1,0 +1,94 @@
+#include "view/chrome.h"
+
+#include "core/game.h"
+#include "core/numbers.h"
+#include "storage/score_file.h"
+
+namespace {
+constexpr const char* kTabNames[] = {"zhuozi", "shezhi", "lianlian", "pintu"};
+constexpr const char* kPuzzleBackground = "bj/pintu_bg.jpg";
+
+struct HoverPictures {
+  const char* over;
+  const char* normal;
+};
+constexpr HoverPictures kButtonPictures[] = {
+    {"bj/xiaohua.jpg", "bj/xiaohua0.jpg"}, {"bj/huanhu.jpg", "bj/huanhu0.jpg"}, {"bj/guanbi.jpg", "bj/guanbi0.jpg"}};
+
+Control& WindowButton(Game& g, int i) {
+  Control* buttons[] = {&g.form.Picture1, &g.form.Picture2, &g.form.Picture3};
+  return *buttons[i];
+}
+
+template <int I>
+void ButtonMouseMove(Game& g, int, double x, double y) {
+  Control& button = WindowButton(g, I);
+  const bool inside = x >= 0 && x <= button.Width && y >= 0 && y <= button.Height;
+  button.Picture = inside ? kButtonPictures[I].over : kButtonPictures[I].normal;
+}
+
+template <int T>
+void OnTab(Game& g, int) {
+  ChooseTab(g, T);
+}
+}  // namespace
+
+std::string TabPicture(int tab, bool chosen) {
+  return std::string("bj/tab_") + kTabNames[tab] + (chosen ? "1" : "0") + ".jpg";
+}
+
+const ClickHandler TabClick[4] = {OnTab<0>, OnTab<1>, OnTab<2>, OnTab<3>};
+const ClickHandler WindowButtonClick[3] = {Picture1_Click, Picture2_Click, Picture3_Click};
+const MouseMoveHandler WindowButtonMouseMove[3] = {ButtonMouseMove<0>, ButtonMouseMove<1>, ButtonMouseMove<2>};
+
+void ChooseTab(Game& g, int tab) {
+  Form& f = g.form;
+  ControlArray<4>* bars[] = {&f.Image18, &f.Image19, &f.Image20, &f.Image24};
+  for (int t = 0; t < 4; ++t) {
+    for (Control& c : *bars[t]) c.Picture = TabPicture(t, t == tab);
+  }
+  for (int k = 0; k < 3; ++k) {
+    Control& panel = f.Picture12[static_cast<std::size_t>(k)];
+    const bool shown = k == tab - 1;
+    if (shown) panel.Move(0, 460);
+    panel.Visible = shown;
+  }
+  if (tab == 3) f.Picture12[2].Picture = kPuzzleBackground;
+}
+
+bool PuzzlePanelShown(const Game& g) { return g.form.Picture12[2].Visible; }
+
+void Picture1_Click(Game& g, int) {
+  g.host.minimizeWindow();
+  g.form.Topmost = true;
+}
+
+void Picture2_Click(Game& g, int) {
+  g.BackgroundIndex = g.BackgroundIndex + 1 >= 7 ? 1 : g.BackgroundIndex + 1;
+  g.form.Form1.Picture = "bj/bj0" + std::to_string(g.BackgroundIndex) + ".jpg";
+}
+
+void Picture3_Click(Game& g, int) {
+  SaveScoreFile(g, true);
+  g.host.requestQuit();
+}
+
+void TitleMouseDown(Game& g, int, double, double) { g.host.startWindowMove(); }
+
+void ApplyOpacity(Game& g, int value) {
+  g.form.Layered = true;
+  g.form.Form1.Value = value;
+  g.form.Text23.Caption = PlainNum(value);
+}
+
+void OpacityChanged(Game& g) { ApplyOpacity(g, g.form.HScroll1.Value); }
+
+void SpeedChanged(Game& g) { g.form.Label40.Caption = PlainNum(g.form.HScroll2.Value); }
+
+void ApplySavedOpacity(Game& g, std::string_view savedLine) {
+  const double saved = ValNum(savedLine);
+  if (saved < 50 || saved >= 255) return;
+  const auto value = static_cast<int>(RoundHalfEven(saved));
+  g.form.HScroll1.Value = value;
+  OpacityChanged(g);
+}

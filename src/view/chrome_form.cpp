@@ -1,0 +1,90 @@
+#include "view/chrome_form.h"
+
+#include "view/chrome.h"
+
+namespace {
+constexpr double kTabWidth = 1200;
+constexpr double kTabHeight = 405;
+
+void InitTabBar(FormRegistry& r, ChromeForm& f, int bar, Control* parent) {
+  static constexpr double kWindowTops[] = {425, 875, 1325, 1770};
+  static constexpr double kPanelTops[] = {0, 450, 900, 1360};
+  Control* tabs[] = {&f.Image18[bar], &f.Image19[bar], &f.Image20[bar], &f.Image24[bar]};
+  static const char* kNames[] = {"Image18", "Image19", "Image20", "Image24"};
+  for (int t = 0; t < 4; ++t) {
+    Control& tab = r.Add(*tabs[t], ControlKind::Image, kNames[t], parent, bar);
+    tab.Place(0, bar == 0 ? kWindowTops[t] : kPanelTops[t], kTabWidth, kTabHeight);
+    tab.Picture = TabPicture(t, t == 0);
+    tab.ZOrder = 100;
+    tab.onClick = TabClick[t];
+  }
+}
+
+Control& AddLabel(FormRegistry& r, Control& c, const char* name, Control* parent, double left, double top,
+                  double width, const char* text) {
+  r.Add(c, ControlKind::Label, name, parent).Place(left, top, width, 255);
+  c.Caption = text;
+  return c;
+}
+
+void InitScrollBar(FormRegistry& r, Control& bar, const char* name, Control* parent, double top, int min, int max,
+                   int value, int step) {
+  r.Add(bar, ControlKind::ScrollBar, name, parent).Place(1560, top, 2655, 255);
+  bar.Min = min;
+  bar.Max = max;
+  bar.Value = value;
+  bar.SmallChange = step;
+  bar.LargeChange = step;
+}
+}  // namespace
+
+void ChromeForm::Init(FormRegistry& r) {
+  r.Add(Form1, ControlKind::Picture, "Form1").Place(0, 0, 12030, 9015);
+  Form1.Picture = "bj/bj01.jpg";
+  Form1.Value = 255;
+  r.Add(Image1, ControlKind::Image, "Image1").Place(0, 0, 12030, 420);
+  Image1.Picture = "bj/title.jpg";
+  Image1.onMouseDown = TitleMouseDown;
+  struct WindowButton {
+    Control* button;
+    const char* name;
+    double left, width, height;
+    const char* picture;
+  };
+  const WindowButton buttons[] = {{&Picture1, "Picture1", 10920, 375, 333, "bj/xiaohua0.jpg"},
+                                  {&Picture2, "Picture2", 11280, 360, 375, "bj/huanhu0.jpg"},
+                                  {&Picture3, "Picture3", 11640, 360, 375, "bj/guanbi0.jpg"}};
+  for (int i = 0; i < 3; ++i) {
+    const WindowButton& b = buttons[i];
+    r.Add(*b.button, ControlKind::Picture, b.name).Place(b.left, 24, b.width, b.height);
+    b.button->Picture = b.picture;
+    b.button->ZOrder = 10;
+    b.button->onClick = WindowButtonClick[i];
+    b.button->onMouseMove = WindowButtonMouseMove[i];
+  }
+  InitTabBar(r, *this, 0, nullptr);
+
+  static const char* kPanelPictures[] = {"bj/panel0.jpg", "bj/panel1.jpg", ""};
+  for (int k = 0; k < 3; ++k) {
+    Control& panel = r.Add(Picture12[k], ControlKind::Picture, "Picture12", nullptr, k);
+    panel.Place(0, 460, k == 2 ? 14220 : 12060, k == 2 ? 9420 : 9060);
+    panel.Visible = false;
+    panel.Picture = kPanelPictures[k];
+    panel.ZOrder = 1000;
+    InitTabBar(r, *this, k + 1, &panel);
+  }
+
+  r.Add(Frame2, ControlKind::Frame, "Frame2", &Picture12[0]).Place(1320, 60, 4335, 1695);
+  Frame2.Caption = "屏幕设置";
+  AddLabel(r, Label39, "Label39", &Frame2, 120, 0, 1440, "透明度设置:");
+  r.Add(Text23, ControlKind::TextBox, "Text23", &Frame2).Place(1020, 240, 495, 285);
+  Text23.Caption = "255";
+  InitScrollBar(r, HScroll1, "HScroll1", &Frame2, 240, 50, 255, 255, 10);
+  HScroll1.onChange = OpacityChanged;
+  AddLabel(r, Label42, "Label42", &Frame2, 120, 600, 900, "出牌的速度:");
+  AddLabel(r, Label40, "Label40", &Frame2, 1080, 600, 420, "12");
+  InitScrollBar(r, HScroll2, "HScroll2", &Frame2, 600, 4, 30, 12, 6);
+  HScroll2.onChange = SpeedChanged;
+  AddLabel(r, Label43, "Label43", &Frame2, 120, 960, 4100, "电脑速度不快的情况下，设置为255后重新运行游戏");
+  Label43.Height = 300;
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include <string_view>
+
+class Game;
+
+void ChuPaiV(Game& g, std::string_view chupaiziv);
+void Timer2_Timer(Game& g);

@@ -1,0 +1,31 @@
+#pragma once
+#include "online/online_form.h"
+#include "scoring/score_form.h"
+#include "sidegames/link_form.h"
+#include "sidegames/puzzle_form.h"
+#include "view/chrome_form.h"
+#include "view/form_registry.h"
+#include "view/table_form.h"
+
+// The window's controls as data. Each part lays out and binds its own controls; the parts are
+// created in stacking order (later parts stand in front).
+class Form : public ChromeForm,
+             public TableForm,
+             public ScoreForm,
+             public PuzzleForm,
+             public LinkForm,
+             public OnlineForm {
+ public:
+  static constexpr double kClientWidth = 12030;
+  static constexpr double kClientHeight = 9015;
+
+  Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::vector<Control*>& controls() const { return registry_.controls(); }
+  const std::vector<Timer*>& timers() const { return registry_.timers(); }
+
+ private:
+  FormRegistry registry_;
+};

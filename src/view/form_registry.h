@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "view/control.h"
+
+// Every control and timer of the window, in creation order, so the shell can build one widget
+// per control and the test host can run every timer.
+class FormRegistry {
+ public:
+  Control& Add(Control& c, ControlKind kind, const char* name, Control* parent = nullptr, int index = -1) {
+    c.kind = kind;
+    c.name = name;
+    c.parent = parent;
+    c.index = index;
+    controls_.push_back(&c);
+    return c;
+  }
+  template <std::size_t N>
+  void AddArray(ControlArray<N>& array, ControlKind kind, const char* name, Control* parent = nullptr) {
+    for (std::size_t i = 0; i < N; ++i) Add(array[i], kind, name, parent, static_cast<int>(i));
+  }
+  Timer& AddTimer(Timer& t, const char* name, int interval, bool enabled, void (*onTick)(Game&)) {
+    t.name = name;
+    t.Interval = interval;
+    t.Enabled = enabled;
+    t.onTick = onTick;
+    timers_.push_back(&t);
+    return t;
+  }
+  const std::vector<Control*>& controls() const { return controls_; }
+  const std::vector<Timer*>& timers() const { return timers_; }
+
+ private:
+  std::vector<Control*> controls_;
+  std::vector<Timer*> timers_;
+};

@@ -1,0 +1,50 @@
+#include "view/view_ops.h"
+
+#include <algorithm>
+
+namespace {
+Control* Slot(Area area, int k) {
+  return k >= 0 && static_cast<std::size_t>(k) < area.size() ? &area[static_cast<std::size_t>(k)] : nullptr;
+}
+}  // namespace
+
+void SetPicture(Area area, int k, std::string_view file) {
+  if (Control* c = Slot(area, k)) c->Picture.assign(file);
+}
+
+void SetVisible(Area area, int k, bool visible) {
+  if (Control* c = Slot(area, k)) c->Visible = visible;
+}
+
+bool IsVisible(Area area, int k) {
+  const Control* c = Slot(area, k);
+  return c != nullptr && c->Visible;
+}
+
+void MoveTo(Area area, int k, double left, double top) {
+  if (Control* c = Slot(area, k)) c->Move(left, top);
+}
+
+SlotPosition PositionOf(Area area, int k) {
+  const Control* c = Slot(area, k);
+  return c != nullptr ? SlotPosition{c->Left, c->Top} : SlotPosition{};
+}
+
+// Front and back are relative to the other slots of the same area, which is all the wall needs.
+void SetZOrder(Area area, int k, ZOrderPosition where) {
+  Control* c = Slot(area, k);
+  if (c == nullptr) return;
+  auto [low, high] = std::minmax_element(area.begin(), area.end(),
+                                         [](const Control& a, const Control& b) { return a.ZOrder < b.ZOrder; });
+  c->ZOrder = where == ZOrderPosition::Front ? high->ZOrder + 1 : low->ZOrder - 1;
+}
+
+void SetSize(Control& strip, double width, double height) {
+  strip.Width = width;
+  strip.Height = height;
+}
+
+void FillSlot(Area area, int k, std::string_view file) {
+  SetPicture(area, k, file);
+  SetVisible(area, k, true);
+}

@@ -1,0 +1,35 @@
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(Numbers, StrNumWritesASignPosition) {
+  EXPECT_EQ(StrNum(300), " 300");
+  EXPECT_EQ(StrNum(-100), "-100");
+  EXPECT_EQ(StrNum(0), " 0");
+  EXPECT_EQ(StrNum(0.5), " .5");
+  EXPECT_EQ(PlainNum(-20), "-20");
+  EXPECT_EQ(PlainNum(8000), "8000");
+}
+
+struct ValCase {
+  const char* text;
+  double value;
+};
+
+class ValNumTest : public ::testing::TestWithParam<ValCase> {};
+
+TEST_P(ValNumTest, ReadsTheLeadingNumber) { EXPECT_DOUBLE_EQ(ValNum(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, ValNumTest,
+                         ::testing::Values(ValCase{"", 0}, ValCase{" 8 000", 8000}, ValCase{"-20x", -20},
+                                           ValCase{"1.5e", 1.5}, ValCase{"2e3", 2000}, ValCase{"abc", 0},
+                                           ValCase{" 300", 300}, ValCase{"-", 0}, ValCase{"254.5", 254.5},
+                                           ValCase{"1.2.3", 1.2}, ValCase{"\t7", 7}));
+
+TEST(Numbers, RoundHalfEven) {
+  EXPECT_EQ(RoundHalfEven(254.5), 254);
+  EXPECT_EQ(RoundHalfEven(255.5), 256);
+  EXPECT_EQ(RoundHalfEven(0.5), 0);
+}
+}  // namespace

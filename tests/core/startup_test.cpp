@@ -1,0 +1,53 @@
+#include "core/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "core/pause.h"
+#include "support/game_fixture.h"
+
+namespace {
+TEST(Startup, StartingSeatThresholds) {
+  EXPECT_EQ(SeatFromDraw(0.0F), 0);
+  EXPECT_EQ(SeatFromDraw(0.25F), 0);
+  EXPECT_EQ(SeatFromDraw(0.2500001F), 1);
+  EXPECT_EQ(SeatFromDraw(0.5F), 1);
+  EXPECT_EQ(SeatFromDraw(0.75F), 2);
+  EXPECT_EQ(SeatFromDraw(0.7500001F), 3);
+  EXPECT_EQ(SeatFromDraw(0.99F), 3);
+}
+
+TEST(Startup, InstallNumberTakesTheFirstFourDigits) {
+  EXPECT_EQ(InstallNumberOf("12345678"), 1234);
+  EXPECT_EQ(InstallNumberOf("A1B2C3D4E5"), 1234);
+  EXPECT_EQ(InstallNumberOf("ABCDEF"), 0);
+  EXPECT_EQ(InstallNumberOf(""), 0);
+  EXPECT_EQ(InstallNumberOf("8002F0AB"), 8002);
+  EXPECT_EQ(InstallNumberOf("7"), 7);
+}
+
+class StartupGame : public GameFixture {};
+
+TEST_F(StartupGame, FormLoadLeavesOnlyTheShuffleButtonEnabled) {
+  random.push(0.6F);
+  Form_Load(game);
+  EXPECT_EQ(game.CurrentSeat, 2);
+  EXPECT_EQ(game.LastDiscard.view(), "00");
+  EXPECT_EQ(game.QuadPatterns[1].view(), "11111111");
+  EXPECT_EQ(game.QuadPatterns[27].view(), "59595959");
+  EXPECT_EQ(game.TileImagePath[39], "bmp/d19.bmp");
+  EXPECT_TRUE(game.TileImagePath[20].empty());
+  const Form& f = game.form;
+  EXPECT_TRUE(f.Command2.Enabled);
+  for (const Control* c : {&f.Command3, &f.Command4, &f.Command5, &f.Command6, &f.Command7, &f.Command8}) {
+    EXPECT_FALSE(c->Enabled) << c->name;
+  }
+  EXPECT_FALSE(f.Frame1.Visible);
+}
+
+TEST_F(StartupGame, Wait2SleepsTwentySlicesOfTheSpeedWithEventsAround) {
+  game.form.HScroll2.Value = 12;
+  Wait2(game);
+  EXPECT_EQ(host.now(), 240);
+  EXPECT_EQ(host.pumps, 41);  // once before, then before and after each of the 20 sleeps
+}
+}  // namespace
