@@ -1,0 +1,10 @@
+#pragma once
+#include <string_view>
+
+class Game;
+class Random;
+
+// Position (from 1) of the tile a computer seat gives up from its sorted hand.
+int chupai(std::string_view Sa, Random& random);
+// The computer discard step: choose, record, take out, count, show, pause.
+void ComputerDiscard(Game& g, int s);

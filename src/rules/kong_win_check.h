@@ -1,0 +1,6 @@
+#pragma once
+
+class Game;
+
+// The win check of all four seats after a kong's replacement draw.
+void HuPai1(Game& g);

@@ -1,0 +1,6 @@
+#pragma once
+
+class Game;
+
+// Score board beside the seats, drawn-tile marker and window band, every 100 ms.
+void Timer4_Timer(Game& g);
