@@ -1,11 +1,183 @@
 #include "engine/controls.h"
 
-#include "core/game.h"
+#include <array>
 
-void Picture8_Click(Game&, int) {}
-void Picture8_MouseMove(Game&, int, double, double) {}
-void Command4_Click(Game&, int) {}
-void Command5_Click(Game&, int) {}
-void Command6_Click(Game&, int) {}
-void Command7_Click(Game&, int) {}
-void WaitN(Game&) {}
+#include "core/game.h"
+#include "core/hand_ops.h"
+#include "core/pause.h"
+#include "core/sort.h"
+#include "engine/draws.h"
+#include "engine/offers.h"
+#include "rules/discard_choice.h"
+#include "rules/kong_win_check.h"
+#include "scoring/settlement.h"
+#include "view/discard_view.h"
+#include "view/meld_view.h"
+
+namespace {
+constexpr double kHandTop = 8000;
+constexpr double kRaisedHandTop = 7920;
+
+bool DueToDiscard(const Game& g) { return IsDueToDiscard(g.Hand[0].size()); }
+
+void RecordMeld(Game& g, std::string_view tile) {
+  const int count = MeldCount(g, 0) + 1;
+  SetMeldCount(g, 0, count);
+  g.MeldRow[0][static_cast<std::size_t>(count)] = tile;
+}
+
+void CountKong(Game& g) {
+  SetKongCount(g, 0, KongCount(g, 0) + 1);
+  ++g.stats.kongs;
+}
+
+// A kong's replacement draw with its pauses; false once the replacement tile ended the hand.
+bool DrawReplacement(Game& g) {
+  Wait2(g);
+  GangMoPai(g, 0);
+  Wait2(g);
+  if (g.HandOver == 1) return false;
+  HuPai1(g);
+  return true;
+}
+
+bool ConcealedKongs(Game& g) {
+  for (int p = 1; p <= kQuadPatternCount; ++p) {
+    const std::string_view tile = kTileKinds[static_cast<std::size_t>(p - 1)];
+    if (!HoldsCopies(g.Hand[0], tile, 4)) continue;
+    RemoveCopies(g.Hand[0], tile, 4);
+    RecordMeld(g, tile);
+    CountKong(g);
+    GangPaiMoV(g, 0, g.QuadPatterns[static_cast<std::size_t>(p)]);
+    if (!DrawReplacement(g)) return false;
+  }
+  return true;
+}
+
+void AddedKongs(Game& g) {
+  const int tiles = TileCount(g.Hand[0]);
+  for (int t = 1; t <= tiles; ++t) {
+    for (int m = 1; m <= MeldCount(g, 0); ++m) {
+      const MeldCell meld = g.MeldRow[0][static_cast<std::size_t>(m)];
+      if (TileAt(g.Hand[0], t) != meld.view() || !HoldsCopies(g.Hand[0], meld, 1)) continue;
+      RemoveCopies(g.Hand[0], meld, 1);
+      CountKong(g);
+      GangPaiMoV1(g, 0, meld);
+      if (!DrawReplacement(g)) return;
+    }
+  }
+}
+
+void KongOfDiscard(Game& g) {
+  if (!HoldsCopies(g.Hand[0], g.LastDiscard, 3)) return;
+  RemoveCopies(g.Hand[0], g.LastDiscard, 3);
+  RecordMeld(g, g.LastDiscard);
+  CountKong(g);
+  GangMoPai(g, 0);
+  GangPaiV(g, 0);
+  if (g.HandOver != 1) HuPai1(g);
+}
+}  // namespace
+
+void Picture8_Click(Game& g, int n) {
+  const Form& f = g.form;
+  if (!f.Command3.Enabled && !f.Command8.Enabled) {
+    const int i = n + 1;
+    if (DueToDiscard(g)) {
+      if (i > TileCount(g.Hand[0])) return;
+      g.LastDiscard = TileAt(g.Hand[0], i);
+      TakeTileOut(g.Hand[0], i);
+      g.Hand[0] = PaiXu(g.Hand[0]);
+      g.LastDiscarder = 0;
+      ++g.DiscardCount;
+      ChuPaiV(g, g.LastDiscard);
+      Wait2(g);
+    } else {
+      g.AwaitingHuman = 0;
+    }
+  }
+  DisableClaimButtons(g);
+}
+
+void Picture8_MouseMove(Game& g, int n, double x, double y) {
+  if (n < 0 || n >= static_cast<int>(g.form.Picture8.size())) return;
+  Control& tile = g.form.Picture8[static_cast<std::size_t>(n)];
+  const bool inside = x >= 0 && x <= tile.Width && y >= 0 && y <= tile.Height;
+  tile.Top = inside ? kRaisedHandTop : kHandTop;
+}
+
+void Command4_Click(Game& g, int) {
+  g.AwaitingHuman = 1;
+  g.host.playSound("sound/碰.wav");
+  if (!DueToDiscard(g) && HoldsCopies(g.Hand[0], g.LastDiscard, 2)) {
+    RemoveCopies(g.Hand[0], g.LastDiscard, 2);
+    RecordMeld(g, g.LastDiscard);
+    ++g.stats.pongs;
+    g.LastDiscarder = 0;
+    g.CurrentSeat = 0;
+    PengPaiV(g, 0);
+  }
+  g.form.Command4.Enabled = false;
+  g.form.Command6.Enabled = false;
+  g.AwaitingHuman = 1;
+}
+
+void Command5_Click(Game& g, int) {
+  g.host.playSound("sound/杠.wav");
+  g.AwaitingHuman = 1;
+  if (!DueToDiscard(g)) {
+    KongOfDiscard(g);
+  } else if (ConcealedKongs(g)) {
+    AddedKongs(g);
+  }
+  DisableClaimButtons(g);
+}
+
+void Command6_Click(Game& g, int) {
+  g.AwaitingHuman = 0;
+  DisableClaimButtons(g);
+}
+
+void Command7_Click(Game& g, int) {
+  g.AwaitingHuman = 1;
+  const int k = KongCount(g, 0);
+  if (!DueToDiscard(g)) {
+    const int d = g.LastDiscarder;
+    if (d >= 1 && d <= 3) {
+      std::array<int, 4> values{};
+      values[0] = k + 1;
+      values[static_cast<std::size_t>(d)] = -(k + 1);
+      JieShuPai(g, values[0], values[1], values[2], values[3]);
+    }
+  } else {
+    JieShuPai(g, 3 * k + 6, -(k + 2), -(k + 2), -(k + 2));
+  }
+  DisableClaimButtons(g);
+}
+
+namespace {
+// Self-play answers for seat 0 by the computer seats' rules: every win, kong and pong, then a
+// discard chosen by chupai.
+void AnswerAutomatically(Game& g) {
+  const Form& f = g.form;
+  if (f.Command7.Enabled) {
+    Command7_Click(g);
+  } else if (f.Command5.Enabled) {
+    Command5_Click(g);
+  } else if (f.Command4.Enabled) {
+    Command4_Click(g);
+  }
+  if (g.HandOver != 1 && DueToDiscard(g)) Picture8_Click(g, chupai(g.Hand[0], g.random) - 1);
+}
+}  // namespace
+
+void WaitN(Game& g) {
+  for (;;) {
+    g.host.pumpEvents();
+    if (g.autoPlay) AnswerAutomatically(g);
+    if (IsWaiting(g.Hand[0].size()) && !AnyClaimButtonEnabled(g)) return;
+    if (g.HandOver == 1 || g.host.quitting()) return;
+    g.host.pumpEvents();
+    g.host.sleepMs(10);
+  }
+}

@@ -1,7 +1,112 @@
 #include "engine/hand_start.h"
 
 #include "core/game.h"
+#include "core/numbers.h"
+#include "core/sort.h"
+#include "core/startup.h"
+#include "core/wall.h"
+#include "engine/offers.h"
+#include "engine/turn_loop.h"
+#include "engine/wall_layout.h"
+#include "storage/score_file.h"
+#include "view/view_ops.h"
 
-void Command2_Click(Game&, int) {}
-void Command3_Click(Game&, int) {}
-void Command8_Click(Game&, int) {}
+namespace {
+constexpr double kHandTop = 8000;
+
+void HideAll(Area area) {
+  for (Control& c : area) c.Visible = false;
+}
+
+void DealHands(Game& g) {
+  auto deal = [&g](int seat, int first, int last) {
+    for (int slot = first; slot <= last; ++slot) g.Hand[static_cast<std::size_t>(seat)].append(g.Wall[static_cast<std::size_t>(slot)]);
+  };
+  for (HandString& hand : g.Hand) hand.clear();
+  deal(0, 0, 12);
+  deal(1, 14, 26);
+  deal(2, 27, 39);
+  deal(3, 40, 51);
+  deal(3, 13, 13);
+  for (HandString& hand : g.Hand) hand = PaiXu(hand);
+}
+
+void PlaceSeatMarker(Game& g) {
+  static constexpr double kMarker[4][2] = {{9294, 5493}, {4320, 12555}, {523, 5493}, {4320, 0}};
+  Control& marker = g.form.Image12;
+  marker.Top = kMarker[g.CurrentSeat][0];
+  marker.Left = kMarker[g.CurrentSeat][1];
+  marker.Visible = true;
+}
+
+// The seat that starts the next hand, before the deal raises the counter: the payer of a win on
+// a discard, two after a self-drawn winner, random after a drawn hand.
+int NextStartingSeat(Game& g) {
+  int seat = SeatFromDraw(g.random.Next());
+  const Form& f = g.form;
+  const Control* results[] = {&f.Text19, &f.Text20, &f.Text21, &f.Text22};
+  int values[4];
+  for (int s = 0; s < 4; ++s) values[s] = static_cast<int>(ValNum(results[s]->Caption));
+  for (int s = 0; s < 4; ++s) {
+    if (values[s] < 0) seat = (s + 3) % 4;
+  }
+  for (int s = 0; s < 4; ++s) {
+    if (values[s] > 5) seat = (s + 1) % 4;
+  }
+  return seat;
+}
+}  // namespace
+
+void Command2_Click(Game& g, int) {
+  XiPai(g);
+  g.form.Command2.Enabled = false;
+  g.form.Command3.Enabled = true;
+}
+
+void Command3_Click(Game& g, int) {
+  Form& f = g.form;
+  g.CurrentSeat = (g.CurrentSeat + 1) % 4;
+  g.KongDraws = 0;
+  HideAll(f.Image9);
+  HideAll(f.Image10);
+  HideAll(f.Image11);
+  DealHands(g);
+  g.WallPos = 52;
+  g.WallLeft = 56;
+  g.LastDiscard = "00";
+  f.Command3.Enabled = false;
+  f.Command8.Enabled = false;
+  f.Timer1.Enabled = true;
+  for (Control* closedWall : {&f.Image2, &f.Image3, &f.Image4, &f.Image5}) closedWall->Visible = false;
+  const int breakDie = BreakDieFromDraw(g.random.Next());
+  ComputeWallSlotPositions(g);
+  LayOutWallPictures(g, breakDie);
+  HideAll(f.Image7);
+  PlaceSeatMarker(g);
+  for (Control* backs : {&f.Picture9, &f.Picture10, &f.Picture11}) backs->Visible = true;
+  HideAll(f.Image13);
+  HideAll(f.Image14);
+  HideAll(f.Image15);
+  // The hand row leaves its start-up place for its place in play, below the melds.
+  for (Control& slot : f.Picture8) slot.Top = kHandTop;
+  MaJiangMain(g);
+}
+
+void Command8_Click(Game& g, int) {
+  Form& f = g.form;
+  g.HandOver = 0;
+  f.Frame1.Visible = false;
+  f.Command3.Enabled = true;
+  f.Command8.Enabled = false;
+  g.CurrentSeat = NextStartingSeat(g);
+  g.LastDiscard = "00";
+  for (MeldRowCells& row : g.MeldRow) {
+    for (int cell = 0; cell <= kKongCountCell; ++cell) row[static_cast<std::size_t>(cell)].clear();
+  }
+  g.AwaitingHuman = 0;
+  XiPai(g);
+  HideAll(f.Image6);
+  for (int i = 12; i < 16; ++i) f.Label20[static_cast<std::size_t>(i)].Caption.clear();
+  HideAll(f.Image17);
+  if (!g.autoPlay) SaveScoreFile(g, false);
+}

@@ -1,7 +1,20 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <iosfwd>
+
+#include "core/play_stats.h"
 
 // Plays hands headless with all four seats automated and no pauses, and prints a summary with
 // hands per second and a checksum of the outcomes that one seed gives on every machine.
 int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out);
+
+struct SelfPlayResult {
+  long hands = 0;
+  PlayStats stats;
+  std::array<long long, 4> totals{};  // points moved per seat over all hands
+  std::uint64_t checksum = 0;
+};
+
+// Plays the hands through the same routines the window uses, with seat 0 automated.
+SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed);

@@ -1,0 +1,139 @@
+#include "engine/turn_loop.h"
+
+#include <array>
+
+#include "core/game.h"
+#include "core/hand_ops.h"
+#include "core/pause.h"
+#include "core/sort.h"
+#include "engine/claim_order.h"
+#include "engine/controls.h"
+#include "engine/draws.h"
+#include "engine/offers.h"
+#include "rules/claims.h"
+#include "rules/discard_choice.h"
+#include "rules/own_kongs.h"
+#include "rules/win_test.h"
+#include "scoring/settlement.h"
+
+namespace {
+bool Over(const Game& g) { return g.HandOver == 1 || g.host.quitting(); }
+
+enum class ClaimOutcome { HandOver, Claimed, NoClaim };
+
+bool WinsOnDiscard(Game& g, int seat) {
+  HandString withDiscard = g.Hand[static_cast<std::size_t>(seat)];
+  withDiscard.append(g.LastDiscard);
+  return CountedHuPaiF(g, PaiXu(withDiscard)) > 0;
+}
+
+bool Qualifies(Game& g, ClaimStage stage, int seat) {
+  const HandString& hand = g.Hand[static_cast<std::size_t>(seat)];
+  switch (stage) {
+    case ClaimStage::Win: return WinsOnDiscard(g, seat);
+    case ClaimStage::Kong: return HoldsCopies(hand, g.LastDiscard, 3);
+    case ClaimStage::Pong: return HoldsCopies(hand, g.LastDiscard, 2);
+  }
+  return false;
+}
+
+ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
+  OfferClaim(g, stage);
+  WaitN(g);
+  if (pauseAfterWait) Wait2(g);
+  if (Over(g)) return ClaimOutcome::HandOver;
+  return g.AwaitingHuman == 1 ? ClaimOutcome::Claimed : ClaimOutcome::NoClaim;
+}
+
+ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) {
+  switch (stage) {
+    case ClaimStage::Win: {
+      const int gain = 1 + KongCount(g, seat);
+      std::array<int, 4> values{};
+      values[static_cast<std::size_t>(seat)] = gain;
+      values[static_cast<std::size_t>(discarder)] = -gain;
+      Wait2(g);
+      JieShuPai(g, values[0], values[1], values[2], values[3]);
+      Wait2(g);
+      return ClaimOutcome::HandOver;
+    }
+    case ClaimStage::Kong:
+      g.host.playSound("sound/杠.wav");
+      Wait2(g);
+      GangPai(g, seat);
+      Wait2(g);
+      return Over(g) ? ClaimOutcome::HandOver : ClaimOutcome::Claimed;
+    case ClaimStage::Pong:
+      g.host.playSound("sound/碰.wav");
+      Wait2(g);
+      PengPai(g);
+      Wait2(g);
+      return ClaimOutcome::Claimed;
+  }
+  return ClaimOutcome::NoClaim;
+}
+
+// One discard offered to the other seats: wins, then kongs, then pongs; the first claim ends it.
+ClaimOutcome OfferDiscard(Game& g, int discarder) {
+  const ClaimOrder& order = ClaimOrderFor(discarder);
+  for (const ClaimStagePlan& plan : order.stages) {
+    if (Over(g)) return ClaimOutcome::HandOver;
+    if (plan.pauseBefore) Wait2(g);
+    for (const ClaimAsk& ask : plan.asks) {
+      if (!Qualifies(g, plan.stage, ask.seat)) continue;
+      const ClaimOutcome outcome = ask.seat == 0 ? AskHuman(g, plan.stage, ask.pauseAfterWait)
+                                                 : ComputerClaims(g, plan.stage, ask.seat, discarder);
+      if (outcome != ClaimOutcome::NoClaim) return outcome;
+    }
+  }
+  return ClaimOutcome::NoClaim;
+}
+
+// The claim phase of a discard and of every claimant's discard after it; returns the seat whose
+// turn follows, or -1 once the hand is over.
+int ClaimPhase(Game& g, int discarder) {
+  for (;;) {
+    switch (OfferDiscard(g, discarder)) {
+      case ClaimOutcome::HandOver: return -1;
+      case ClaimOutcome::NoClaim: return (discarder + 1) % 4;
+      case ClaimOutcome::Claimed: discarder = g.LastDiscarder; break;
+    }
+  }
+}
+
+bool HumanTurn(Game& g) {
+  MoPai(g, 0);
+  if (Over(g)) return false;
+  Wait2(g);
+  if (CountedHuPaiF(g, g.Hand[0]) > 0) OfferWin(g);
+  if (IfGangPai1(g, 0) > 0) OfferKong(g);
+  WaitN(g);
+  if (Over(g)) return false;
+  if (g.WallLeft == 0) {
+    JieShuPai(g, 0, 0, 0, 0);
+    return false;
+  }
+  return true;
+}
+
+bool ComputerTurn(Game& g, int s) {
+  MoPai(g, s);
+  if (Over(g)) return false;
+  Wait2(g);
+  if (IfGangPai1(g, s) > 0) GangPai1(g, s);
+  if (Over(g)) return false;
+  Wait2(g);
+  if (IsDueToDiscard(g.Hand[static_cast<std::size_t>(s)].size())) ComputerDiscard(g, s);
+  return !Over(g);
+}
+}  // namespace
+
+void MaJiangMain(Game& g) {
+  int seat = g.CurrentSeat;
+  while (!Over(g)) {
+    const bool discarded = seat == 0 ? HumanTurn(g) : ComputerTurn(g, seat);
+    if (!discarded) return;
+    seat = ClaimPhase(g, seat);
+    if (seat < 0) return;
+  }
+}

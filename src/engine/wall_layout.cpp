@@ -1,0 +1,49 @@
+#include "engine/wall_layout.h"
+
+#include "core/game.h"
+#include "view/view_ops.h"
+
+namespace {
+constexpr int kTop = 109;  // Tops follow the Lefts in WallSlotPos
+
+void PlaceStack(Game& g, int evenSlot, double left, double evenTop, double oddTop) {
+  for (int slot : {evenSlot, evenSlot + 1}) g.WallSlotPos[static_cast<std::size_t>(slot)] = left;
+  g.WallSlotPos[static_cast<std::size_t>(evenSlot + kTop)] = evenTop;
+  g.WallSlotPos[static_cast<std::size_t>(evenSlot + 1 + kTop)] = oddTop;
+}
+}  // namespace
+
+int BreakDieFromDraw(float r) {
+  static constexpr float kThresholds[] = {0.15F, 0.3F, 0.45F, 0.6F, 0.75F};
+  int die = 1;
+  for (float threshold : kThresholds) {
+    if (r <= threshold) return die;
+    ++die;
+  }
+  return 6;
+}
+
+void ComputeWallSlotPositions(Game& g) {
+  for (int j = 0; j <= 12; ++j) PlaceStack(g, 2 * j, 4600 + 286.73 * (12 - j), 7380, 7500);
+  for (int j = 0; j <= 13; ++j) PlaceStack(g, 26 + 2 * j, 3000, 3350 + 239.61 * (13 - j), 3450 + 239.61 * (13 - j));
+  for (int j = 0; j <= 12; ++j) PlaceStack(g, 54 + 2 * j, 4600 + 286.73 * j, 2380, 2500);
+  for (int j = 0; j <= 13; ++j) PlaceStack(g, 80 + 2 * j, 9500, 3350 + 239.61 * j, 3450 + 239.61 * j);
+}
+
+void LayOutWallPictures(Game& g, int breakDie) {
+  Area wall = g.form.WallTiles();
+  for (int k = 0; k < 56; ++k) {
+    int p = 52 + k + 2 * breakDie;
+    if (p > 107) p -= 108;
+    const double left = g.WallSlotPos[static_cast<std::size_t>(p)];
+    const double top = g.WallSlotPos[static_cast<std::size_t>(p + kTop)];
+    MoveTo(wall, k, left, top);
+    if (left < 3030 || left > 9470) SetPicture(wall, k, "bmp/heng.bmp");
+    if (top <= 2600 || top >= 7380) SetPicture(wall, k, "bmp/shu.bmp");
+    if (k % 2 == 0) {
+      SetZOrder(wall, k, ZOrderPosition::Front);
+      if (left <= 3030) SetZOrder(wall, k, ZOrderPosition::Back);
+    }
+    SetVisible(wall, k, true);
+  }
+}

@@ -1,0 +1,89 @@
+#include "engine/hand_start.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/turn_loop.h"
+#include "engine/wall_layout.h"
+#include "support/game_fixture.h"
+
+namespace {
+class HandStart : public GameFixture {
+ protected:
+  void SetResults(const char* f0, const char* f1, const char* f2, const char* f3) {
+    game.form.Text19.Caption = f0;
+    game.form.Text20.Caption = f1;
+    game.form.Text21.Caption = f2;
+    game.form.Text22.Caption = f3;
+  }
+};
+
+TEST_F(HandStart, BreakDieThresholds) {
+  EXPECT_EQ(BreakDieFromDraw(0.15F), 1);
+  EXPECT_EQ(BreakDieFromDraw(0.1500001F), 2);
+  EXPECT_EQ(BreakDieFromDraw(0.45F), 3);
+  EXPECT_EQ(BreakDieFromDraw(0.75F), 5);
+  EXPECT_EQ(BreakDieFromDraw(0.7500001F), 6);
+}
+
+TEST_F(HandStart, BreakDieSixRotatesTheWallPictures) {
+  ComputeWallSlotPositions(game);
+  LayOutWallPictures(game, 6);
+  const Control& first = game.form.Image8[0];
+  EXPECT_DOUBLE_EQ(first.Left, game.WallSlotPos[64]);
+  EXPECT_DOUBLE_EQ(first.Top, game.WallSlotPos[64 + 109]);
+  const Control& last = game.form.Image8[55];
+  EXPECT_DOUBLE_EQ(last.Left, game.WallSlotPos[11]);
+  EXPECT_DOUBLE_EQ(last.Top, game.WallSlotPos[11 + 109]);
+  EXPECT_DOUBLE_EQ(game.WallSlotPos[11], 4600 + 286.73 * (12 - 5));
+  EXPECT_DOUBLE_EQ(game.WallSlotPos[11 + 109], 7500);
+}
+
+TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
+  Command2_Click(game);
+  EXPECT_FALSE(game.form.Command2.Enabled);
+  EXPECT_TRUE(game.form.Command3.Enabled);
+  game.CurrentSeat = 3;
+  host.onPump = [](Game& g) { g.host.requestQuit(); };  // stop at the first wait
+  Command3_Click(game);
+  EXPECT_EQ(game.CurrentSeat, 0);
+  EXPECT_EQ(game.form.Image12.Top, 9294);
+  EXPECT_EQ(game.form.Image12.Left, 5493);
+  EXPECT_EQ(game.WallPos, 52);
+  EXPECT_EQ(game.WallLeft, 56);
+  for (const HandString& hand : game.Hand) {
+    EXPECT_EQ(TileCount(hand), 13);
+    EXPECT_EQ(PaiXu(hand).view(), hand.view());
+  }
+  EXPECT_FALSE(game.form.Command3.Enabled);
+  EXPECT_TRUE(game.form.Timer1.Enabled);
+}
+
+struct NextSeatCase {
+  const char* f[4];
+  float draw;
+  int expectedBeforeDeal;
+};
+
+class NextStartingSeat : public HandStart, public ::testing::WithParamInterface<NextSeatCase> {};
+
+// The counter is raised by the deal, so the payer of a discard win starts, and the seat two after
+// a self-drawn winner.
+TEST_P(NextStartingSeat, FollowsTheLastSettlement) {
+  const NextSeatCase& c = GetParam();
+  SetResults(c.f[0], c.f[1], c.f[2], c.f[3]);
+  random.push(c.draw);
+  game.HandOver = 1;
+  game.form.Command8.Enabled = true;
+  Command8_Click(game);
+  EXPECT_EQ(game.CurrentSeat, c.expectedBeforeDeal);
+  EXPECT_EQ(game.HandOver, 0);
+  EXPECT_TRUE(game.form.Command3.Enabled);
+  EXPECT_FALSE(game.form.Command8.Enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, NextStartingSeat,
+                         ::testing::Values(NextSeatCase{{"0", "1", "-1", "0"}, 0.9F, 1},   // seat 2 paid
+                                           NextSeatCase{{"-2", "-2", "-2", "6"}, 0.1F, 0},  // seat 3 self-drew
+                                           NextSeatCase{{"0", "0", "0", "0"}, 0.6F, 2},     // drawn: random
+                                           NextSeatCase{{"-1", "1", "0", "0"}, 0.1F, 3}));
+}  // namespace
