@@ -1,0 +1,144 @@
+"""Drawing helpers shared by the asset modules: fonts, supersampled canvases, gradients, file writers."""
+import os
+import random
+
+from PIL import Image, ImageChops, ImageDraw, ImageFont
+
+# Everything is drawn this many times larger and shrunk at the end, which anti-aliases edges and text.
+SCALE = 4
+
+_NOTO = "/usr/share/fonts/opentype/noto"
+_DEJAVU = "/usr/share/fonts/truetype/dejavu"
+_font_cache = {}
+
+
+def _cjk_font(path, size):
+    # The collections hold several regional cuts; the simplified-Chinese one draws 将, 设 and 万 as expected.
+    for index in range(10):
+        try:
+            font = ImageFont.truetype(path, size, index=index)
+        except OSError:
+            break
+        if font.getname()[0].endswith(" SC"):
+            return font
+    return ImageFont.truetype(path, size)
+
+
+def font(kind, size):
+    """kind: 'serif' (CJK serif bold), 'sans' (CJK sans bold), 'digit' (Latin bold)."""
+    key = (kind, size)
+    if key not in _font_cache:
+        try:
+            if kind == "serif":
+                f = _cjk_font(os.path.join(_NOTO, "NotoSerifCJK-Bold.ttc"), size)
+            elif kind == "sans":
+                f = _cjk_font(os.path.join(_NOTO, "NotoSansCJK-Bold.ttc"), size)
+            else:
+                f = ImageFont.truetype(os.path.join(_DEJAVU, "DejaVuSans-Bold.ttf"), size)
+        except OSError:
+            print("warning: font %s missing, using the built-in one" % kind)
+            f = ImageFont.load_default()
+        _font_cache[key] = f
+    return _font_cache[key]
+
+
+def canvas(w, h, color, mode="RGB"):
+    """A supersampled canvas for a w x h pixel picture."""
+    return Image.new(mode, (w * SCALE, h * SCALE), color)
+
+
+def shrink(img, w, h):
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def mix(a, b, t):
+    """Colour between a (t = 0) and b (t = 1)."""
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+def shade(c, f):
+    """f < 1 darkens, f > 1 lightens towards white."""
+    if f <= 1:
+        return tuple(int(v * f) for v in c[:3])
+    return mix(c, (255, 255, 255), f - 1)
+
+
+def vertical_gradient(size, top, bottom):
+    w, h = size
+    ramp = Image.linear_gradient("L").resize((w, h))
+    return Image.composite(Image.new("RGB", size, bottom), Image.new("RGB", size, top), ramp)
+
+
+def radial_glow(size, centre_box, inner, outer):
+    """An elliptical gradient from inner (inside centre_box) fading to outer at the edges."""
+    w, h = size
+    # 256 x 256, black centre, 181 at the middle of each edge: stretched so the inscribed ellipse reaches white.
+    ramp = Image.radial_gradient("L").point(lambda v: min(255, v * 255 // 181))
+    x0, y0, x1, y1 = centre_box
+    cw, ch = int((x1 - x0) * 1.6), int((y1 - y0) * 1.6)
+    mask = Image.new("L", size, 255)
+    mask.paste(ramp.resize((cw, ch)), (int((x0 + x1) / 2 - cw / 2), int((y0 + y1) / 2 - ch / 2)))
+    return Image.composite(Image.new("RGB", size, outer), Image.new("RGB", size, inner), mask)
+
+
+def noise(size, seed, amount):
+    """Grey noise centred on 128 with the given spread, fixed by the seed."""
+    w, h = size
+    rnd = random.Random(seed)
+    raw = Image.frombytes("L", (w, h), rnd.randbytes(w * h))
+    return raw.point(lambda v: 128 + (v - 128) * amount // 128)
+
+
+def add_texture(img, seed, amount, blur_scale=1):
+    """Lays fixed noise over img (amount 0..128); blur_scale > 1 makes coarser grain."""
+    w, h = img.size
+    n = noise((max(1, w // blur_scale), max(1, h // blur_scale)), seed, amount)
+    if blur_scale > 1:
+        n = n.resize((w, h), Image.BICUBIC)
+    n3 = Image.merge("RGB", (n, n, n))
+    lighter = ImageChops.subtract(n3, Image.new("RGB", img.size, (128,) * 3))
+    darker = ImageChops.subtract(Image.new("RGB", img.size, (128,) * 3), n3)
+    return ImageChops.subtract(ImageChops.add(img, lighter), darker)
+
+
+def text_centre(draw, xy, text, fnt, fill, stroke=0, stroke_fill=None):
+    """Draws text centred on xy (by its ink box, so CJK glyphs sit in the middle)."""
+    draw.text(xy, text, font=fnt, fill=fill, anchor="mm", stroke_width=stroke, stroke_fill=stroke_fill)
+
+
+def fit_font(kind, text, max_w, max_h, start):
+    size = start
+    while size > 4:
+        f = font(kind, size)
+        x0, y0, x1, y1 = f.getbbox(text)
+        if x1 - x0 <= max_w and y1 - y0 <= max_h:
+            return f
+        size -= max(1, size // 20)
+    return font(kind, 4)
+
+
+def out_path(root, rel):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def save_bmp(img, root, rel):
+    img.convert("RGB").save(out_path(root, rel), "BMP")
+
+
+def save_jpg(img, root, rel):
+    img.convert("RGB").save(out_path(root, rel), "JPEG", quality=90, subsampling=0)
+
+
+def save_gif(img, root, rel):
+    img.convert("RGB").quantize(colors=255, method=Image.MEDIANCUT, dither=Image.Dither.NONE) \
+        .save(out_path(root, rel), "GIF")
+
+
+def rounded(draw, box, radius, fill, outline=None, width=1):
+    draw.rounded_rectangle(box, radius=radius, fill=fill, outline=outline, width=width)
+
+
+def new_draw(img):
+    return ImageDraw.Draw(img)

@@ -1,0 +1,182 @@
+"""Window furniture: the six table skins, title strip, chrome buttons, tabs, panels and picture buttons."""
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
+
+import art
+
+S = art.SCALE
+WIN = (802, 601)
+TABLE = (180, 140, 640, 500)
+
+# name -> (edge colour, table colour, grain: "felt" or "wood", rim colour)
+SKINS = [
+    ((14, 62, 36), (44, 128, 76), "felt", (120, 84, 40)),
+    ((78, 44, 20), (150, 96, 52), "wood", (60, 32, 14)),
+    ((14, 34, 80), (46, 92, 164), "felt", (150, 160, 190)),
+    ((80, 12, 18), (160, 44, 48), "felt", (200, 160, 80)),
+    ((14, 14, 18), (56, 58, 66), "felt", (110, 110, 120)),
+    ((10, 70, 62), (70, 156, 136), "felt", (210, 230, 210)),
+]
+
+
+def _grain(size, seed, kind):
+    w, h = size
+    if kind == "wood":
+        # Long horizontal streaks: noise stretched along x, plus a fine overlay.
+        return art.noise((max(1, w // 120), h // 3), seed, 45).resize((w, h), Image.BICUBIC)
+    return art.noise((w // 2, h // 2), seed, 30).resize((w, h), Image.BICUBIC)
+
+
+def _mix_grain(img, g3):
+    grey = Image.new("RGB", img.size, (128, 128, 128))
+    return ImageChops.subtract(ImageChops.add(img, ImageChops.subtract(g3, grey)), ImageChops.subtract(grey, g3))
+
+
+def background(index):
+    edge, table, kind, rim = SKINS[index]
+    img = art.radial_glow(WIN, TABLE, table, edge)
+    img = _mix_grain(img, Image.merge("RGB", (_grain(WIN, 100 + index, kind),) * 3))
+    img = art.add_texture(img, 200 + index, 10)
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = TABLE
+    # A soft rim around the playing area so the table reads as a surface.
+    shadow = Image.new("L", WIN, 0)
+    ImageDraw.Draw(shadow).rounded_rectangle((x0 - 6, y0 - 6, x1 + 6, y1 + 6), radius=30, outline=150, width=6)
+    shadow = shadow.filter(ImageFilter.GaussianBlur(4))
+    img = Image.composite(Image.new("RGB", WIN, art.shade(edge, 0.6)), img, shadow)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((x0 - 4, y0 - 4, x1 + 4, y1 + 4), radius=28, outline=rim, width=2)
+    d.rounded_rectangle((x0 - 1, y0 - 1, x1 + 1, y1 + 1), radius=25, outline=art.shade(table, 1.15), width=1)
+    return img
+
+
+def title():
+    w, h = 802, 28
+    img = art.canvas(w, h, (0, 0, 0))
+    img.paste(art.vertical_gradient(img.size, (70, 40, 22), (30, 16, 8)))
+    d = ImageDraw.Draw(img)
+    d.line((0, h * S - S, w * S, h * S - S), fill=(200, 160, 80), width=S)
+    d.line((0, 0, w * S, 0), fill=(140, 100, 60), width=S)
+    # A little tile as the program's mark, then the name.
+    d.rounded_rectangle((8 * S, 4 * S, 22 * S, 24 * S), radius=2 * S, fill=(18, 118, 84))
+    d.rounded_rectangle((8 * S, 4 * S, 22 * S, 20 * S), radius=2 * S, fill=(250, 246, 232))
+    art.text_centre(d, (15 * S, 12 * S), "中", art.font("serif", 11 * S), (200, 30, 36))
+    d.text((30 * S, 14 * S), "麻将桌", font=art.font("sans", 17 * S), fill=(250, 220, 140), anchor="lm",
+           stroke_width=S, stroke_fill=(40, 20, 8))
+    return art.shrink(img, w, h)
+
+
+def _chrome_button(w, h, glyph, hover):
+    img = art.canvas(w, h, (30, 16, 8))
+    d = ImageDraw.Draw(img)
+    if hover:
+        top, bottom = ((240, 90, 80), (170, 30, 30)) if glyph == "close" else ((250, 210, 130), (200, 140, 50))
+    else:
+        top, bottom = (110, 70, 40), (60, 34, 18)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((S, S, w * S - S, h * S - S), radius=4 * S, fill=255)
+    img.paste(art.vertical_gradient(img.size, top, bottom), (0, 0), mask)
+    d.rounded_rectangle((S, S, w * S - S, h * S - S), radius=4 * S, outline=(220, 180, 100), width=S)
+    ink = (255, 255, 255) if hover else (240, 220, 170)
+    cx, cy = w * S / 2, h * S / 2
+    lw = int(2.2 * S)
+    if glyph == "min":
+        d.line((cx - 6 * S, cy + 4 * S, cx + 6 * S, cy + 4 * S), fill=ink, width=lw)
+    elif glyph == "close":
+        for sgn in (1, -1):
+            d.line((cx - 5 * S, cy - 5 * S * sgn, cx + 5 * S, cy + 5 * S * sgn), fill=ink, width=lw)
+    else:
+        # Skin: four coloured squares, one per table colour.
+        for i, c in enumerate(((44, 128, 76), (150, 96, 52), (46, 92, 164), (160, 44, 48))):
+            x = cx - 7 * S + (i % 2) * 7.5 * S
+            y = cy - 7 * S + (i // 2) * 7.5 * S
+            d.rounded_rectangle((x, y, x + 6.5 * S, y + 6.5 * S), radius=S, fill=c, outline=ink, width=S // 2)
+    return art.shrink(img, w, h)
+
+
+def chrome_buttons():
+    out = {}
+    for name, glyph, size in (("xiaohua", "min", (25, 22)), ("huanhu", "skin", (24, 25)),
+                              ("guanbi", "close", (24, 25))):
+        out["bj/%s0.jpg" % name] = _chrome_button(*size, glyph, False)
+        out["bj/%s.jpg" % name] = _chrome_button(*size, glyph, True)
+    return out
+
+
+def _button(w, h, text, top, bottom, ink, corner=(24, 24, 24), radius=6):
+    """A glossy rounded button: gradient body, light upper half, dark outline, centred CJK text."""
+    img = art.canvas(w, h, corner)
+    d = ImageDraw.Draw(img)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w * S - 1, h * S - 1), radius=radius * S, fill=255)
+    img.paste(art.vertical_gradient(img.size, top, bottom), (0, 0), mask)
+    gloss = Image.new("L", img.size, 0)
+    ImageDraw.Draw(gloss).rounded_rectangle((S * 2, S * 1.5, w * S - S * 2, h * S * 0.48), radius=radius * S * 0.8,
+                                            fill=70)
+    img.paste(Image.new("RGB", img.size, (255, 255, 255)), (0, 0), gloss)
+    d.rounded_rectangle((0, 0, w * S - 1, h * S - 1), radius=radius * S, outline=art.shade(bottom, 0.55), width=S)
+    f = art.fit_font("sans", text, (w - 8) * S, (h - 9) * S, int(h * 0.62 * S))
+    art.text_centre(d, (w * S / 2, h * S / 2 + S * 0.3), text, f, ink, stroke=int(S * 0.9),
+                    stroke_fill=art.shade(bottom, 0.5))
+    return art.shrink(img, w, h)
+
+
+GAME_BUTTONS = {"xipai": "洗牌", "kaishi": "开始", "xiayiju": "下一局"}
+CLAIM_BUTTONS = {
+    "peng": ("碰", (110, 170, 250), (30, 80, 180)),
+    "gang": ("杠", (200, 140, 240), (100, 40, 150)),
+    "guo": ("过", (200, 200, 200), (100, 100, 110)),
+    "hu": ("胡", (255, 130, 110), (190, 30, 30)),
+}
+TABS = {"zhuozi": "牌桌", "shezhi": "设置", "lianlian": "连连看", "pintu": "拼图"}
+
+
+def buttons():
+    out = {}
+    for name, text in GAME_BUTTONS.items():
+        out["bj/btn_%s.jpg" % name] = _button(140, 25, text, (255, 220, 120), (210, 130, 20), (255, 255, 245))
+    for name, (text, top, bottom) in CLAIM_BUTTONS.items():
+        out["bj/btn_%s.jpg" % name] = _button(34, 25, text, top, bottom, (255, 255, 255), radius=5)
+    out["bj/btn_start.jpg"] = _button(97, 25, "开始游戏", (140, 220, 130), (30, 130, 50), (255, 255, 255))
+    for name, text in TABS.items():
+        out["bj/tab_%s1.jpg" % name] = _button(80, 27, text, (255, 230, 150), (220, 150, 40), (90, 40, 0),
+                                               corner=(40, 24, 10), radius=5)
+        out["bj/tab_%s0.jpg" % name] = _button(80, 27, text, (120, 90, 60), (60, 40, 24), (240, 220, 180),
+                                               corner=(40, 24, 10), radius=5)
+    return out
+
+
+def _panel(size, top, bottom, seed, heading=None, board=None):
+    img = art.vertical_gradient(size, top, bottom)
+    img = art.add_texture(img, seed, 8)
+    d = ImageDraw.Draw(img)
+    w, h = size
+    d.rectangle((0, 0, w - 1, h - 1), outline=art.shade(bottom, 0.6), width=2)
+    if board:
+        x0, y0, x1, y1 = board
+        shadow = Image.new("L", size, 0)
+        ImageDraw.Draw(shadow).rounded_rectangle((x0 + 3, y0 + 4, x1 + 3, y1 + 4), radius=10, fill=120)
+        img = Image.composite(Image.new("RGB", size, (0, 0, 0)), img, shadow.filter(ImageFilter.GaussianBlur(4)))
+        d = ImageDraw.Draw(img)
+        d.rounded_rectangle(board, radius=10, fill=art.shade(bottom, 0.8), outline=art.shade(top, 1.2), width=2)
+    if heading:
+        text, xy = heading
+        d.text(xy, text, font=art.font("sans", 22), fill=art.shade(top, 1.5), anchor="lt",
+               stroke_width=2, stroke_fill=art.shade(bottom, 0.5))
+    return img
+
+
+def panels():
+    return {
+        "bj/panel0.jpg": _panel((804, 604), (70, 90, 120), (30, 40, 64), 300, ("设置与会员", (110, 8))),
+        "bj/panel1.jpg": _panel((804, 604), (30, 110, 70), (10, 56, 34), 301, None, (60, 20, 796, 440)),
+        "bj/pintu_bg.jpg": _panel((948, 628), (150, 100, 56), (90, 54, 26), 302, None, (112, 10, 616, 318)),
+    }
+
+
+def write_all(out):
+    for i in range(len(SKINS)):
+        art.save_jpg(background(i), out, "bj/bj%02d.jpg" % (i + 1))
+    art.save_jpg(title(), out, "bj/title.jpg")
+    for group in (chrome_buttons(), buttons(), panels()):
+        for rel, img in group.items():
+            art.save_jpg(img, out, rel)
