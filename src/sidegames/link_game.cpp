@@ -1,0 +1,193 @@
+#include "sidegames/link_game.h"
+
+#include <cstdlib>
+#include <span>
+
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/wall.h"
+#include "sidegames/link_geometry.h"
+#include "sidegames/side_shared.h"
+
+namespace {
+constexpr const char* kFindOther = "提示：查找另一张牌";
+constexpr int kAllPairs = kLinkTiles / 2;
+constexpr LinkCell kScanDirections[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // left, right, up, down
+
+bool IsTileIndex(int i) { return i >= 0 && i < kLinkTiles; }
+
+bool InRing(LinkCell c) { return c.column >= -1 && c.column <= kLinkColumns && c.row >= -1 && c.row <= kLinkRows; }
+
+LinkCell Step(LinkCell c, LinkCell d) { return {c.column + d.column, c.row + d.row}; }
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+bool Neighbours(LinkCell a, LinkCell b) {
+  return (a.row == b.row && std::abs(a.column - b.column) == 1) ||
+         (a.column == b.column && std::abs(a.row - b.row) == 1);
+}
+
+// The empty cells in a straight line from a tile, scan by scan; the tile's own cell is never listed.
+int BuildReach(const LinkState& s, LinkCell from, std::span<LinkCell, 26> reach) {
+  int count = 0;
+  for (LinkCell d : kScanDirections) {
+    for (LinkCell c = Step(from, d); InRing(c) && s.IsEmpty(c); c = Step(c, d)) reach[count++] = c;
+  }
+  return count;
+}
+
+// P and Q joined by one straight run of empty cells, both ends included.
+bool Joins(const LinkState& s, LinkCell p, LinkCell q) {
+  if (p == q) return true;
+  if (p.column != q.column && p.row != q.row) return false;
+  const LinkCell d{Sign(q.column - p.column), Sign(q.row - p.row)};
+  for (LinkCell c = p;; c = Step(c, d)) {
+    if (!s.IsEmpty(c)) return false;
+    if (c == q) return true;
+  }
+}
+
+void PlaceLine(Control& line, LinkPoint from, LinkPoint to) {
+  line.X1 = from.x;
+  line.Y1 = from.y;
+  line.X2 = to.x;
+  line.Y2 = to.y;
+  line.Visible = true;
+}
+
+void ShowFrame(Game& g, LinkCell cell) {
+  Form& f = g.form;
+  const LinkPoint a = LinkCellCorner(cell.column, cell.row);
+  const LinkPoint b = LinkCellCorner(cell.column + 1, cell.row + 1);
+  PlaceLine(f.Line61, a, {b.x, a.y});
+  PlaceLine(f.Line62, a, {a.x, b.y});
+  PlaceLine(f.Line63, {a.x, b.y}, b);
+  PlaceLine(f.Line64, {b.x, a.y}, b);
+}
+
+void HideFrame(Form& f) {
+  for (Control* line : {&f.Line61, &f.Line62, &f.Line63, &f.Line64}) line->Visible = false;
+}
+
+void HidePath(Form& f) {
+  for (Control* line : {&f.Line65, &f.Line66, &f.Line67}) line->Visible = false;
+}
+
+LinkPoint Centre(LinkCell c) { return LinkCellCentre(c.column, c.row); }
+
+void ShowPath(Game& g, LinkCell first, LinkCell second) {
+  const LinkState& s = g.link;
+  PlaceLine(g.form.Line65, Centre(second), Centre(s.TurnSecond));
+  PlaceLine(g.form.Line66, Centre(first), Centre(s.TurnFirst));
+  PlaceLine(g.form.Line67, Centre(s.TurnFirst), Centre(s.TurnSecond));
+}
+
+std::string ClearedLine(int pairs) { return "已清除：" + StrNum(pairs); }
+
+void LayOutBoard(LinkState& s) {
+  for (auto& column : s.LinkBoard) column.fill(kLinkEmpty);
+  for (int i = 0; i < kLinkTiles; ++i) s.Board(LinkCellOf(i)) = s.LinkTiles[static_cast<std::size_t>(i)];
+}
+
+void FirstPick(Game& g, int Index) {
+  HidePath(g.form);
+  g.form.Label66.Caption = kFindOther;
+  g.link.LinkFirstPick = static_cast<std::int16_t>(Index);
+  ShowFrame(g, LinkCellOf(Index));
+}
+
+void SecondPick(Game& g, int Index) {
+  LinkState& s = g.link;
+  Form& f = g.form;
+  f.Label66.Caption = kLinkChooseTile;
+  HideFrame(f);
+  const int first = s.LinkFirstPick;
+  if (!IsTileIndex(first) || first == Index || IsLine(s, first, Index) <= 0) return;
+  TileCode& a = s.Board(LinkCellOf(first));
+  TileCode& b = s.Board(LinkCellOf(Index));
+  // Two cleared cells also "match"; only real tiles make a pair.
+  if (a != b || a == kLinkEmpty) return;
+  ShowPath(g, LinkCellOf(first), LinkCellOf(Index));
+  ++s.LinkPairsCleared;
+  f.Label67.Caption = ClearedLine(s.LinkPairsCleared);
+  f.Image65[static_cast<std::size_t>(first)].Visible = false;
+  f.Image65[static_cast<std::size_t>(Index)].Visible = false;
+  a = kLinkEmpty;
+  b = kLinkEmpty;
+}
+
+int RewardFor(double countdown) {
+  if (countdown >= 100) return 300;
+  if (countdown > 50) return 200;
+  if (countdown > 0) return 100;
+  return 0;
+}
+}  // namespace
+
+void Command66_Click(Game& g, int) {
+  LinkState& s = g.link;
+  Form& f = g.form;
+  ShuffleTiles(s.LinkTiles, g.random);
+  for (int i = 0; i < kLinkTiles; ++i) {
+    Control& image = f.Image65[static_cast<std::size_t>(i)];
+    image.Picture = SideGamePicture(s.LinkTiles[static_cast<std::size_t>(i)]);
+    image.Visible = true;
+  }
+  LayOutBoard(s);
+  s.LinkPairsCleared = 0;
+  f.Label69.Caption = StrNum(240);
+  f.Timer60.Enabled = true;
+  f.Label66.Caption = kLinkChooseTile;
+  f.Label67.Caption = ClearedLine(0);
+  f.Label70.Caption = "你的得分是：300分";
+  HideFrame(f);
+  HidePath(f);
+}
+
+void Image65_Click(Game& g, int Index) {
+  if (!IsTileIndex(Index)) return;
+  if (g.form.Label66.Caption == kLinkChooseTile) {
+    FirstPick(g, Index);
+  } else {
+    SecondPick(g, Index);
+  }
+}
+
+int IsLine(LinkState& s, int x1, int x2) {
+  if (!IsTileIndex(x1) || !IsTileIndex(x2)) return 0;
+  const LinkCell first = LinkCellOf(x1);
+  const LinkCell second = LinkCellOf(x2);
+  if (Neighbours(first, second)) {
+    s.TurnFirst = first;
+    s.TurnSecond = second;
+    return 2;
+  }
+  s.ReachFirstCount = BuildReach(s, first, s.ReachFirst);
+  s.ReachSecondCount = BuildReach(s, second, s.ReachSecond);
+  for (int i = 0; i < s.ReachFirstCount; ++i) {
+    for (int j = 0; j < s.ReachSecondCount; ++j) {
+      const LinkCell p = s.ReachFirst[static_cast<std::size_t>(i)];
+      const LinkCell q = s.ReachSecond[static_cast<std::size_t>(j)];
+      if (!Joins(s, p, q)) continue;
+      s.TurnFirst = p;
+      s.TurnSecond = q;
+      return 2;
+    }
+  }
+  return 0;
+}
+
+void Timer60_Timer(Game& g) {
+  Form& f = g.form;
+  const double v = ValNum(f.Label69.Caption) - 1;
+  f.Label69.Caption = StrNum(v);
+  const int reward = RewardFor(v);
+  const bool allCleared = g.link.LinkPairsCleared == kAllPairs;
+  if (allCleared && reward > 0) {
+    f.Label20[4].Caption = PlainNum(HumanTotal(g) + reward);
+    f.Label70.Caption = "完成，本局您加" + std::to_string(reward) + "分";
+  } else {
+    f.Label70.Caption = "你的得分是：" + std::to_string(reward) + "分";
+  }
+  if (v <= 0 || allCleared) f.Timer60.Enabled = false;
+}
