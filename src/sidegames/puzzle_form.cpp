@@ -1,8 +1,87 @@
 #include "sidegames/puzzle_form.h"
 
+#include <array>
+#include <string>
+
+#include "sidegames/puzzle_game.h"
+#include "sidegames/puzzle_state.h"
+#include "sidegames/side_shared.h"
+
+namespace {
+constexpr std::uint32_t kInk = 0x000080;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr double kGridLeft = 1800;
+constexpr double kGridRight = 8400;
+constexpr double kExitRight = 9120;
+constexpr double kGridTop = 240;
+constexpr double kGridBottom = 4680;
+constexpr double kRowFourTop = 3600;
+
+struct Segment {
+  double x1, y1, x2, y2;
+};
+
+// Uprights at 1800 and from 2640 in steps of 720; the two lowest cross lines run on past the exit cell.
+constexpr std::array<Segment, 16> kGrid = {{
+    {kGridLeft, kGridTop, kGridLeft, kGridBottom},
+    {2640, kGridTop, 2640, kGridBottom},
+    {3360, kGridTop, 3360, kGridBottom},
+    {4080, kGridTop, 4080, kGridBottom},
+    {4800, kGridTop, 4800, kGridBottom},
+    {5520, kGridTop, 5520, kGridBottom},
+    {6240, kGridTop, 6240, kGridBottom},
+    {6960, kGridTop, 6960, kGridBottom},
+    {7680, kGridTop, 7680, kGridBottom},
+    {kGridRight, kGridTop, kGridRight, kGridBottom},
+    {kGridLeft, kGridTop, kGridRight, kGridTop},
+    {kGridLeft, 1440, kGridRight, 1440},
+    {kGridLeft, 2520, kGridRight, 2520},
+    {kGridLeft, kRowFourTop, kExitRight, kRowFourTop},
+    {kGridLeft, kGridBottom, kExitRight, kGridBottom},
+    {kExitRight, kRowFourTop, kExitRight, kGridBottom},
+}};
+
+Control& AddLabel(FormRegistry& r, Control& c, const char* name, Control& panel, double left, double top,
+                  double width, double pt, const char* text) {
+  r.Add(c, ControlKind::Label, name, &panel).Place(left, top, width, pt * 20 * 1.5);
+  c.Caption = text;
+  c.style.fontPt = pt;
+  c.style.bold = true;
+  c.style.face = FontFace::Song;
+  c.style.color = kInk;
+  return c;
+}
+}  // namespace
+
 void PuzzleForm::Init(FormRegistry& r, Control& panel) {
   r.AddArray(Image55, ControlKind::Image, "Image55", &panel);
-  r.Add(Label30, ControlKind::Label, "Label30", &panel).Caption = "0";
-  r.Add(Label36, ControlKind::Label, "Label36", &panel).Caption = "0";
-  r.AddTimer(Timer5, "Timer5", 1000, false, nullptr);
+  for (int k = 0; k < kPuzzleExit; ++k) {
+    Control& cell = Image55[static_cast<std::size_t>(k)];
+    cell.Place(1920 + 720 * (k % kPuzzleColumns), 360 + 1080 * (k / kPuzzleColumns), 660, 990);
+    // Before the first deal every row shows the nine ranks of the first set.
+    cell.Picture = SideGamePicture("11" + std::to_string(k % kPuzzleColumns + 1));
+  }
+  Image55[kPuzzleExit].Place(8430, kRowFourTop, 660, 990);
+
+  Control* lines[] = {&Line13, &Line14, &Line15, &Line16, &Line17, &Line18, &Line19, &Line20,
+                      &Line21, &Line22, &Line23, &Line24, &Line25, &Line26, &Line27, &Line28};
+  static constexpr const char* kLineNames[] = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18",
+                                               "Line19", "Line20", "Line21", "Line22", "Line23", "Line24",
+                                               "Line25", "Line26", "Line27", "Line28"};
+  for (std::size_t i = 0; i < kGrid.size(); ++i) {
+    Control& line = r.Add(*lines[i], ControlKind::Line, kLineNames[i], &panel);
+    line.X1 = kGrid[i].x1;
+    line.Y1 = kGrid[i].y1;
+    line.X2 = kGrid[i].x2;
+    line.Y2 = kGrid[i].y2;
+  }
+
+  AddLabel(r, Label31, "Label31", panel, 8760, 360, 1680, 10.5, "拼图游戏时间：");
+  AddLabel(r, Label30, "Label30", panel, 10440, 240, 1440, 21, "0").style.color = kRed;
+  AddLabel(r, Label32, "Label32", panel, 8760, 720, 3000, 9, "数字键“1”，使用“条”作为背景");
+  AddLabel(r, Label33, "Label33", panel, 8760, 1080, 3000, 9, "数字键“2”，使用“筒”作为背景");
+  AddLabel(r, Label34, "Label34", panel, 8760, 1440, 3000, 9, "数字键“3”，使用“万”作为背景");
+  AddLabel(r, Label35, "Label35", panel, 8760, 2040, 2040, 10.5, "本盘共赢取得分：");
+  AddLabel(r, Label36, "Label36", panel, 9480, 2520, 1440, 18, "0").style.color = kRed;
+  r.AddTimer(Timer5, "Timer5", 1000, false, Timer5_Timer);
 }

@@ -6,8 +6,16 @@
 
 using PuzzleId = InlineString<3>;
 
+inline constexpr int kPuzzleColumns = 9;
+inline constexpr int kPuzzleRows = 4;
+inline constexpr int kPuzzleExit = kPuzzleColumns * kPuzzleRows;  // cell 36, row 4, column 10
+inline constexpr std::string_view kPuzzleEmpty = "00";
+
+// Cell index of column g (1..10, 10 only in row 4) and row h (1..4).
+constexpr int PuzzleIndex(int g, int h) { return (h - 1) * kPuzzleColumns + g - 1; }
+
 struct PuzzleState {
-  std::array<PuzzleId, 37> PuzzleCells{};
+  std::array<PuzzleId, kPuzzleExit + 1> PuzzleCells{};
   int PuzzleGapColumn = 10;
   int PuzzleGapRow = 4;
   std::int16_t PuzzlePictureOffset = 0;

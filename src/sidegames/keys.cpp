@@ -1,0 +1,20 @@
+#include "sidegames/keys.h"
+
+#include "core/game.h"
+#include "sidegames/puzzle_game.h"
+#include "view/chrome.h"
+
+namespace {
+constexpr int kKeySpace = 32;
+}
+
+void Form_KeyDown(Game& g, int keyCode) {
+  if (PuzzlePanelShown(g)) {
+    if (keyCode == kKeySpace) {
+      PuzzleStart(g);
+    } else if (g.puzzle.PuzzleActive == 1) {
+      PuzzleKey(g, keyCode);
+    }
+  }
+  PuzzleWinTests(g);
+}
