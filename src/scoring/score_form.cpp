@@ -1,14 +1,124 @@
 #include "scoring/score_form.h"
 
+#include "scoring/score_board.h"
+
+namespace {
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kFrameGrey = 0xC0C0C0;
+constexpr double kLabelHeight = 255;
+
+void ScoreStyle(Control& c, std::uint32_t color) {
+  c.style.fontPt = 10.5;
+  c.style.bold = true;
+  c.style.face = FontFace::Hei;
+  c.style.color = color;
+}
+
+Control& AddLabel(FormRegistry& r, Control& c, const char* name, Control* parent, int index, double left,
+                  double top, double width, const char* text) {
+  r.Add(c, ControlKind::Label, name, parent, index).Place(left, top, width, kLabelHeight);
+  c.Caption = text;
+  return c;
+}
+
+void AddLine(FormRegistry& r, Control& c, const char* name, Control* parent, int index, double x1, double y1,
+             double x2, double y2) {
+  r.Add(c, ControlKind::Line, name, parent, index);
+  c.X1 = x1;
+  c.Y1 = y1;
+  c.X2 = x2;
+  c.Y2 = y2;
+}
+
+void AddBar(FormRegistry& r, Control& c, const char* name, double left, double top, double width, double height) {
+  r.Add(c, ControlKind::Picture, name).Place(left, top, width, height);
+  c.style.background = kRed;
+  c.Visible = false;
+}
+}  // namespace
+
+Control& ScoreForm::HandResult(int seat) {
+  Control* boxes[] = {&Text19, &Text20, &Text21, &Text22};
+  return *boxes[seat];
+}
+
 void ScoreForm::Init(FormRegistry& r) {
   r.Add(Frame1, ControlKind::Frame, "Frame1").Place(2760, 3120, 6255, 3135);
   Frame1.Visible = false;
-  r.AddArray(Label20, ControlKind::Label, "Label20", &Frame1);
+  Frame1.style.background = kFrameGrey;
+
+  static const char* kSeats[] = {"己方", "南方", "西方", "北方"};
+  static const char* kHeaders[] = {"本局得分", "  总 分", "新局积分", "备   注"};
+  static constexpr double kHeaderLefts[] = {840, 1800, 2760, 4440};
   for (int i = 0; i < 4; ++i) {
-    Label20[static_cast<std::size_t>(i)].Caption = " 0";
-    Label20[static_cast<std::size_t>(4 + i)].Caption = "8000";
-    Label20[static_cast<std::size_t>(8 + i)].Caption = "0";
+    AddLabel(r, SeatTitle[static_cast<std::size_t>(i)], "SeatTitle", &Frame1, i, 240, 600 + 360 * i, 480, kSeats[i]);
+    AddLabel(r, ColumnHeader[static_cast<std::size_t>(i)], "ColumnHeader", &Frame1, i, kHeaderLefts[i], 240, 840,
+             kHeaders[i]);
   }
-  r.AddArray(Label22, ControlKind::Label, "Label22");
-  r.AddTimer(Timer4, "Timer4", 100, true, nullptr);
+
+  // Columns of the score table: left edge and width of each cell's text.
+  static constexpr double kColumnLefts[] = {1080, 1800, 2880, 3720};
+  static constexpr double kColumnWidths[] = {555, 795, 675, 2355};
+  static const char* kInitial[] = {" 0", "8000", "0", ""};
+  for (int column = 0; column < 4; ++column) {
+    for (int seat = 0; seat < 4; ++seat) {
+      const int i = 4 * column + seat;
+      Control& label = AddLabel(r, Label20[static_cast<std::size_t>(i)], "Label20", &Frame1, i,
+                                kColumnLefts[column], 600 + 360 * seat, kColumnWidths[column], kInitial[column]);
+      ScoreStyle(label, seat == 0 ? kBlue : kRed);
+    }
+  }
+
+  for (int row = 0; row < 5; ++row) {
+    AddLine(r, GridLine[static_cast<std::size_t>(row)], "GridLine", &Frame1, row, 120, 480 + 360 * row, 6120,
+            480 + 360 * row);
+  }
+  static constexpr double kColumnLines[] = {720, 1680, 2640, 3600};
+  for (int column = 0; column < 4; ++column) {
+    AddLine(r, GridLine[static_cast<std::size_t>(5 + column)], "GridLine", &Frame1, 5 + column,
+            kColumnLines[column], 120, kColumnLines[column], 1920);
+  }
+  AddLine(r, HeavyLine, "HeavyLine", &Frame1, -1, 0, 60, 6255, 60);
+  HeavyLine.style.lineWidth = 3;
+
+  r.Add(Image16, ControlKind::Image, "Image16", &Frame1).Place(120, 2040, 735, 975);
+  Image16.Visible = false;
+  r.AddArray(Image17, ControlKind::Image, "Image17", &Frame1);
+  for (int k = 0; k < 14; ++k) {
+    Control& slot = Image17[static_cast<std::size_t>(k)];
+    slot.Place(960 + 360 * k, 2520, 360, 525);
+    slot.Visible = false;
+  }
+
+  Control* results[] = {&Text19, &Text20, &Text21, &Text22};
+  static const char* kResultNames[] = {"Text19", "Text20", "Text21", "Text22"};
+  for (int seat = 0; seat < 4; ++seat) {
+    r.Add(*results[seat], ControlKind::TextBox, kResultNames[seat]).Place(0, 0, 495, 285);
+    results[seat]->Visible = false;
+    results[seat]->Caption = "0";
+  }
+
+  struct BoardLabel {
+    int index;
+    double left, top, width;
+    const char* text;
+  };
+  static constexpr BoardLabel kBoard[] = {
+      {1, 4560, 8640, 1215, "本局： 0"}, {0, 6000, 8640, 1575, "总分："}, {9, 11280, 4560, 735, "本局："},
+      {7, 11280, 4800, 735, " 0"},       {8, 11280, 5040, 735, "总分："}, {6, 11280, 5280, 735, ""},
+      {10, 4440, 480, 1215, "本局： 0"}, {11, 6120, 480, 1575, "总分："}, {2, 0, 4680, 735, "本局："},
+      {4, 0, 4920, 735, " 0"},           {3, 0, 5160, 735, "总分："},     {5, 0, 5400, 735, ""}};
+  for (const BoardLabel& b : kBoard) {
+    Control& label = AddLabel(r, Label22[static_cast<std::size_t>(b.index)], "Label22", nullptr, b.index, b.left,
+                              b.top, b.width, b.text);
+    ScoreStyle(label, b.index <= 1 ? kRed : kBlue);
+  }
+
+  AddBar(r, Picture4, "Picture4", 555, 7297, 45, 1140);
+  AddBar(r, Picture5, "Picture5", 1260, 7297, 45, 1140);
+  AddBar(r, Picture6, "Picture6", 550, 7266, 750, 45);
+  AddBar(r, Picture7, "Picture7", 550, 8369, 750, 45);
+
+  r.AddTimer(Timer4, "Timer4", 100, true, Timer4_Timer);
 }

@@ -1,6 +1,42 @@
 #include "view/hand_view.h"
 
 #include "core/game.h"
+#include "view/view_ops.h"
 
-void Timer1_Timer(Game&) {}
-void MoPaiShuV(Game&) {}
+namespace {
+constexpr int kHandSlots = 14;
+
+void RedrawOwnHand(Game& g) {
+  const std::string_view hand = g.Hand[0];
+  Area slots = g.form.OwnHand();
+  for (int k = 0; k < kHandSlots; ++k) {
+    const std::string_view tile = hand.substr(std::min(hand.size(), static_cast<std::size_t>(2 * k)), 2);
+    const char suit = tile.empty() ? '\0' : tile.front();
+    if (tile.size() == 2 && (suit == '1' || suit == '3' || suit == '5')) SetPicture(slots, k, TilePicture(tile, ""));
+    SetVisible(slots, k, !tile.empty());
+  }
+}
+
+// Cut a strip of backs to n tiles, size first, then centre it on its side of the table.
+void SizeSideStrip(Control& strip, int n) {
+  SetSize(strip, strip.Width, n * 391.5 + 279);
+  strip.Move(strip.Left, (14 - n) * 411.43 / 2 + 2094);
+}
+
+void SizeTopStrip(Control& strip, int n) {
+  SetSize(strip, n * 393.5, strip.Height);
+  strip.Move((14 - n) * 393.5 / 2 + 3924, strip.Top);
+}
+
+int TilesHeld(const Game& g, int seat) { return TileCount(g.Hand[static_cast<std::size_t>(seat)]); }
+}  // namespace
+
+void Timer1_Timer(Game& g) {
+  RedrawOwnHand(g);
+  SizeSideStrip(g.form.Picture11, TilesHeld(g, 3));
+  SizeSideStrip(g.form.Picture9, TilesHeld(g, 1));
+  SizeTopStrip(g.form.Picture10, TilesHeld(g, 2));
+  MoPaiShuV(g);
+}
+
+void MoPaiShuV(Game& g) { SetVisible(g.form.WallTiles(), g.WallPos - 53, false); }

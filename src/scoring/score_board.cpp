@@ -1,0 +1,5 @@
+#include "scoring/score_board.h"
+
+#include "core/game.h"
+
+void Timer4_Timer(Game&) {}
