@@ -12,16 +12,21 @@ _DEJAVU = "/usr/share/fonts/truetype/dejavu"
 _font_cache = {}
 
 
+_cjk_index = {}
+
+
 def _cjk_font(path, size):
     # The collections hold several regional cuts; the simplified-Chinese one draws 将, 设 and 万 as expected.
-    for index in range(10):
-        try:
-            font = ImageFont.truetype(path, size, index=index)
-        except OSError:
-            break
-        if font.getname()[0].endswith(" SC"):
-            return font
-    return ImageFont.truetype(path, size)
+    if path not in _cjk_index:
+        _cjk_index[path] = 0
+        for index in range(10):
+            try:
+                if ImageFont.truetype(path, 12, index=index).getname()[0].endswith(" SC"):
+                    _cjk_index[path] = index
+                    break
+            except OSError:
+                break
+    return ImageFont.truetype(path, size, index=_cjk_index[path])
 
 
 def font(kind, size):
@@ -107,14 +112,16 @@ def text_centre(draw, xy, text, fnt, fill, stroke=0, stroke_fill=None):
 
 
 def fit_font(kind, text, max_w, max_h, start):
-    size = start
+    """The largest font (at most start) whose ink box for text fits max_w x max_h."""
+    x0, y0, x1, y1 = font(kind, start).getbbox(text)
+    ratio = min(1.0, max_w / max(1, x1 - x0), max_h / max(1, y1 - y0))
+    size = max(4, int(start * ratio))
     while size > 4:
-        f = font(kind, size)
-        x0, y0, x1, y1 = f.getbbox(text)
+        x0, y0, x1, y1 = font(kind, size).getbbox(text)
         if x1 - x0 <= max_w and y1 - y0 <= max_h:
-            return f
-        size -= max(1, size // 20)
-    return font(kind, 4)
+            break
+        size -= 1
+    return font(kind, size)
 
 
 def out_path(root, rel):
@@ -132,8 +139,9 @@ def save_jpg(img, root, rel):
 
 
 def save_gif(img, root, rel):
-    img.convert("RGB").quantize(colors=255, method=Image.MEDIANCUT, dither=Image.Dither.NONE) \
-        .save(out_path(root, rel), "GIF")
+    path = out_path(root, rel)
+    img.convert("RGB").quantize(colors=255, method=Image.MEDIANCUT, dither=Image.Dither.NONE).save(path, "GIF")
+    return path
 
 
 def rounded(draw, box, radius, fill, outline=None, width=1):

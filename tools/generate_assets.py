@@ -23,9 +23,14 @@ JOBS = {
     "circles": lambda out: tiles.write_faces(out, "d"),
     "characters": lambda out: tiles.write_faces(out, "w"),
     "table": table_pieces.write_all,
-    "window": window_art.write_all,
-    "sounds": sounds.write_all,
+    "skins a": lambda out: window_art.write_backgrounds(out, (0, 1, 2)),
+    "skins b": lambda out: window_art.write_backgrounds(out, (3, 4, 5)),
+    "furniture": window_art.write_furniture,
+    "voices a": lambda out: sounds.write_some(out, 0, 2),
+    "voices b": lambda out: sounds.write_some(out, 1, 2),
 }
+# The slowest jobs go first so the pool finishes evenly.
+ORDER = ["voices a", "voices b", "skins a", "skins b", "characters", "furniture", "bamboo", "circles", "table"]
 
 
 def _run(job_and_out):
@@ -48,11 +53,9 @@ def main():
     out = os.path.abspath(args.out)
     for folder in ("bmp", "bj", "pic", "sound"):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
-    # The slowest jobs go first so the pool finishes evenly.
-    order = ["window", "sounds", "bamboo", "circles", "characters", "table"]
-    work = [(job, out) for job in order]
+    work = [(job, out) for job in ORDER]
     if args.jobs > 1:
-        with Pool(min(args.jobs, len(work))) as pool:
+        with Pool(args.jobs) as pool:
             for _ in pool.imap_unordered(_run, work):
                 pass
     else:

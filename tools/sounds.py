@@ -48,21 +48,36 @@ def _trimmed(path):
     return samples[max(0, loud[0] - margin):min(len(samples), loud[-1] + margin * 3)], rate
 
 
+# The plain Mandarin voice reads the pinyin it derives from the characters as English letters and digits
+# ("peng four"); its pinyin variant speaks the same text with Mandarin sounds and tones.
+VOICES = ("cmn-latn-pinyin", "cmn")
+
+
+def _espeak(text, voice, raw):
+    # The text goes as one argument, never through a shell.
+    subprocess.run(["espeak-ng", "-v", voice, "-s", "165", "-a", "160", "-w", raw, "--", text],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=30)
+    return _trimmed(raw)
+
+
 def speak(text, path):
     """Speaks text into path; on any failure writes a short silence and warns, so the build goes on."""
-    try:
-        with tempfile.TemporaryDirectory() as tmp:
-            raw = os.path.join(tmp, "raw.wav")
-            # The text goes as one argument, never through a shell.
-            subprocess.run(["espeak-ng", "-v", "cmn", "-s", "165", "-a", "160", "-w", raw, "--", text],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=30)
-            samples, rate = _trimmed(raw)
-    except (OSError, subprocess.SubprocessError, ValueError, wave.Error, EOFError) as e:
-        print("warning: could not speak %s (%s); writing silence" % (os.path.basename(path), e))
-        samples, rate = array.array("h", bytes(2 * RATE // 5)), RATE
+    problem = None
+    with tempfile.TemporaryDirectory() as tmp:
+        raw = os.path.join(tmp, "raw.wav")
+        for voice in VOICES:
+            try:
+                samples, rate = _espeak(text, voice, raw)
+                break
+            except (OSError, subprocess.SubprocessError, ValueError, wave.Error, EOFError) as e:
+                problem = e
+        else:
+            print("warning: could not speak %s (%s); writing silence" % (os.path.basename(path), problem))
+            samples, rate = array.array("h", bytes(2 * RATE // 5)), RATE
     _write_wav(path, samples, rate)
 
 
-def write_all(out):
-    for name, text in phrases().items():
+def write_some(out, part, parts):
+    """Every parts-th phrase starting at part, so several jobs can share the work."""
+    for name, text in sorted(phrases().items())[part::parts]:
         speak(text, art.out_path(out, os.path.join("sound", name)))

@@ -73,24 +73,40 @@ def backs_top():
     return art.shrink(img, w, h)
 
 
-def _wall(w, h, horizontal):
-    """The closed wall around the table centre: two layers of backs, upper layer in front."""
-    img = Image.new("RGB", (w, h), tiles.GAP)
-    if horizontal:
-        piece, step, lift = shu(), 19.1, 8
-        count = int((w - piece.width) // step) + 1
-        x_off = (w - ((count - 1) * step + piece.width)) / 2
-        for layer in (0, 1):
-            for j in range(count):
-                img.paste(piece, (int(round(x_off + j * step)), h - piece.height - (lift if layer else 0)))
-    else:
-        piece, step, lift = heng(), 16.0, 7
-        count = int((h - piece.height - lift) // step) + 1
-        y_off = (h - ((count - 1) * step + piece.height + lift)) / 2 + lift
-        for j in range(count):
-            for layer in (0, 1):
-                img.paste(piece, (0, int(round(y_off + j * step)) - (lift if layer else 0)))
+def _stack(w, h, band):
+    """Two tiles face down, one on the other, seen from above: the green top, then both sides."""
+    img = art.canvas(w, h, tiles.GAP)
+    d = ImageDraw.Draw(img)
+    W, H = w * S - 1, h * S - 1
+    r = 2.5 * S
+    top_h = H - 2 * band * S
+    for layer, y0 in ((1, top_h + band * S), (0, top_h)):
+        d.rounded_rectangle((0, 0, W, y0 + band * S if layer == 0 else H), radius=r, fill=tiles.OUTLINE)
+        d.rectangle((S, y0, W - S, y0 + band * 0.45 * S), fill=tiles.BACK_SIDE)
+        d.rounded_rectangle((S, y0 + band * 0.45 * S, W - S, y0 + band * S - S), radius=r * 0.6,
+                            fill=tiles.IVORY_SIDE)
+    d.rounded_rectangle((0, 0, W, top_h), radius=r, fill=tiles.OUTLINE)
+    img.paste(art.vertical_gradient((W - 2 * S, int(top_h) - 2 * S), tiles.BACK_LIGHT, tiles.BACK), (S, S))
     return img
+
+
+def _wall(w, h, horizontal):
+    """The closed wall around the table centre: stacks of two backs filling the picture edge to edge."""
+    if horizontal:
+        count = 12
+        img = art.canvas(w, h, tiles.GAP)
+        for j in range(count):
+            x0 = int(round(j * w / count * S))
+            x1 = int(round((j + 1) * w / count * S))
+            img.paste(_stack((x1 - x0) // S, h, 6), (x0, 0))
+        return art.shrink(img, w, h)
+    count, piece_h = 12, 28
+    step = (h - piece_h) / (count - 1)
+    img = art.canvas(w, h, tiles.GAP)
+    # Stacks nearer the bottom of the window are drawn later and cover the back of the one above.
+    for j in range(count):
+        img.paste(_stack(w, piece_h, 5), (0, int(round(j * step * S))))
+    return art.shrink(img, w, h)
 
 
 def walls():

@@ -112,8 +112,8 @@ def _draw_bamboo(rank, box, img):
     w, h = x1 - x0, y1 - y0
     rows = 3 if rank in (7, 9) else 2
     cols = 4 if rank == 8 else (3 if rank in (5, 6, 7, 9) else 2)
-    sh = int(h / rows * 0.9)
-    sw = int(min(w / cols * 0.8, sh * 0.42))
+    sh = int(h / rows * (0.86 if rows == 3 else 0.9))
+    sw = int(min(w / cols * 0.8, sh * (0.5 if rows == 3 else 0.42)))
     for fx, fy, col, tilt in BAMBOO[rank]:
         stick = _stick(sw, sh, STICK[col])
         if tilt:
@@ -171,11 +171,14 @@ def _draw_characters(rank, box, img):
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
     d = ImageDraw.Draw(img)
-    top_h = h * 0.42
+    # Serif strokes thin out to nothing on the small faces; a sans face keeps them readable there.
+    kind = "sans" if w < 30 * art.SCALE else "serif"
+    top_h = h * 0.44
     numeral = NUMERALS[rank - 1]
-    f1 = art.fit_font("serif", numeral, w * 0.92, top_h * 0.9, int(h * 0.5))
-    art.text_centre(d, (x0 + w / 2, y0 + top_h / 2), numeral, f1, INK)
-    f2 = art.fit_font("serif", "萬", w * 0.98, (h - top_h) * 0.98, int(h * 0.7))
+    f1 = art.fit_font(kind, numeral, w * 0.9, top_h * 0.92, int(h * 0.5))
+    # A thin stroke of the ink's own colour gives the numeral the weight of a carved stroke.
+    art.text_centre(d, (x0 + w / 2, y0 + top_h / 2), numeral, f1, INK, stroke=max(1, int(w / 60)), stroke_fill=INK)
+    f2 = art.fit_font(kind, "萬", w * 0.98, (h - top_h) * 0.98, int(h * 0.7))
     art.text_centre(d, (x0 + w / 2, y0 + top_h + (h - top_h) / 2), "萬", f2, RED)
 
 
@@ -196,6 +199,6 @@ def face_art(suit, rank, fw, fh, digit=True):
     if digit:
         f = art.font("digit", digit_px * S)
         d = ImageDraw.Draw(img)
-        d.text((S * 1.0, S * 0.2), str(rank), font=f, fill=DIGIT_COLOUR[suit], anchor="lt",
+        d.text((S * 1.6, S * 1.0), str(rank), font=f, fill=DIGIT_COLOUR[suit], anchor="lt",
                 stroke_width=int(S * 0.9), stroke_fill=FACE + (255,))
     return img

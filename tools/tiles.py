@@ -1,4 +1,6 @@
 """Whole tiles: ivory face over a green back, seen slightly from the front so the thickness shows."""
+import shutil
+
 from PIL import Image, ImageDraw
 
 import art
@@ -77,8 +79,8 @@ def write_faces(out, suit):
     for rank in range(1, 10):
         for digit, spec in SETS.items():
             art.save_bmp(tile(suit, rank, spec), out, "bmp/%s%s%d.bmp" % (suit, digit, rank))
-        face = tile(suit, rank, GIF_SIZE)
         code = "%d%d" % (SUITS[suit], rank)
-        art.save_gif(face, out, "pic/%s.gif" % code)
+        first = art.save_gif(tile(suit, rank, GIF_SIZE), out, "pic/%s.gif" % code)
+        # The puzzle's four rows show the same picture under their own ids.
         for row in range(1, 5):
-            art.save_gif(face, out, "pic/%d%s.gif" % (row, code))
+            shutil.copyfile(first, art.out_path(out, "pic/%d%s.gif" % (row, code)))

@@ -145,37 +145,50 @@ def buttons():
     return out
 
 
-def _panel(size, top, bottom, seed, heading=None, board=None):
-    img = art.vertical_gradient(size, top, bottom)
-    img = art.add_texture(img, seed, 8)
-    d = ImageDraw.Draw(img)
-    w, h = size
-    d.rectangle((0, 0, w - 1, h - 1), outline=art.shade(bottom, 0.6), width=2)
-    if board:
-        x0, y0, x1, y1 = board
-        shadow = Image.new("L", size, 0)
-        ImageDraw.Draw(shadow).rounded_rectangle((x0 + 3, y0 + 4, x1 + 3, y1 + 4), radius=10, fill=120)
-        img = Image.composite(Image.new("RGB", size, (0, 0, 0)), img, shadow.filter(ImageFilter.GaussianBlur(4)))
-        d = ImageDraw.Draw(img)
-        d.rounded_rectangle(board, radius=10, fill=art.shade(bottom, 0.8), outline=art.shade(top, 1.2), width=2)
-    if heading:
-        text, xy = heading
-        d.text(xy, text, font=art.font("sans", 22), fill=art.shade(top, 1.5), anchor="lt",
-               stroke_width=2, stroke_fill=art.shade(bottom, 0.5))
+PARCHMENT = (246, 236, 206)
+
+
+def _raised(img, boxes, fill, edge):
+    """Rounded areas with a soft drop shadow; overlapping boxes merge into one shape."""
+    size = img.size
+    shape = Image.new("L", size, 0)
+    sd = ImageDraw.Draw(shape)
+    for box in boxes:
+        sd.rounded_rectangle(box, radius=10, fill=255)
+    shadow = Image.new("L", size, 0)
+    shadow.paste(shape.point(lambda v: v * 120 // 255), (3, 4))
+    img = Image.composite(Image.new("RGB", size, (0, 0, 0)), img, shadow.filter(ImageFilter.GaussianBlur(4)))
+    rim = shape.filter(ImageFilter.MaxFilter(5))
+    img = Image.composite(Image.new("RGB", size, edge), img, rim)
+    return Image.composite(Image.new("RGB", size, fill), img, shape)
+
+
+def _panel(size, top, bottom, seed):
+    img = art.add_texture(art.vertical_gradient(size, top, bottom), seed, 8)
+    ImageDraw.Draw(img).rectangle((0, 0, size[0] - 1, size[1] - 1), outline=art.shade(bottom, 0.6), width=2)
     return img
 
 
 def panels():
-    return {
-        "bj/panel0.jpg": _panel((804, 604), (70, 90, 120), (30, 40, 64), 300, ("设置与会员", (110, 8))),
-        "bj/panel1.jpg": _panel((804, 604), (30, 110, 70), (10, 56, 34), 301, None, (60, 20, 796, 440)),
-        "bj/pintu_bg.jpg": _panel((948, 628), (150, 100, 56), (90, 54, 26), 302, None, (112, 10, 616, 318)),
-    }
+    # Settings and member panel: light, so the frames' black captions read well.
+    settings = _panel((804, 604), (236, 240, 248), (196, 208, 228), 300)
+    # Link-match: a felt board under the 18 x 6 tiles, a light strip under the red and blue status line.
+    link = _panel((804, 604), (30, 110, 70), (10, 56, 34), 301)
+    link = _raised(link, [(62, 22, 800, 438)], (18, 84, 50), (160, 130, 70))
+    link = _raised(link, [(96, 500, 630, 536)], PARCHMENT, (160, 130, 70))
+    # Puzzle: a board under the 4 x 9 cells and the exit cell, a parchment card for the clock and hints.
+    puzzle = _panel((948, 628), (150, 100, 56), (90, 54, 26), 302)
+    puzzle = _raised(puzzle, [(112, 8, 568, 320), (540, 232, 616, 320)], (70, 42, 20), (200, 160, 90))
+    puzzle = _raised(puzzle, [(578, 8, 936, 200)], PARCHMENT, (200, 160, 90))
+    return {"bj/panel0.jpg": settings, "bj/panel1.jpg": link, "bj/pintu_bg.jpg": puzzle}
 
 
-def write_all(out):
-    for i in range(len(SKINS)):
+def write_backgrounds(out, indexes):
+    for i in indexes:
         art.save_jpg(background(i), out, "bj/bj%02d.jpg" % (i + 1))
+
+
+def write_furniture(out):
     art.save_jpg(title(), out, "bj/title.jpg")
     for group in (chrome_buttons(), buttons(), panels()):
         for rel, img in group.items():
