@@ -1,0 +1,18 @@
+#include "core/gbk.h"
+#include "online/announcement.h"
+
+std::string STR2WY(std::string_view t1) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : Utf8ToGbk(t1)) {
+    if (c == '.') {
+      out += c;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    out += '%';
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+  }
+  return out;
+}
