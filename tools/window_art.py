@@ -23,7 +23,7 @@ def _grain(size, seed, kind):
     if kind == "wood":
         # Long horizontal streaks: noise stretched along x, plus a fine overlay.
         return art.noise((max(1, w // 120), h // 3), seed, 45).resize((w, h), Image.BICUBIC)
-    return art.noise((w // 2, h // 2), seed, 30).resize((w, h), Image.BICUBIC)
+    return art.noise((w // 3, h // 3), seed, 22).resize((w, h), Image.BICUBIC)
 
 
 def _mix_grain(img, g3):
@@ -35,7 +35,7 @@ def background(index):
     edge, table, kind, rim = SKINS[index]
     img = art.radial_glow(WIN, TABLE, table, edge)
     img = _mix_grain(img, Image.merge("RGB", (_grain(WIN, 100 + index, kind),) * 3))
-    img = art.add_texture(img, 200 + index, 10)
+    img = art.add_texture(img, 200 + index, 5)
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = TABLE
     # A soft rim around the playing area so the table reads as a surface.
@@ -115,8 +115,10 @@ def _button(w, h, text, top, bottom, ink, corner=(24, 24, 24), radius=6):
     img.paste(Image.new("RGB", img.size, (255, 255, 255)), (0, 0), gloss)
     d.rounded_rectangle((0, 0, w * S - 1, h * S - 1), radius=radius * S, outline=art.shade(bottom, 0.55), width=S)
     f = art.fit_font("sans", text, (w - 8) * S, (h - 9) * S, int(h * 0.62 * S))
-    art.text_centre(d, (w * S / 2, h * S / 2 + S * 0.3), text, f, ink, stroke=int(S * 0.9),
-                    stroke_fill=art.shade(bottom, 0.5))
+    # Light text gets a dark rim, dark text a light one, so it stands off the gradient either way.
+    dark_ink = sum(ink) < 384
+    art.text_centre(d, (w * S / 2, h * S / 2 + S * 0.3), text, f, ink, stroke=int(S * (0.6 if dark_ink else 0.9)),
+                    stroke_fill=art.shade(top, 1.3) if dark_ink else art.shade(bottom, 0.5))
     return art.shrink(img, w, h)
 
 
@@ -133,7 +135,7 @@ TABS = {"zhuozi": "牌桌", "shezhi": "设置", "lianlian": "连连看", "pintu"
 def buttons():
     out = {}
     for name, text in GAME_BUTTONS.items():
-        out["bj/btn_%s.jpg" % name] = _button(140, 25, text, (255, 220, 120), (210, 130, 20), (255, 255, 245))
+        out["bj/btn_%s.jpg" % name] = _button(140, 25, text, (250, 196, 90), (196, 96, 12), (255, 255, 245))
     for name, (text, top, bottom) in CLAIM_BUTTONS.items():
         out["bj/btn_%s.jpg" % name] = _button(34, 25, text, top, bottom, (255, 255, 255), radius=5)
     out["bj/btn_start.jpg"] = _button(97, 25, "开始游戏", (140, 220, 130), (30, 130, 50), (255, 255, 255))
