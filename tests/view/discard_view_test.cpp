@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/game_fixture.h"
+#include "view/discard_view.h"
+#include "view/view_ops.h"
+
+namespace {
+struct GlideCase {
+  const char* name;
+  int seat;
+  int discardNumber;
+  std::vector<SlotPosition> places;  // after each of the four ticks
+};
+
+class DiscardGlide : public GameFixture, public ::testing::WithParamInterface<GlideCase> {};
+
+TEST_P(DiscardGlide, MovesInFourFiftyMillisecondTicksOntoItsSlot) {
+  const GlideCase& c = GetParam();
+  game.LastDiscard = "35";
+  game.LastDiscarder = c.seat;
+  game.DiscardCount = c.discardNumber;
+  game.form.HScroll2.Value = 12;
+  std::vector<SlotPosition> seen;
+  std::vector<bool> shown;
+  const int slot = c.discardNumber - 1;
+  // Record the slot at each tick boundary from inside the pause.
+  std::int64_t nextTick = 50;
+  host.onPump = [&](Game& g) {
+    if (host.now() >= nextTick && seen.size() < 4) {
+      seen.push_back(PositionOf(g.form.Discards(), slot));
+      shown.push_back(IsVisible(g.form.Discards(), slot));
+      nextTick += 50;
+    }
+  };
+  ChuPaiV(game, game.LastDiscard);
+  EXPECT_EQ(host.now(), 240);  // the pause: 20 slices of the speed setting
+  ASSERT_EQ(seen.size(), 4U);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(seen[i].Left, c.places[i].Left) << "tick " << i + 1;
+    EXPECT_DOUBLE_EQ(seen[i].Top, c.places[i].Top) << "tick " << i + 1;
+    EXPECT_TRUE(shown[i]);
+  }
+  EXPECT_EQ(game.anim.AnimStep, 0);
+  EXPECT_FALSE(game.form.Timer2.Enabled);
+  EXPECT_EQ(game.form.Discards()[static_cast<std::size_t>(slot)].Picture, "bmp/d15.bmp");
+  EXPECT_EQ(host.sounds, std::vector<std::string>{"sound/35.wav"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, DiscardGlide,
+    ::testing::Values(GlideCase{"RightSeatFifteenthDiscard", 1, 15,
+                                {{9177.75, 3630}, {7238.5, 3660}, {5299.25, 3690}, {3360, 3720}}},
+                      GlideCase{"HumanFirstDiscard", 0, 1, {{3840, 6750}, {3680, 5500}, {3520, 4250}, {3360, 3000}}},
+                      GlideCase{"TopSeatLastSlot", 2, 70, {{5010, 2255.25}, {6020, 3463.5}, {7030, 4671.75}, {8040, 5880}}}),
+    [](const ::testing::TestParamInfo<GlideCase>& info) { return info.param.name; });
+
+class DiscardView : public GameFixture {};
+
+TEST_F(DiscardView, PlaceholderTileDoesNothingAndDoesNotPause) {
+  for (const char* code : {"00", "10", "60", "", "ab"}) {
+    game.LastDiscard = code;
+    game.DiscardCount = 1;
+    ChuPaiV(game, code);
+  }
+  EXPECT_EQ(host.now(), 0);
+  EXPECT_EQ(host.pumps, 0);
+  EXPECT_TRUE(host.sounds.empty());
+  EXPECT_FALSE(game.form.Timer2.Enabled);
+  EXPECT_TRUE(game.form.Discards()[0].Picture.empty());
+}
+
+TEST_F(DiscardView, DiscardBeyondTheGridStillSounds) {
+  game.LastDiscard = "59";
+  game.DiscardCount = 71;
+  ChuPaiV(game, "59");
+  EXPECT_EQ(host.sounds, std::vector<std::string>{"sound/59.wav"});
+  for (const Control& slot : game.form.Image7) {
+    EXPECT_FALSE(slot.Visible);
+    EXPECT_TRUE(slot.Picture.empty());
+  }
+}
+
+TEST_F(DiscardView, NewDiscardFinishesTheGlideBeforeIt) {
+  // At the fastest speed the pause is shorter than the glide; the earlier picture must not stay
+  // stranded half way across the table.
+  game.form.HScroll2.Value = 4;
+  game.LastDiscarder = 1;
+  game.LastDiscard = "11";
+  game.DiscardCount = 1;
+  ChuPaiV(game, "11");
+  ASSERT_GT(game.anim.AnimStep, 0);
+  game.LastDiscarder = 2;
+  game.LastDiscard = "12";
+  game.DiscardCount = 2;
+  ChuPaiV(game, "12");
+  EXPECT_EQ(PositionOf(game.form.Discards(), 0).Left, 3360);
+  EXPECT_EQ(PositionOf(game.form.Discards(), 0).Top, 3000);
+  EXPECT_TRUE(IsVisible(game.form.Discards(), 0));
+  host.advance(1000);
+  EXPECT_EQ(PositionOf(game.form.Discards(), 1).Left, 3720);
+  EXPECT_EQ(PositionOf(game.form.Discards(), 1).Top, 3000);
+}
+
+TEST_F(DiscardView, TickForAnUnknownSeatShowsWithoutMoving) {
+  game.anim = {7, 2, 3360, 3000, 0};
+  Timer2_Timer(game);
+  EXPECT_EQ(PositionOf(game.form.Discards(), 0).Left, 3360);
+  EXPECT_TRUE(IsVisible(game.form.Discards(), 0));
+  EXPECT_EQ(game.anim.AnimStep, 1);
+}
+
+TEST_F(DiscardView, ProductBeyondSixteenBitsLeavesTheCoordinate) {
+  // 4000 - (-30000) does not fit a 16-bit difference; the top still moves.
+  game.anim = {0, 4, -30000, 3000, 0};
+  MoveTo(game.form.Discards(), 0, 100, 100);
+  Timer2_Timer(game);
+  EXPECT_EQ(PositionOf(game.form.Discards(), 0).Left, 100);
+  EXPECT_EQ(PositionOf(game.form.Discards(), 0).Top, 6750);
+}
+}  // namespace

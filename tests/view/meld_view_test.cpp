@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "support/game_fixture.h"
+#include "view/meld_view.h"
+#include "view/table_form.h"
+#include "view/view_ops.h"
+
+namespace {
+class MeldView : public GameFixture {
+ protected:
+  void Record(int seat, int meld, const char* tile) {
+    SetMeldCount(game, seat, meld);
+    game.MeldRow[static_cast<std::size_t>(seat)][static_cast<std::size_t>(meld)] = tile;
+  }
+  std::vector<int> ShownSlots(int seat) {
+    std::vector<int> shown;
+    for (int k = 0; k < 16; ++k) {
+      if (IsVisible(game.form.MeldArea(seat), k)) shown.push_back(k);
+    }
+    return shown;
+  }
+  const Control& Slot(int seat, int k) { return game.form.MeldArea(seat)[static_cast<std::size_t>(k)]; }
+};
+
+TEST_F(MeldView, TopSeatFirstPongShowsThreeTilesAlongTheTop) {
+  Record(2, 1, "35");
+  game.LastDiscard = "35";
+  PengPaiV(game, 2);
+  EXPECT_EQ(ShownSlots(2), (std::vector<int>{0, 1, 2}));
+  const double lefts[] = {1320, 1680, 2040};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(Slot(2, k).Picture, "bmp/d35.bmp");
+    EXPECT_EQ(Slot(2, k).Left, lefts[k]);
+    EXPECT_EQ(Slot(2, k).Top, 720);
+  }
+}
+
+TEST_F(MeldView, EachSeatUsesItsOwnAreaAndPictureSet) {
+  const char* expected[] = {"bmp/w07.bmp", "bmp/w27.bmp", "bmp/w37.bmp", "bmp/w47.bmp"};
+  game.LastDiscard = "57";
+  for (int seat = 0; seat < 4; ++seat) {
+    Record(seat, 1, "57");
+    PengPaiV(game, seat);
+    EXPECT_EQ(Slot(seat, 0).Picture, expected[seat]);
+    EXPECT_EQ(ShownSlots(seat), (std::vector<int>{0, 1, 2}));
+  }
+}
+
+TEST_F(MeldView, SecondMeldKongStandsItsFourthTileOverTheMiddle) {
+  Record(1, 1, "11");
+  Record(1, 2, "35");
+  game.LastDiscard = "35";
+  GangPaiV(game, 1);
+  EXPECT_EQ(ShownSlots(1), (std::vector<int>{4, 5, 6, 7}));
+  EXPECT_EQ(Slot(1, 7).Left, Slot(1, 5).Left);
+  EXPECT_EQ(Slot(1, 7).Top, Slot(1, 5).Top - 120);
+  EXPECT_GT(Slot(1, 7).ZOrder, Slot(1, 5).ZOrder);
+  // The human row lifts the fourth tile higher and puts meld 1's middle first.
+  EXPECT_EQ(Slot(0, 3).Left, Slot(0, 0).Left);
+  EXPECT_EQ(Slot(0, 3).Top, Slot(0, 0).Top - 240);
+  EXPECT_EQ(Slot(0, 7).Left, Slot(0, 5).Left);
+}
+
+TEST_F(MeldView, ConcealedKongWithABlankCountBecomesMeldOne) {
+  GangPaiMoV(game, 3, "19191919");
+  EXPECT_EQ(game.MeldRow[3][0].view(), " 1");
+  EXPECT_EQ(ShownSlots(3), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(Slot(3, 3).Picture, "bmp/t49.bmp");
+}
+
+TEST_F(MeldView, AddedKongFillsTheFourthSlotOfTheMatchingMeldOnce) {
+  Record(3, 1, "11");
+  Record(3, 2, "35");
+  GangPaiMoV1(game, 3, "35");
+  EXPECT_EQ(ShownSlots(3), (std::vector<int>{7}));
+  EXPECT_EQ(Slot(3, 7).Left, 480);
+  EXPECT_EQ(Slot(3, 7).Top, 4680);
+  EXPECT_EQ(Slot(3, 7).Picture, "bmp/d45.bmp");
+  SetPicture(game.form.MeldArea(3), 7, "bmp/marked.bmp");
+  GangPaiMoV1(game, 3, "35");
+  EXPECT_EQ(Slot(3, 7).Picture, "bmp/marked.bmp");
+}
+
+TEST_F(MeldView, AddedKongOfATileNoMeldHoldsDrawsNothing) {
+  Record(0, 1, "11");
+  GangPaiMoV1(game, 0, "12");
+  GangPaiMoV1(game, 0, "11111111");  // a quad pattern is not the meld cell's text
+  EXPECT_TRUE(ShownSlots(0).empty());
+}
+
+TEST_F(MeldView, BlankCountOrUnknownSeatDrawsNothing) {
+  game.LastDiscard = "35";
+  PengPaiV(game, 1);
+  GangPaiV(game, 1);
+  for (int seat : {-1, 4}) {
+    PengPaiV(game, seat);
+    GangPaiV(game, seat);
+    GangPaiMoV(game, seat, "35");
+    GangPaiMoV1(game, seat, "35");
+  }
+  for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(ShownSlots(seat).empty());
+}
+
+TEST_F(MeldView, HumanMeldsFillTheBottomRowFromTheRight) {
+  game.LastDiscard = "22";
+  for (int meld = 1; meld <= 4; ++meld) {
+    Record(0, meld, "22");
+    GangPaiV(game, 0);
+  }
+  EXPECT_EQ(ShownSlots(0).size(), 16U);
+  double lowest = 1e9, highest = 0;
+  for (const Control& c : game.form.Image6) {
+    lowest = std::min(lowest, c.Left);
+    highest = std::max(highest, c.Left);
+  }
+  EXPECT_EQ(highest, 10920);
+  EXPECT_EQ(lowest, 2880);
+}
+
+TEST(MeldSlots, MatchTheTableOfEverySeat) {
+  struct Row {
+    int seat, k;
+    double left, top;
+  };
+  const Row rows[] = {{0, 0, 10320, 7440}, {0, 2, 10920, 7440}, {0, 15, 3480, 7200}, {1, 0, 10800, 840},
+                      {1, 15, 10800, 4680}, {2, 3, 1680, 600},   {2, 14, 5640, 720},  {3, 0, 480, 6480},
+                      {3, 11, 480, 3360},   {3, 14, 480, 1800}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(MeldSlot(r.seat, r.k).left, r.left) << r.seat << "/" << r.k;
+    EXPECT_EQ(MeldSlot(r.seat, r.k).top, r.top) << r.seat << "/" << r.k;
+  }
+}
+}  // namespace
