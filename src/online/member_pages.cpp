@@ -1,5 +1,78 @@
 #include "online/member_pages.h"
 
-#include "core/game.h"
+#include <algorithm>
+#include <filesystem>
 
-void ShowLocalPage(Game&) {}
+#include "core/game.h"
+#include "core/numbers.h"
+#include "online/announcement.h"
+
+namespace {
+// The countdown is shown in a label made for up to three digits.
+constexpr int kLongestCountdown = 999;
+
+void Navigate(Game& g, std::string address) {
+  Control& browser = g.form.WebBrowser1;
+  browser.Caption = std::move(address);
+  ++browser.Value;
+}
+
+void SetCountdown(Game& g, int seconds) {
+  g.form.Label37.Caption = PlainNum(std::clamp(seconds, 0, kLongestCountdown));
+}
+
+// Base address, the member number's value, then the identifier: the start both pages share.
+std::string MemberAddress(const Game& g) {
+  return g.settings.baseAddress + STR2WY(g.form.Text27.Caption) + "&jiqima=" + STR2WY(g.InstallId);
+}
+
+void ShowScorePage(Game& g) {
+  g.online.ScoreViewShown = 1;
+  Navigate(g, ScoreAddress(g));
+}
+}  // namespace
+
+std::string LocalPageAddress(const Game& g) {
+  std::string folder = std::filesystem::absolute(g.settings.dataDir).lexically_normal().generic_string();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (folder == "/") folder.clear();
+  return "file://" + folder + "/" + g.settings.localPage;
+}
+
+std::string ScoreAddress(const Game& g) {
+  const std::string total = PlainNum(ValNum(g.form.Label20[4].Caption));
+  return MemberAddress(g) + "&yonghuming =" + STR2WY(g.form.Text24.Caption) + "&defen=" + STR2WY(total);
+}
+
+std::string SignUpAddress(const Game& g) {
+  const OnlineForm& f = g.form;
+  return MemberAddress(g) + "&yonghuming=" + STR2WY(f.Text24.Caption) + "&dizhi=" + STR2WY(f.Text25.Caption) +
+         "&dianhua=" + STR2WY(f.Text26.Caption);
+}
+
+void ShowLocalPage(Game& g) {
+  g.online.ScoreViewShown = 0;
+  SetCountdown(g, g.settings.countdownStart);
+  Navigate(g, LocalPageAddress(g));
+}
+
+void Timer6_Timer(Game& g) {
+  const double left = ValNum(g.form.Label37.Caption) - 1;
+  g.form.Label37.Caption = PlainNum(left);
+  if (left > 0) return;
+  ShowScorePage(g);
+  g.form.Timer6.Enabled = false;
+}
+
+void Command10_Click(Game& g, int) {
+  if (g.online.ScoreViewShown != 1) {
+    ShowScorePage(g);
+    return;
+  }
+  Navigate(g, LocalPageAddress(g));
+  g.online.ScoreViewShown = 0;
+  SetCountdown(g, g.settings.countdownRestart);
+  g.form.Timer6.Enabled = true;
+}
+
+void Command9_Click(Game& g, int) { Navigate(g, SignUpAddress(g)); }

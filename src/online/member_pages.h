@@ -1,5 +1,16 @@
 #pragma once
+#include <string>
 
 class Game;
 
+// Start-up: the browser on the local page and the countdown at its first value.
 void ShowLocalPage(Game& g);
+
+void Timer6_Timer(Game& g);               // countdown to the score page
+void Command10_Click(Game& g, int index);  // switch between the local page and the score page
+void Command9_Click(Game& g, int index);   // sign up with the member boxes
+
+// The page addresses, built from the boxes as they are now.
+std::string LocalPageAddress(const Game& g);
+std::string ScoreAddress(const Game& g);
+std::string SignUpAddress(const Game& g);
