@@ -1,0 +1,172 @@
+#include "online/member_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "online/announcement.h"
+#include "support/game_fixture.h"
+
+namespace {
+constexpr const char* kBase = "http://gg.majiang-table.net/majiang/huiyuan.asp?zhucehao=";
+
+class MemberPages : public GameFixture {
+ protected:
+  MemberPages() {
+    game.settings.dataDir = "/opt/majiang";
+    game.InstallId = "0123456789ABCDEF";
+    game.form.Label20[4].Caption = "-150";
+    game.form.Text24.Caption = "张三";
+    game.form.Text25.Caption = "a.b";
+    game.form.Text26.Caption = "139";
+    game.form.Text27.Caption = "A1";
+    ShowLocalPage(game);
+  }
+  const std::string& Address() const { return game.form.WebBrowser1.Caption; }
+  int Navigations() const { return game.form.WebBrowser1.Value; }
+  const std::string& Countdown() const { return game.form.Label37.Caption; }
+  static constexpr const char* kId = "%30%31%32%33%34%35%36%37%38%39%41%42%43%44%45%46";
+};
+
+TEST_F(MemberPages, StartUpShowsTheLocalPageWithASilentCountdown) {
+  EXPECT_EQ(Address(), "file:///opt/majiang/web/index.html");
+  EXPECT_EQ(Navigations(), 1);
+  EXPECT_EQ(game.online.ScoreViewShown, 0);
+  EXPECT_EQ(Countdown(), "60");
+  EXPECT_TRUE(game.form.Timer6.Enabled);
+  host.advance(10 * 60 * 1000);  // interval 0: no tick before a report has connected
+  EXPECT_EQ(Countdown(), "60");
+}
+
+TEST_F(MemberPages, LocalAddressIsAbsolute) {
+  const std::pair<const char*, std::string> kFolders[] = {
+      {"/opt/majiang/", "file:///opt/majiang/web/index.html"},
+      {"/opt/x/../majiang", "file:///opt/majiang/web/index.html"},
+      {"/", "file:///web/index.html"},
+      {".", "file://" + std::filesystem::current_path().generic_string() + "/web/index.html"},
+  };
+  for (const auto& [folder, address] : kFolders) {
+    game.settings.dataDir = folder;
+    EXPECT_EQ(LocalPageAddress(game), address) << folder;
+  }
+}
+
+TEST_F(MemberPages, AddressesCarryTheEscapedBoxes) {
+  EXPECT_EQ(SignUpAddress(game), std::string(kBase) + "%41%31&jiqima=" + kId +
+                                     "&yonghuming=%D5%C5%C8%FD&dizhi=%61.%62&dianhua=%31%33%39");
+  // The score page's key keeps its blank before the equals sign.
+  EXPECT_EQ(ScoreAddress(game), std::string(kBase) + "%41%31&jiqima=" + kId + "&yonghuming =%D5%C5%C8%FD&defen=%2D%31%35%30");
+  game.form.Text27.Caption.clear();
+  EXPECT_TRUE(SignUpAddress(game).starts_with(std::string(kBase) + "&jiqima=%30"));
+  EXPECT_TRUE(ScoreAddress(game).starts_with(std::string(kBase) + "&jiqima=%30"));
+}
+
+TEST_F(MemberPages, SignUpLeavesTheViewAndTheCountdownAlone) {
+  game.form.Command9.onClick(game, -1);
+  EXPECT_EQ(Address(), SignUpAddress(game));
+  EXPECT_EQ(game.online.ScoreViewShown, 0);
+  EXPECT_EQ(Countdown(), "60");
+}
+
+TEST_F(MemberPages, CountdownRunsOnceAReportConnectsAndEndsOnTheScorePage) {
+  game.form.Label37.Caption = "3";
+  Winsock1_Connect(game);
+  host.advance(2000);
+  EXPECT_EQ(Countdown(), "1");
+  EXPECT_EQ(game.online.ScoreViewShown, 0);
+  host.advance(1000);
+  EXPECT_EQ(Countdown(), "0");
+  EXPECT_EQ(game.online.ScoreViewShown, 1);
+  EXPECT_EQ(Address(), ScoreAddress(game));
+  EXPECT_FALSE(game.form.Timer6.Enabled);
+  host.advance(5000);
+  EXPECT_EQ(Countdown(), "0");
+}
+
+TEST_F(MemberPages, CountdownAtZeroOrUnreadableSwitchesOnTheNextTick) {
+  for (const char* start : {"0", "", "abc", "-7"}) {
+    ShowLocalPage(game);
+    game.form.Label37.Caption = start;
+    Timer6_Timer(game);
+    EXPECT_EQ(game.online.ScoreViewShown, 1) << start;
+    EXPECT_EQ(Address(), ScoreAddress(game)) << start;
+  }
+  EXPECT_EQ(Countdown(), "-8");
+}
+
+TEST_F(MemberPages, SwitchTwiceFromTheScorePageGoesHomeAndStraightBack) {
+  game.form.Timer6.Interval = 1000;
+  game.form.Label37.Caption = "1";
+  host.advance(1000);
+  ASSERT_EQ(game.online.ScoreViewShown, 1);
+
+  game.form.Command10.onClick(game, -1);
+  EXPECT_EQ(Address(), LocalPageAddress(game));
+  EXPECT_EQ(game.online.ScoreViewShown, 0);
+  EXPECT_EQ(Countdown(), "120");
+  EXPECT_TRUE(game.form.Timer6.Enabled);
+
+  host.advance(1000);
+  game.form.Command10.onClick(game, -1);
+  EXPECT_EQ(Address(), ScoreAddress(game));
+  EXPECT_EQ(game.online.ScoreViewShown, 1);
+  EXPECT_EQ(Countdown(), "119");
+
+  // The countdown keeps running and loads the score page once more when it ends.
+  const int navigations = Navigations();
+  host.advance(118 * 1000);
+  EXPECT_EQ(Navigations(), navigations);
+  host.advance(1000);
+  EXPECT_EQ(Navigations(), navigations + 1);
+  EXPECT_EQ(Address(), ScoreAddress(game));
+  EXPECT_FALSE(game.form.Timer6.Enabled);
+}
+
+TEST_F(MemberPages, SwitchBeforeAnyReportJumpsToTheScorePage) {
+  game.form.Command10.onClick(game, -1);
+  EXPECT_EQ(game.online.ScoreViewShown, 1);
+  EXPECT_EQ(Address(), ScoreAddress(game));
+  game.form.Command10.onClick(game, -1);
+  EXPECT_EQ(Address(), LocalPageAddress(game));
+  host.advance(10 * 60 * 1000);
+  EXPECT_EQ(Countdown(), "120");  // still silent: no report has connected
+}
+
+TEST_F(MemberPages, RestartValueFitsThreeDigits) {
+  game.settings.countdownRestart = 5000;
+  game.online.ScoreViewShown = 1;
+  game.form.Command10.onClick(game, -1);
+  EXPECT_EQ(Countdown(), "999");
+}
+
+TEST_F(MemberPages, PanelLayout) {
+  const Form& f = game.form;
+  struct Place {
+    const Control& c;
+    const Control* parent;
+    double left, top, width;
+  };
+  const Place kPlaces[] = {
+      {f.Frame3, &f.Picture12[0], 5880, 60, 6015},   {f.Text24, &f.Frame3, 720, 240, 1215},
+      {f.Text26, &f.Frame3, 2880, 240, 2895},        {f.Text25, &f.Frame3, 720, 600, 5055},
+      {f.Text27, &f.Frame3, 720, 960, 5055},         {f.Command9, &f.Frame3, 120, 1260, 1095},
+      {f.Command10, &f.Frame2, 2580, 1260, 1635},    {f.Label37, &f.Frame2, 120, 1320, f.Label37.Width},
+      {f.WebBrowser1, &f.Picture12[0], 60, 1830, 11895},
+  };
+  for (const Place& p : kPlaces) {
+    EXPECT_EQ(p.c.parent, p.parent) << p.c.name;
+    EXPECT_EQ(p.c.Left, p.left) << p.c.name;
+    EXPECT_EQ(p.c.Top, p.top) << p.c.name;
+    EXPECT_EQ(p.c.Width, p.width) << p.c.name;
+  }
+  EXPECT_EQ(f.Frame3.Height, 1695);
+  EXPECT_EQ(f.Command9.Height, 375);
+  EXPECT_EQ(f.Command10.Height, 375);
+  EXPECT_EQ(f.WebBrowser1.Height, 6735);
+  EXPECT_EQ(f.WebBrowser1.kind, ControlKind::Browser);
+  EXPECT_EQ(f.Command10.Caption, "切换文件夹     ");
+  EXPECT_GT(f.Label38.Left, f.Label37.Left);
+  EXPECT_EQ(f.Label38.Top, f.Label37.Top);
+  for (const Control* box : {&f.Text24, &f.Text25, &f.Text26, &f.Text27}) EXPECT_EQ(box->kind, ControlKind::TextBox);
+}
+}  // namespace
