@@ -8,7 +8,6 @@ from PIL import Image, ImageChops, ImageDraw, ImageFont
 SCALE = 4
 
 _NOTO = "/usr/share/fonts/opentype/noto"
-_DEJAVU = "/usr/share/fonts/truetype/dejavu"
 _font_cache = {}
 
 
@@ -30,16 +29,14 @@ def _cjk_font(path, size):
 
 
 def font(kind, size):
-    """kind: 'serif' (CJK serif bold), 'sans' (CJK sans bold), 'digit' (Latin bold)."""
+    """kind: 'serif' (CJK serif bold) or 'sans' (CJK sans bold, also used for digits)."""
     key = (kind, size)
     if key not in _font_cache:
         try:
             if kind == "serif":
                 f = _cjk_font(os.path.join(_NOTO, "NotoSerifCJK-Bold.ttc"), size)
-            elif kind == "sans":
-                f = _cjk_font(os.path.join(_NOTO, "NotoSansCJK-Bold.ttc"), size)
             else:
-                f = ImageFont.truetype(os.path.join(_DEJAVU, "DejaVuSans-Bold.ttf"), size)
+                f = _cjk_font(os.path.join(_NOTO, "NotoSansCJK-Bold.ttc"), size)
         except OSError:
             print("warning: font %s missing, using the built-in one" % kind)
             f = ImageFont.load_default()

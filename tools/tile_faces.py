@@ -1,4 +1,6 @@
 """The engraving on a tile's face: bamboo sticks, circles or characters, plus a small rank digit."""
+import math
+
 from PIL import Image, ImageDraw
 
 import art
@@ -72,8 +74,18 @@ def _stick(w, h, colours):
     return img
 
 
+def _oval(img, cx, cy, rx, ry, angle, fill, outline=None, width=0):
+    """An ellipse turned by angle degrees (counter-clockwise) about its centre."""
+    side = int(2 * max(rx, ry) + 2 * width + 4)
+    layer = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    ImageDraw.Draw(layer).ellipse((side / 2 - rx, side / 2 - ry, side / 2 + rx, side / 2 + ry), fill=fill,
+                                  outline=outline, width=width)
+    layer = layer.rotate(angle, resample=Image.BICUBIC)
+    img.alpha_composite(layer, (int(cx - side / 2), int(cy - side / 2)))
+
+
 def _bird(box, img):
-    """A perched bird for bamboo one: plump green body, red crest and wing, blue tail."""
+    """Bamboo one: a peacock-like bird on a branch, long tail feathers sweeping down to the left."""
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
     d = ImageDraw.Draw(img)
@@ -81,27 +93,36 @@ def _bird(box, img):
     def p(fx, fy):
         return (x0 + fx * w, y0 + fy * h)
 
-    def poly(points, fill, outline=None):
-        d.polygon([p(*q) for q in points], fill=fill, outline=outline)
-
-    lw = max(2, int(w / 28))
-    # Tail feathers fanning down to the left.
-    for ang, col in ((0.0, BLUE), (0.12, GREEN), (0.24, BLUE)):
-        poly([(0.45, 0.62), (0.05 + ang * 0.5, 0.95 - ang), (0.2 + ang, 0.98 - ang * 0.6)], col)
-    # Body.
-    d.ellipse([*p(0.25, 0.35), *p(0.82, 0.78)], fill=GREEN, outline=GREEN_DARK, width=lw)
-    # Wing.
-    d.chord([*p(0.3, 0.45), *p(0.72, 0.75)], 200, 20, fill=RED, outline=RED_DARK, width=lw)
-    # Head, eye, beak, crest.
-    d.ellipse([*p(0.55, 0.14), *p(0.9, 0.42)], fill=GREEN, outline=GREEN_DARK, width=lw)
-    d.ellipse([*p(0.7, 0.22), *p(0.78, 0.28)], fill=(255, 255, 255))
-    d.ellipse([*p(0.725, 0.235), *p(0.765, 0.27)], fill=INK)
-    poly([(0.88, 0.25), (1.0, 0.3), (0.87, 0.34)], (230, 150, 20))
-    poly([(0.62, 0.17), (0.58, 0.02), (0.68, 0.14), (0.72, 0.0), (0.76, 0.15)], RED)
-    # Legs and the perch.
-    for fx in (0.48, 0.6):
-        d.line([p(fx, 0.76), p(fx - 0.03, 0.88)], fill=RED_DARK, width=lw)
-    d.rounded_rectangle([*p(0.25, 0.87), *p(0.95, 0.93)], radius=w / 40, fill=(150, 100, 40))
+    lw = max(2, int(w / 30))
+    # Branch first, so the tail and the feet lie over it.
+    d.line([p(0.18, 0.86), p(0.98, 0.8)], fill=(130, 84, 36), width=int(lw * 2.2))
+    _oval(img, *p(0.88, 0.74), w * 0.1, h * 0.03, 30, GREEN, GREEN_DARK, lw // 2)
+    # Tail: three long feathers fanning from the back, each with an eye at its tip.
+    ax, ay = 0.46, 0.62
+    for colour, (ex, ey) in ((BLUE, (0.04, 0.6)), (GREEN, (0.08, 0.84)), (BLUE, (0.26, 0.99))):
+        dx, dy = (ex - ax) * w, (ey - ay) * h
+        length = math.hypot(dx, dy) / 2
+        cx, cy = p((ax + ex) / 2, (ay + ey) / 2)
+        _oval(img, cx, cy, w * 0.07, length, -math.degrees(math.atan2(-dx, dy)), colour,
+              BLUE_DARK if colour == BLUE else GREEN_DARK, lw)
+        ecx, ecy = p(ex + (ax - ex) * 0.14, ey + (ay - ey) * 0.14)
+        d.ellipse((ecx - w * 0.045, ecy - w * 0.045, ecx + w * 0.045, ecy + w * 0.045), fill=RED,
+                  outline=(250, 220, 80), width=max(1, lw // 2))
+    # Body, breast forward, and the red wing along it.
+    _oval(img, *p(0.56, 0.56), w * 0.26, h * 0.17, 35, GREEN, GREEN_DARK, lw)
+    _oval(img, *p(0.52, 0.56), w * 0.19, h * 0.085, 25, RED, RED_DARK, lw)
+    d.line([p(0.4, 0.6), p(0.58, 0.53)], fill=RED_DARK, width=lw)
+    # Head with eye, beak and crest.
+    d.ellipse([*p(0.62, 0.2), *p(0.88, 0.4)], fill=GREEN, outline=GREEN_DARK, width=lw)
+    d.polygon([p(0.86, 0.27), p(0.99, 0.31), p(0.86, 0.35)], fill=(235, 150, 20), outline=(150, 80, 0))
+    d.ellipse([*p(0.73, 0.25), *p(0.81, 0.31)], fill=(255, 255, 255))
+    d.ellipse([*p(0.755, 0.265), *p(0.795, 0.3)], fill=INK)
+    for fx, tip in ((0.66, 0.04), (0.72, 0.02), (0.78, 0.06)):
+        d.line([p(fx + 0.02, 0.22), p(fx - 0.03, tip)], fill=RED, width=int(lw * 1.6))
+        d.ellipse([*p(fx - 0.05, tip - 0.02), *p(fx - 0.01, tip + 0.015)], fill=RED)
+    # Legs.
+    for fx in (0.55, 0.64):
+        d.line([p(fx, 0.68), p(fx - 0.02, 0.84)], fill=RED_DARK, width=lw)
 
 
 def _draw_bamboo(rank, box, img):
@@ -134,7 +155,6 @@ def _coin(d, cx, cy, r, colour):
 
 def _big_coin(d, cx, cy, r):
     """Circle one: a large medallion in three colours."""
-    import math
     d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=GREEN_DARK)
     d.ellipse((cx - r * 0.94, cy - r * 0.94, cx + r * 0.94, cy + r * 0.94), fill=GREEN)
     d.ellipse((cx - r * 0.8, cy - r * 0.8, cx + r * 0.8, cy + r * 0.8), fill=FACE)
@@ -197,7 +217,7 @@ def face_art(suit, rank, fw, fh, digit=True):
     box = (mx, top, fw * S - mx, fh * S - fh * S * 0.05)
     DRAWERS[suit](rank, box, img)
     if digit:
-        f = art.font("digit", digit_px * S)
+        f = art.font("sans", digit_px * S)
         d = ImageDraw.Draw(img)
         d.text((S * 1.6, S * 1.0), str(rank), font=f, fill=DIGIT_COLOUR[suit], anchor="lt",
                 stroke_width=int(S * 0.9), stroke_fill=FACE + (255,))
