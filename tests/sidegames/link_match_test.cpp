@@ -1,0 +1,342 @@
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "core/numbers.h"
+#include "core/random.h"
+#include "core/wall.h"
+#include "sidegames/link_game.h"
+#include "sidegames/link_state.h"
+#include "support/game_fixture.h"
+#include "support/scripted_random.h"
+
+namespace {
+// Six rows of eighteen codes. "00" is an empty cell; "##" a tile that plays no part.
+using Board = std::array<const char*, kLinkRows>;
+
+constexpr const char* kWall = "## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ##";
+
+void LoadBoard(Game& g, const Board& rows) {
+  LinkState& s = g.link;
+  for (auto& column : s.LinkBoard) column.fill(kLinkEmpty);
+  for (int r = 0; r < kLinkRows; ++r) {
+    std::istringstream codes(rows[static_cast<std::size_t>(r)]);
+    for (int c = 0; c < kLinkColumns; ++c) {
+      std::string code;
+      codes >> code;
+      const auto i = static_cast<std::size_t>(r * kLinkColumns + c);
+      s.LinkTiles[i] = code;
+      s.Board({c, r}) = code;
+      g.form.Image65[i].Visible = code != kLinkEmpty;
+    }
+  }
+}
+
+constexpr int At(int column, int row) { return row * kLinkColumns + column; }
+
+void Click(Game& g, int index) {
+  Control& tile = g.form.Image65[static_cast<std::size_t>(index)];
+  ASSERT_TRUE(tile.Visible) << "hidden tiles take no clicks: " << index;
+  tile.onClick(g, index);
+}
+
+struct PathCase {
+  const char* name;
+  Board board;
+  int x1, x2;
+  int result;
+  LinkCell turnFirst, turnSecond;
+};
+
+const PathCase kPathCases[] = {
+    {"NeighboursAcrossJoinWhateverSurroundsThem",
+     {kWall, kWall,
+      "## ## ## ## ## 15 15 ## ## ## ## ## ## ## ## ## ## ##",
+      kWall, kWall, kWall},
+     At(5, 2), At(6, 2), 2, {5, 2}, {6, 2}},
+    {"NeighboursDownJoinWhateverSurroundsThem",
+     {kWall,
+      "## ## ## ## 23 ## ## ## ## ## ## ## ## ## ## ## ## ##",
+      "## ## ## ## 23 ## ## ## ## ## ## ## ## ## ## ## ## ##",
+      kWall, kWall, kWall},
+     At(4, 1), At(4, 2), 2, {4, 1}, {4, 2}},
+    {"StraightAcrossOneGapTurnsInTheGap",
+     {kWall, kWall, kWall,
+      "## ## 37 00 37 ## ## ## ## ## ## ## ## ## ## ## ## ##",
+      kWall, kWall},
+     At(2, 3), At(4, 3), 2, {3, 3}, {3, 3}},
+    {"TopEdgePairRunsThroughTheRingAbove",
+     {"## ## 15 ## ## ## ## 15 ## ## ## ## ## ## ## ## ## ##",
+      kWall, kWall, kWall, kWall, kWall},
+     At(2, 0), At(7, 0), 2, {2, -1}, {7, -1}},
+    {"LeftEdgePairRunsThroughTheRingBeside",
+     {kWall,
+      "52 ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ##",
+      kWall, kWall,
+      "52 ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ##",
+      kWall},
+     At(0, 1), At(0, 4), 2, {-1, 1}, {-1, 4}},
+    // The first reachable cell that sees the second tile's list wins, not the corner.
+    {"OneTurnTakesTheFirstJoiningPairInListOrder",
+     {kWall, kWall,
+      "## ## ## 33 00 00 00 ## ## ## ## ## ## ## ## ## ## ##",
+      "## ## ## ## ## ## 00 ## ## ## ## ## ## ## ## ## ## ##",
+      "## ## ## ## ## ## 33 ## ## ## ## ## ## ## ## ## ## ##",
+      kWall},
+     At(3, 2), At(6, 4), 2, {4, 2}, {6, 2}},
+    {"TwoTurnsGoUpAcrossAndDown",
+     {kWall,
+      "## ## ## 00 00 00 00 00 00 ## ## ## ## ## ## ## ## ##",
+      "## ## ## 18 ## ## ## ## 00 ## ## ## ## ## ## ## ## ##",
+      "## ## ## ## ## ## ## ## 00 ## ## ## ## ## ## ## ## ##",
+      "## ## ## ## ## ## ## ## 18 ## ## ## ## ## ## ## ## ##",
+      kWall},
+     At(3, 2), At(8, 4), 2, {3, 1}, {8, 1}},
+    {"ThreeTurnsAreRefused",
+     {kWall,
+      "## ## 00 00 00 00 ## ## ## ## ## ## ## ## ## ## ## ##",
+      "## ## 56 ## ## 00 ## ## ## ## ## ## ## ## ## ## ## ##",
+      "## ## ## ## ## 00 00 00 00 00 ## ## ## ## ## ## ## ##",
+      "## ## ## ## ## ## ## ## ## 56 ## ## ## ## ## ## ## ##",
+      kWall},
+     At(2, 2), At(9, 4), 0, {}, {}},
+    {"ShutInTilesNeverJoin",
+     {kWall, kWall,
+      "## ## ## 33 ## ## ## ## ## ## ## ## ## ## ## ## ## ##",
+      kWall,
+      "## ## ## ## ## ## 33 ## ## ## ## ## ## ## ## ## ## ##",
+      kWall},
+     At(3, 2), At(6, 4), 0, {}, {}},
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class IsLineTest : public GameFixture, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(IsLineTest, FindsThePathAndItsTurnPoints) {
+  const PathCase& c = GetParam();
+  LoadBoard(game, c.board);
+  const auto before = game.link.LinkBoard;
+  EXPECT_EQ(IsLine(game.link, c.x1, c.x2), c.result);
+  if (c.result > 0) {
+    EXPECT_EQ(game.link.TurnFirst, c.turnFirst);
+    EXPECT_EQ(game.link.TurnSecond, c.turnSecond);
+  }
+  EXPECT_EQ(game.link.LinkBoard, before) << "the path test must not change the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, IsLineTest, ::testing::ValuesIn(kPathCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void PushDeal(ScriptedRandom& random, std::uint64_t seed) {
+  Pcg32Random source(seed);
+  for (int i = 0; i < kLinkTiles; ++i) random.push(source.Next());
+}
+
+class LinkMatchTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    game.form.Label20[4].Caption = "8000";
+    PushDeal(random, 7);
+    Command66_Click(game, 0);
+  }
+};
+
+TEST_F(LinkMatchTest, DealUsesTheWallShuffleAndShowsEveryTile) {
+  ScriptedRandom same;
+  PushDeal(same, 7);
+  std::array<TileCode, 108> wall{};
+  ShuffleTiles(wall, same);
+  EXPECT_EQ(game.link.LinkTiles, wall);
+  for (int i = 0; i < kLinkTiles; ++i) {
+    const Control& tile = game.form.Image65[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(tile.Visible);
+    EXPECT_EQ(tile.Picture, "pic/" + wall[static_cast<std::size_t>(i)].str() + ".gif");
+    EXPECT_EQ(game.link.Board(LinkCellOf(i)), wall[static_cast<std::size_t>(i)]);
+  }
+  for (int c = -1; c <= kLinkColumns; ++c) {
+    EXPECT_EQ(game.link.Board({c, -1}), kLinkEmpty);
+    EXPECT_EQ(game.link.Board({c, kLinkRows}), kLinkEmpty);
+  }
+  EXPECT_TRUE(game.form.Timer60.Enabled);
+  EXPECT_EQ(game.form.Label67.Caption, "已清除： 0");
+}
+
+TEST_F(LinkMatchTest, FirstPickFramesTheTileAndSecondPickRemovesThePair) {
+  LoadBoard(game, {kWall, kWall, "## ## ## ## ## 15 15 ## ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall});
+  Click(game, At(5, 2));
+  EXPECT_EQ(game.form.Label66.Caption, "提示：查找另一张牌");
+  const Control& top = game.form.Line61;
+  EXPECT_TRUE(top.Visible);
+  EXPECT_EQ((std::array{top.X1, top.Y1, top.X2, top.Y2}), (std::array{4080.0, 2400.0, 4680.0, 2400.0}));
+  const Control& right = game.form.Line64;
+  EXPECT_EQ((std::array{right.X1, right.Y1, right.X2, right.Y2}), (std::array{4680.0, 2400.0, 4680.0, 3360.0}));
+
+  Click(game, At(6, 2));
+  EXPECT_EQ(game.form.Label66.Caption, kLinkChooseTile);
+  EXPECT_FALSE(game.form.Line61.Visible);
+  EXPECT_FALSE(game.form.Image65[At(5, 2)].Visible);
+  EXPECT_FALSE(game.form.Image65[At(6, 2)].Visible);
+  EXPECT_EQ(game.link.Board({5, 2}), kLinkEmpty);
+  EXPECT_EQ(game.link.Board({6, 2}), kLinkEmpty);
+  EXPECT_EQ(game.link.LinkPairsCleared, 1);
+  EXPECT_EQ(game.form.Label67.Caption, "已清除： 1");
+  const Control& path = game.form.Line67;
+  EXPECT_TRUE(path.Visible);
+  EXPECT_EQ((std::array{path.X1, path.Y1, path.X2, path.Y2}), (std::array{4380.0, 2880.0, 4980.0, 2880.0}));
+}
+
+TEST_F(LinkMatchTest, PathThroughTheRingIsDrawnAboveTheBoard) {
+  LoadBoard(game, {"## ## 15 ## ## ## ## 15 ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall, kWall, kWall});
+  Click(game, At(2, 0));
+  Click(game, At(7, 0));
+  const Form& f = game.form;
+  EXPECT_EQ((std::array{f.Line66.X1, f.Line66.Y1, f.Line66.X2, f.Line66.Y2}),
+            (std::array{2580.0, 960.0, 2580.0, 0.0}));
+  EXPECT_EQ((std::array{f.Line67.X1, f.Line67.Y1, f.Line67.X2, f.Line67.Y2}), (std::array{2580.0, 0.0, 5580.0, 0.0}));
+  EXPECT_EQ((std::array{f.Line65.X1, f.Line65.Y1, f.Line65.X2, f.Line65.Y2}),
+            (std::array{5580.0, 960.0, 5580.0, 0.0}));
+}
+
+TEST_F(LinkMatchTest, PairsThatMustNotGoLeaveTheBoardAndCloseThePick) {
+  struct Refusal {
+    const char* why;
+    Board board;
+    int first, second;
+  };
+  const Refusal refusals[] = {
+      {"different codes side by side",
+       {kWall, kWall, "## ## ## ## ## 15 16 ## ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall}, At(5, 2),
+       At(6, 2)},
+      {"the same tile clicked twice",
+       {kWall, "## ## ## ## ## 00 ## ## ## ## ## ## ## ## ## ## ## ##",
+        "## ## ## ## ## 15 15 ## ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall}, At(5, 2), At(5, 2)},
+      {"three turns needed",
+       {kWall, "## ## 00 00 00 00 ## ## ## ## ## ## ## ## ## ## ## ##",
+        "## ## 56 ## ## 00 ## ## ## ## ## ## ## ## ## ## ## ##",
+        "## ## ## ## ## 00 00 00 00 00 ## ## ## ## ## ## ## ##",
+        "## ## ## ## ## ## ## ## ## 56 ## ## ## ## ## ## ## ##", kWall},
+       At(2, 2), At(9, 4)},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.why);
+    LoadBoard(game, r.board);
+    const auto before = game.link.LinkBoard;
+    Click(game, r.first);
+    Click(game, r.second);
+    EXPECT_EQ(game.link.LinkBoard, before);
+    EXPECT_TRUE(game.form.Image65[static_cast<std::size_t>(r.first)].Visible);
+    EXPECT_EQ(game.link.LinkPairsCleared, 0);
+    EXPECT_EQ(game.form.Label66.Caption, kLinkChooseTile) << "a failed pair needs a new first pick";
+    EXPECT_FALSE(game.form.Line62.Visible);
+  }
+}
+
+TEST_F(LinkMatchTest, RestartMidGameResetsCountdownLinesAndCounts) {
+  LoadBoard(game, {kWall, kWall, "## ## ## ## ## 15 15 15 ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall});
+  Click(game, At(5, 2));
+  Click(game, At(6, 2));
+  Click(game, At(7, 2));
+  host.advance(30'000);
+  ASSERT_EQ(game.form.Label69.Caption, " 210");
+
+  PushDeal(random, 8);
+  Command66_Click(game, 0);
+  const Form& f = game.form;
+  EXPECT_EQ(f.Label69.Caption, " 240");
+  EXPECT_EQ(f.Label67.Caption, "已清除： 0");
+  EXPECT_EQ(f.Label66.Caption, kLinkChooseTile);
+  EXPECT_EQ(game.link.LinkPairsCleared, 0);
+  for (const Control* line : {&f.Line61, &f.Line62, &f.Line63, &f.Line64, &f.Line65, &f.Line66, &f.Line67}) {
+    EXPECT_FALSE(line->Visible) << line->name;
+  }
+  host.advance(1000);
+  EXPECT_EQ(f.Label69.Caption, " 239");
+}
+
+struct CountdownCase {
+  int shows;  // countdown when the last pair goes
+  const char* total;
+  const char* scoreLine;
+};
+
+void PrintTo(const CountdownCase& c, std::ostream* os) { *os << "countdown" << c.shows; }
+
+class LinkCountdownTest : public LinkMatchTest, public ::testing::WithParamInterface<CountdownCase> {};
+
+// The reward is decided by the value the next tick writes, so each boundary sits one second early.
+TEST_P(LinkCountdownTest, RewardFollowsTheCountdownOnTheTickAfterTheLastPair) {
+  const CountdownCase& c = GetParam();
+  host.advance(static_cast<std::int64_t>(240 - c.shows) * 1000);
+  ASSERT_EQ(game.form.Label69.Caption, StrNum(c.shows));
+  LoadBoard(game, {kWall, kWall, "00 00 00 00 00 39 39 00 00 00 00 00 00 00 00 00 00 00", kWall, kWall, kWall});
+  game.link.LinkPairsCleared = 53;
+  Click(game, At(5, 2));
+  Click(game, At(6, 2));
+  ASSERT_EQ(game.link.LinkPairsCleared, 54);
+  EXPECT_EQ(game.form.Label20[4].Caption, "8000") << "nothing is paid before the tick";
+
+  host.advance(1000);
+  EXPECT_EQ(game.form.Label20[4].Caption, c.total);
+  EXPECT_EQ(game.form.Label70.Caption, c.scoreLine);
+  EXPECT_FALSE(game.form.Timer60.Enabled);
+  host.advance(10'000);
+  EXPECT_EQ(game.form.Label20[4].Caption, c.total) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, LinkCountdownTest,
+                         ::testing::Values(CountdownCase{101, "8300", "完成，本局您加300分"},
+                                           CountdownCase{100, "8200", "完成，本局您加200分"},
+                                           CountdownCase{51, "8100", "完成，本局您加100分"},
+                                           CountdownCase{1, "8000", "你的得分是：0分"}));
+
+TEST_F(LinkMatchTest, CountdownStopsAtZeroAndScoreLineFollowsIt) {
+  const std::pair<int, const char*> lines[] = {
+      {140, "你的得分是：300分"}, {141, "你的得分是：200分"}, {190, "你的得分是：100分"}, {240, "你的得分是：0分"}};
+  std::int64_t elapsed = 0;
+  for (const auto& [seconds, line] : lines) {
+    host.advance((seconds - elapsed) * 1000);
+    elapsed = seconds;
+    EXPECT_EQ(game.form.Label70.Caption, line) << seconds;
+  }
+  EXPECT_EQ(game.form.Label69.Caption, " 0");
+  EXPECT_FALSE(game.form.Timer60.Enabled);
+  host.advance(5000);
+  EXPECT_EQ(game.form.Label69.Caption, " 0");
+}
+
+// Greedy play: the first removable pair in board order, found with the game's own path test.
+bool ClearOnePair(Game& g) {
+  for (int i = 0; i < kLinkTiles; ++i) {
+    if (!g.form.Image65[static_cast<std::size_t>(i)].Visible) continue;
+    for (int j = i + 1; j < kLinkTiles; ++j) {
+      if (!g.form.Image65[static_cast<std::size_t>(j)].Visible) continue;
+      if (g.link.Board(LinkCellOf(i)) != g.link.Board(LinkCellOf(j)) || IsLine(g.link, i, j) == 0) continue;
+      Click(g, i);
+      Click(g, j);
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(LinkMatchTest, WholeGamePlayedThroughTheClicksPaysTheReward) {
+  bool finished = false;
+  for (std::uint64_t seed = 1; seed <= 200 && !finished; ++seed) {
+    PushDeal(random, seed);
+    Command66_Click(game, 0);
+    int pairs = 0;
+    while (ClearOnePair(game)) {
+      ++pairs;
+      host.advance(1000);
+    }
+    ASSERT_EQ(game.link.LinkPairsCleared, pairs) << "every greedy pair must be removed by the clicks";
+    finished = pairs == kLinkTiles / 2;
+  }
+  ASSERT_TRUE(finished) << "no seed in 1..200 deals a board the greedy player clears";
+  // 54 pairs at one a second: the last goes while the countdown shows 187, so 300 is paid.
+  EXPECT_EQ(game.form.Label20[4].Caption, "8300");
+  EXPECT_EQ(game.form.Label70.Caption, "完成，本局您加300分");
+  for (const Control& tile : game.form.Image65) EXPECT_FALSE(tile.Visible);
+}
+}  // namespace

@@ -1,0 +1,211 @@
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "core/numbers.h"
+#include "core/random.h"
+#include "sidegames/keys.h"
+#include "sidegames/puzzle_state.h"
+#include "support/game_fixture.h"
+#include "view/chrome.h"
+
+namespace {
+constexpr int kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr int kTablePanel = 0, kLinkPanel = 2, kPuzzlePanel = 3;
+
+// Four rows of nine ids, then the exit cell; "00" is the empty cell.
+struct PuzzleBoard {
+  std::array<const char*, 4> rows;
+  const char* exit;
+};
+
+// One slide from exact: the last tile waits in the exit cell, so Left finishes the board.
+constexpr PuzzleBoard kExactButOne = {{"111 112 113 114 115 116 117 118 119",
+                                       "211 212 213 214 215 216 217 218 219",
+                                       "311 312 313 314 315 316 317 318 319",
+                                       "411 412 413 414 415 416 417 418 00"},
+                                      "419"};
+// Every column shows its rank, but the look-alikes of columns 1 and 5 have swapped rows.
+constexpr PuzzleBoard kColumnsButOne = {{"211 112 113 114 415 116 117 118 119",
+                                         "111 212 213 214 215 216 217 218 219",
+                                         "311 312 313 314 315 316 317 318 319",
+                                         "411 412 413 414 115 416 417 418 00"},
+                                        "419"};
+
+class PuzzleTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    game.form.Label20[4].Caption = "8000";
+    ChooseTab(game, kPuzzlePanel);
+  }
+
+  void Deal(std::uint64_t seed) {
+    Pcg32Random source(seed);
+    for (int i = 0; i < 35; ++i) random.push(source.Next());
+    Form_KeyDown(game, kSpace);
+  }
+
+  // A game in progress on the given board, the clock showing `seconds`.
+  void Arrange(const PuzzleBoard& board, int seconds) {
+    Deal(1);
+    PuzzleState& s = game.puzzle;
+    for (int h = 1; h <= 4; ++h) {
+      std::istringstream ids(board.rows[static_cast<std::size_t>(h - 1)]);
+      for (int g = 1; g <= 9; ++g) {
+        std::string id;
+        ids >> id;
+        s.PuzzleCells[static_cast<std::size_t>(PuzzleIndex(g, h))] = id;
+        if (id == kPuzzleEmpty) {
+          s.PuzzleGapColumn = g;
+          s.PuzzleGapRow = h;
+        }
+      }
+    }
+    s.PuzzleCells[kPuzzleExit] = board.exit;
+    game.form.Label30.Caption = StrNum(seconds);
+  }
+
+  std::array<PuzzleId, 37> Cells() const { return game.puzzle.PuzzleCells; }
+  std::pair<int, int> Gap() const { return {game.puzzle.PuzzleGapColumn, game.puzzle.PuzzleGapRow}; }
+};
+
+TEST_F(PuzzleTest, DealKeepsTheLastTileHomeAndTheExitEmpty) {
+  random.push(0.5F);   // 17: "219"
+  random.push(0.5F);   // 17 is gone, the next one up: "311"
+  random.push(0.99F);  // 33.66 rounds to 34: "418"
+  Form_KeyDown(game, kSpace);
+  const auto& cells = game.puzzle.PuzzleCells;
+  EXPECT_EQ(cells[0].str(), "219");
+  EXPECT_EQ(cells[1].str(), "311");
+  EXPECT_EQ(cells[2].str(), "418");
+  EXPECT_EQ(cells[3].str(), "111");
+  EXPECT_EQ(cells[35].str(), "419");
+  EXPECT_EQ(cells[36].str(), "00");
+  EXPECT_EQ(Gap(), std::make_pair(10, 4));
+  EXPECT_EQ(game.form.Image55[0].Picture, "pic/219.gif");
+  EXPECT_EQ(game.form.Image55[36].Picture, "");
+  EXPECT_EQ(game.puzzle.PuzzleActive, 1);
+  EXPECT_TRUE(game.form.Timer5.Enabled);
+}
+
+TEST_F(PuzzleTest, AfterADealOnlyRightMoves) {
+  Deal(3);
+  const auto dealt = Cells();
+  for (int key : {kLeft, kUp, kDown}) {
+    Form_KeyDown(game, key);
+    EXPECT_EQ(Cells(), dealt) << key;
+    EXPECT_EQ(Gap(), std::make_pair(10, 4)) << key;
+  }
+  Form_KeyDown(game, kRight);
+  EXPECT_EQ(game.puzzle.PuzzleCells[36].str(), "419");
+  EXPECT_EQ(game.puzzle.PuzzleCells[35].str(), "00");
+  EXPECT_EQ(Gap(), std::make_pair(9, 4));
+  EXPECT_EQ(game.form.Image55[36].Picture, "pic/419.gif");
+  EXPECT_EQ(game.form.Image55[35].Picture, "");
+}
+
+TEST_F(PuzzleTest, ExitCellIsEnteredAndLeftOnlyThroughRowFour) {
+  Deal(3);
+  const auto dealt = Cells();
+  Form_KeyDown(game, kRight);
+  Form_KeyDown(game, kDown);  // the tile of row 3, column 9 comes down
+  EXPECT_EQ(Gap(), std::make_pair(9, 3));
+  EXPECT_EQ(game.puzzle.PuzzleCells[35], dealt[26]);
+  Form_KeyDown(game, kLeft);  // rows 1..3 end at column 9
+  EXPECT_EQ(Gap(), std::make_pair(9, 3));
+  Form_KeyDown(game, kUp);
+  Form_KeyDown(game, kLeft);
+  EXPECT_EQ(Gap(), std::make_pair(10, 4));
+  EXPECT_EQ(Cells(), dealt);
+  EXPECT_EQ(game.form.Image55[36].Picture, "");
+  EXPECT_EQ(game.form.Image55[35].Picture, "pic/419.gif");
+}
+
+TEST_F(PuzzleTest, PictureSetKeysChangeOnlyThePictures) {
+  Deal(4);
+  const auto dealt = Cells();
+  const std::pair<int, int> sets[] = {{50, 20}, {51, 40}, {49, 0}};
+  for (const auto& [key, offset] : sets) {
+    Form_KeyDown(game, key);
+    EXPECT_EQ(Cells(), dealt);
+    for (int n = 0; n < 36; ++n) {
+      const int shown = static_cast<int>(ValNum(dealt[static_cast<std::size_t>(n)])) + offset;
+      EXPECT_EQ(game.form.Image55[static_cast<std::size_t>(n)].Picture, "pic/" + std::to_string(shown) + ".gif");
+    }
+    EXPECT_EQ(game.form.Image55[36].Picture, "");
+  }
+}
+
+TEST_F(PuzzleTest, KeysDoNothingWhileAnotherPanelIsShownOrBeforeTheFirstDeal) {
+  Form_KeyDown(game, kRight);
+  Form_KeyDown(game, 50);
+  EXPECT_EQ(game.puzzle.PuzzleActive, 0);
+  EXPECT_EQ(game.puzzle.PuzzlePictureOffset, 0);
+  EXPECT_EQ(game.form.Image55[8].Picture, "pic/119.gif") << "built-in pictures stay before a deal";
+  EXPECT_EQ(game.form.Image55[17].Picture, "pic/119.gif");
+
+  Deal(5);
+  const auto dealt = Cells();
+  for (int panel : {kTablePanel, kLinkPanel}) {
+    ChooseTab(game, panel);
+    for (int key : {kRight, kSpace, 51}) Form_KeyDown(game, key);
+    EXPECT_EQ(Cells(), dealt);
+    EXPECT_EQ(game.puzzle.PuzzlePictureOffset, 0);
+  }
+  host.advance(3000);
+  EXPECT_EQ(game.form.Label30.Caption, " 3") << "the clock runs on while the panel is hidden";
+}
+
+struct RewardCase {
+  int seconds;
+  int columnReward;
+  int exactReward;
+};
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.seconds << " seconds"; }
+
+class PuzzleRewardTest : public PuzzleTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(PuzzleRewardTest, ColumnsRightButRowsMixedPayOnlyTheColumnReward) {
+  const RewardCase& c = GetParam();
+  Arrange(kColumnsButOne, c.seconds);
+  Form_KeyDown(game, kLeft);
+  EXPECT_EQ(game.form.Label36.Caption, PlainNum(c.columnReward));
+  EXPECT_EQ(game.form.Label20[4].Caption, StrNum(8000 + c.columnReward));
+  EXPECT_EQ(game.puzzle.PuzzleActive, 0);
+  EXPECT_FALSE(game.form.Timer5.Enabled);
+}
+
+TEST_P(PuzzleRewardTest, ExactBoardPaysBothRewardsOnce) {
+  const RewardCase& c = GetParam();
+  Arrange(kExactButOne, c.seconds);
+  Form_KeyDown(game, 51);  // the picture set plays no part in the tests
+  Form_KeyDown(game, kLeft);
+  const std::string paid = StrNum(8000 + c.columnReward + c.exactReward);
+  EXPECT_EQ(game.form.Label20[4].Caption, paid);
+  EXPECT_EQ(game.form.Label36.Caption, PlainNum(c.exactReward));
+  const auto won = Cells();
+  for (int key : {kRight, kLeft, kDown, 49}) Form_KeyDown(game, key);
+  EXPECT_EQ(game.form.Label20[4].Caption, paid) << "a won board pays once";
+  EXPECT_EQ(Cells(), won) << "a won board takes no more moves";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockValues, PuzzleRewardTest,
+                         ::testing::Values(RewardCase{0, 300, 900}, RewardCase{149, 300, 900},
+                                           RewardCase{150, 200, 600}, RewardCase{199, 200, 600},
+                                           RewardCase{200, 50, 300}, RewardCase{249, 50, 300},
+                                           RewardCase{250, 10, 300}, RewardCase{1000, 10, 300}));
+
+TEST_F(PuzzleTest, SpaceDealsAnewAfterAWin) {
+  Arrange(kExactButOne, 10);
+  Form_KeyDown(game, kLeft);
+  ASSERT_EQ(game.puzzle.PuzzleActive, 0);
+  host.advance(5000);
+  EXPECT_EQ(game.form.Label30.Caption, " 10") << "the clock stops at the win";
+  Deal(9);
+  EXPECT_EQ(game.puzzle.PuzzleActive, 1);
+  EXPECT_EQ(game.form.Label30.Caption, "0");
+  host.advance(2000);
+  EXPECT_EQ(game.form.Label30.Caption, " 2");
+}
+}  // namespace
