@@ -144,13 +144,24 @@ def _draw_bamboo(rank, box, img):
 
 
 def _coin(d, cx, cy, r, colour):
-    """One circle: coloured rim, ivory band with beads, coloured heart."""
+    """One circle: coloured rim set with ivory beads, ivory band, coloured heart with a pale eye."""
     body, dark = DISC[colour]
-    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=dark)
-    d.ellipse((cx - r * 0.9, cy - r * 0.9, cx + r * 0.9, cy + r * 0.9), fill=body)
-    d.ellipse((cx - r * 0.68, cy - r * 0.68, cx + r * 0.68, cy + r * 0.68), fill=FACE)
-    d.ellipse((cx - r * 0.5, cy - r * 0.5, cx + r * 0.5, cy + r * 0.5), fill=body)
-    d.ellipse((cx - r * 0.2, cy - r * 0.2, cx + r * 0.2, cy + r * 0.2), fill=FACE)
+
+    def disc(f, fill):
+        d.ellipse((cx - r * f, cy - r * f, cx + r * f, cy + r * f), fill=fill)
+
+    disc(1.0, dark)
+    disc(0.9, body)
+    if r >= 5 * art.SCALE:
+        # Beads only where they survive the shrink; on small faces they would just grey the rim.
+        for i in range(8):
+            a = i * math.pi / 4
+            bx, by = cx + math.cos(a) * r * 0.76, cy + math.sin(a) * r * 0.76
+            d.ellipse((bx - r * 0.08, by - r * 0.08, bx + r * 0.08, by + r * 0.08), fill=FACE)
+    disc(0.62, FACE)
+    disc(0.48, body)
+    disc(0.22, FACE)
+    disc(0.1, dark)
 
 
 def _big_coin(d, cx, cy, r):
