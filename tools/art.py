@@ -2,7 +2,7 @@
 import os
 import random
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageFont
 
 # Everything is drawn this many times larger and shrunk at the end, which anti-aliases edges and text.
 SCALE = 4
@@ -91,16 +91,16 @@ def noise(size, seed, amount):
     return raw.point(lambda v: 128 + (v - 128) * amount // 128)
 
 
-def add_texture(img, seed, amount, blur_scale=1):
-    """Lays fixed noise over img (amount 0..128); blur_scale > 1 makes coarser grain."""
-    w, h = img.size
-    n = noise((max(1, w // blur_scale), max(1, h // blur_scale)), seed, amount)
-    if blur_scale > 1:
-        n = n.resize((w, h), Image.BICUBIC)
-    n3 = Image.merge("RGB", (n, n, n))
-    lighter = ImageChops.subtract(n3, Image.new("RGB", img.size, (128,) * 3))
-    darker = ImageChops.subtract(Image.new("RGB", img.size, (128,) * 3), n3)
-    return ImageChops.subtract(ImageChops.add(img, lighter), darker)
+def overlay(img, grey):
+    """Lightens img where the grey picture is above 128 and darkens it where below."""
+    g3 = Image.merge("RGB", (grey, grey, grey))
+    mid = Image.new("RGB", img.size, (128, 128, 128))
+    return ImageChops.subtract(ImageChops.add(img, ImageChops.subtract(g3, mid)), ImageChops.subtract(mid, g3))
+
+
+def add_texture(img, seed, amount):
+    """Lays fixed fine noise over img (amount 0..128)."""
+    return overlay(img, noise(img.size, seed, amount))
 
 
 def text_centre(draw, xy, text, fnt, fill, stroke=0, stroke_fill=None):
@@ -139,11 +139,3 @@ def save_gif(img, root, rel):
     path = out_path(root, rel)
     img.convert("RGB").quantize(colors=255, method=Image.MEDIANCUT, dither=Image.Dither.NONE).save(path, "GIF")
     return path
-
-
-def rounded(draw, box, radius, fill, outline=None, width=1):
-    draw.rounded_rectangle(box, radius=radius, fill=fill, outline=outline, width=width)
-
-
-def new_draw(img):
-    return ImageDraw.Draw(img)

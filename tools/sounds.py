@@ -6,8 +6,8 @@ import tempfile
 import wave
 
 import art
+from tile_faces import NUMERALS
 
-NUMERALS = "一二三四五六七八九"
 SUIT_NAMES = {1: "条", 3: "筒", 5: "万"}
 CLAIMS = {"碰": "碰", "杠": "杠", "胡": "胡", "摸": "自摸"}
 RATE = 22050

@@ -12,12 +12,12 @@ def wall_back(w, h, band):
 
 
 def heng():
-    # Side columns: stacks 16 px apart, the upper layer 7 px higher, so the band shows below it.
+    """Wall back in the side columns."""
     return wall_back(25, 20, 5)
 
 
 def shu():
-    # Top and bottom rows: stacks 19 px apart, the upper layer 8 px higher.
+    """Wall back in the top and bottom rows, whose upper layer sits a little higher (a deeper side shows)."""
     return wall_back(25, 20, 6)
 
 
@@ -199,8 +199,7 @@ def write_all(out):
     art.save_bmp(tiles.hand_back(), out, "bmp/hand_back.bmp")
     art.save_bmp(heng(), out, "bmp/heng.bmp")
     art.save_bmp(shu(), out, "bmp/shu.bmp")
-    right = backs_column(17, face_left=False)
-    art.save_bmp(right, out, "bmp/backs_right.bmp")
+    art.save_bmp(backs_column(17, face_left=False), out, "bmp/backs_right.bmp")
     art.save_bmp(backs_column(16, face_left=True), out, "bmp/backs_left.bmp")
     art.save_bmp(backs_top(), out, "bmp/backs_top.bmp")
     for rel, img in walls().items():

@@ -1,5 +1,5 @@
 """Window furniture: the six table skins, title strip, chrome buttons, tabs, panels and picture buttons."""
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter
 
 import art
 
@@ -7,7 +7,7 @@ S = art.SCALE
 WIN = (802, 601)
 TABLE = (180, 140, 640, 500)
 
-# name -> (edge colour, table colour, grain: "felt" or "wood", rim colour)
+# Per skin: edge colour, table colour, grain ("felt" or "wood"), rim colour.
 SKINS = [
     ((14, 62, 36), (44, 128, 76), "felt", (120, 84, 40)),
     ((78, 44, 20), (150, 96, 52), "wood", (60, 32, 14)),
@@ -21,24 +21,17 @@ SKINS = [
 def _grain(size, seed, kind):
     w, h = size
     if kind == "wood":
-        # Long horizontal streaks: noise stretched along x, plus a fine overlay.
+        # Long horizontal streaks: coarse noise stretched along x.
         return art.noise((max(1, w // 120), h // 3), seed, 45).resize((w, h), Image.BICUBIC)
     return art.noise((w // 3, h // 3), seed, 22).resize((w, h), Image.BICUBIC)
-
-
-def _mix_grain(img, g3):
-    grey = Image.new("RGB", img.size, (128, 128, 128))
-    return ImageChops.subtract(ImageChops.add(img, ImageChops.subtract(g3, grey)), ImageChops.subtract(grey, g3))
 
 
 def background(index):
     edge, table, kind, rim = SKINS[index]
     img = art.radial_glow(WIN, TABLE, table, edge)
-    img = _mix_grain(img, Image.merge("RGB", (_grain(WIN, 100 + index, kind),) * 3))
-    img = art.add_texture(img, 200 + index, 5)
-    d = ImageDraw.Draw(img)
+    img = art.add_texture(art.overlay(img, _grain(WIN, 100 + index, kind)), 200 + index, 5)
     x0, y0, x1, y1 = TABLE
-    # A soft rim around the playing area so the table reads as a surface.
+    # A soft shadow and a rim around the playing area so the table reads as a surface.
     shadow = Image.new("L", WIN, 0)
     ImageDraw.Draw(shadow).rounded_rectangle((x0 - 6, y0 - 6, x1 + 6, y1 + 6), radius=30, outline=150, width=6)
     shadow = shadow.filter(ImageFilter.GaussianBlur(4))
