@@ -1,6 +1,79 @@
 #include "storage/score_file.h"
 
-#include "core/game.h"
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
-void LoadScoreFile(Game&) {}
-bool SaveScoreFile(Game&, bool) { return false; }
+#include "core/gbk.h"
+#include "core/game.h"
+#include "core/numbers.h"
+#include "storage/atomic_file.h"
+#include "storage/seal.h"
+#include "storage/text_lines.h"
+#include "view/chrome.h"
+
+namespace {
+
+const std::string kScoreFile = "majiang.ini";
+constexpr std::size_t kLinesRead = 10;
+// Far above any real line; a damaged or hostile file cannot make the load hold more.
+constexpr std::size_t kMaxLineBytes = 4096;
+constexpr int kSeats = 4;
+// Beyond this a total cannot fit a sealed field anyway; clamping keeps the sums defined.
+constexpr double kTotalLimit = 1e12;
+constexpr const char* kLineEnd = "\r\n";
+
+// The member boxes in file order, lines 7 to 10.
+std::array<Control*, 4> MemberBoxes(Game& g) {
+  return {&g.form.Text24, &g.form.Text26, &g.form.Text25, &g.form.Text27};
+}
+
+long long NumberOf(const Control& caption) {
+  return RoundHalfEven(std::clamp(ValNum(caption.Caption), -kTotalLimit, kTotalLimit));
+}
+
+// A box's text as one file line: a line break typed or pasted into it would shift every later
+// line at the next start.
+std::string AsFileLine(const std::string& text) {
+  std::string line = Utf8ToGbk(text);
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return line;
+}
+
+std::string ScoreFileText(Game& g, bool closing) {
+  const SealAddends& addends = g.settings.sealAddends;
+  std::string text;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    text += JiaMi(NumberOf(g.form.TotalScore(seat)), addends, g.random) + kLineEnd;
+  }
+  text += JiaMi(NumberOf(g.form.TotalScore(0)) + g.InstallNumber, addends, g.random) + kLineEnd;
+  text += AsFileLine(g.form.Text23.Caption) + kLineEnd;
+  for (const Control* box : MemberBoxes(g)) text += AsFileLine(box->Caption) + kLineEnd;
+  if (closing) text += kLineEnd;
+  return text;
+}
+
+}  // namespace
+
+void LoadScoreFile(Game& g) {
+  SweepStaleTemporaries(kScoreFile);
+  std::vector<std::string> lines = ReadTextLines(kScoreFile, kLinesRead, kMaxLineBytes);
+  lines.resize(kLinesRead);
+  for (std::string& line : lines) line = GbkToUtf8(line);
+  ApplySavedOpacity(g, lines[5]);
+  const auto boxes = MemberBoxes(g);
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->Caption = lines[6 + i];
+  const SealAddends& addends = g.settings.sealAddends;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const auto total = JieMi(lines[static_cast<std::size_t>(seat)], addends);
+    g.form.TotalScore(seat).Caption = PlainNum(static_cast<double>(total));
+  }
+  if (JieMi(lines[4], addends) != JieMi(lines[0], addends) + g.InstallNumber) {
+    g.form.TotalScore(0).Caption = "8000";
+  }
+}
+
+bool SaveScoreFile(Game& g, bool closing) {
+  return WriteFileAtomically(kScoreFile, ScoreFileText(g, closing));
+}

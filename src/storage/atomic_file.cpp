@@ -1,0 +1,79 @@
+#include "storage/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kUniqueLength = 6;  // mkstemp's XXXXXX
+constexpr mode_t kNewFileMode = 0644;
+
+std::string FolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(fd, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The replacement keeps the old file's permissions; mkstemp alone would make it private.
+bool MatchMode(int fd, const std::string& path) {
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : kNewFileMode;
+  return ::fchmod(fd, mode) == 0;
+}
+
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
+// Writes, syncs and closes the temporary file; the descriptor is closed in every case.
+bool FillTemporary(int fd, const std::string& path, std::string_view content) {
+  const bool filled = WriteAll(fd, content) && MatchMode(fd, path) && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && filled;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view content) {
+  std::string temporary = path + std::string(kTemporaryMark) + std::string(kUniqueLength, 'X');
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  if (!FillTemporary(fd, path, content) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return SyncFolder(FolderOf(path));
+}
+
+void SweepStaleTemporaries(const std::string& path) {
+  const std::string prefix = fs::path(path).filename().string() + std::string(kTemporaryMark);
+  std::error_code error;
+  for (fs::directory_iterator it(FolderOf(path), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kUniqueLength || name.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
+    std::error_code ignored;
+    if (fs::is_regular_file(it->symlink_status(ignored))) fs::remove(it->path(), ignored);
+  }
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/game.h"
+#include "storage/score_file.h"
+#include "support/game_fixture.h"
+
+// A fresh working folder for the duration of a test; the score file lives there.
+class TempWorkDir {
+ public:
+  TempWorkDir() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "majiang-storage-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+  }
+  ~TempWorkDir() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempWorkDir(const TempWorkDir&) = delete;
+  TempWorkDir& operator=(const TempWorkDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+constexpr int kInstallNumber = 12345;
+
+inline bool IsValidUtf8(std::string text) {
+  const iconv_t strict = iconv_open("UTF-32LE", "UTF-8");
+  std::string wide(text.size() * 4 + 4, '\0');
+  char* in = text.data();
+  std::size_t inLeft = text.size();
+  char* out = wide.data();
+  std::size_t outLeft = wide.size();
+  const bool valid = iconv(strict, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(strict);
+  return valid && inLeft == 0;
+}
+
+class ScoreFileTest : public GameFixture {
+ protected:
+  ScoreFileTest() { game.InstallNumber = kInstallNumber; }
+
+  // Five sealed lines of three draws each, none of them zero.
+  void FeedDraws() {
+    for (int i = 1; i <= 15; ++i) random.push(0.0137F * static_cast<float>(i) + 0.01F);
+  }
+  void SetTotals(const std::array<const char*, 4>& totals) {
+    for (int seat = 0; seat < 4; ++seat) game.form.TotalScore(seat).Caption = totals[seat];
+  }
+  bool Save(bool closing = false) {
+    FeedDraws();
+    return SaveScoreFile(game, closing);
+  }
+  // A game as at the next start, with the file loaded.
+  std::unique_ptr<Game> Reload(int installNumber = kInstallNumber) {
+    auto fresh = std::make_unique<Game>(random, host);
+    fresh->InstallNumber = installNumber;
+    LoadScoreFile(*fresh);
+    return fresh;
+  }
+  static std::array<std::string, 4> TotalsOf(Game& g) {
+    std::array<std::string, 4> totals;
+    for (int seat = 0; seat < 4; ++seat) totals[seat] = g.form.TotalScore(seat).Caption;
+    return totals;
+  }
+
+  TempWorkDir dir;
+};
