@@ -38,7 +38,7 @@ BAMBOO = {
     9: [(x, y, "r" if x == 0.5 else ("g" if x < 0.5 else "b"), 0) for y in _B3 for x in (0.17, 0.5, 0.83)],
 }
 
-# Circle places and colours; the radius is a fraction of the art box's smaller side.
+# Per rank: a radius scale (see _draw_dots) and the circles' places and colours.
 _D2 = (0.25, 0.75)
 _D3 = (0.17, 0.5, 0.83)
 DOTS = {
@@ -218,7 +218,7 @@ def _draw_characters(rank, box, img):
 DRAWERS = {"t": _draw_bamboo, "d": _draw_dots, "w": _draw_characters}
 
 
-def face_art(suit, rank, fw, fh, digit=True):
+def face_art(suit, rank, fw, fh):
     """Transparent supersampled picture of the engraving for a face of fw x fh pixels."""
     S = art.SCALE
     img = Image.new("RGBA", (fw * S, fh * S), (0, 0, 0, 0))
@@ -229,9 +229,7 @@ def face_art(suit, rank, fw, fh, digit=True):
     top = (digit_px * 0.62 if small else fh * 0.1) * S
     box = (mx, top, fw * S - mx, fh * S - fh * S * 0.05)
     DRAWERS[suit](rank, box, img)
-    if digit:
-        f = art.font("sans", digit_px * S)
-        d = ImageDraw.Draw(img)
-        d.text((S * 1.6, S * 1.0), str(rank), font=f, fill=DIGIT_COLOUR[suit], anchor="lt",
-                stroke_width=int(S * 0.9), stroke_fill=FACE + (255,))
+    ImageDraw.Draw(img).text((S * 1.6, S * 1.0), str(rank), font=art.font("sans", digit_px * S),
+                             fill=DIGIT_COLOUR[suit], anchor="lt", stroke_width=int(S * 0.9),
+                             stroke_fill=FACE + (255,))
     return img
