@@ -23,7 +23,7 @@ def _grain(size, seed, kind):
     if kind == "wood":
         # Long horizontal streaks: coarse noise stretched along x.
         return art.noise((max(1, w // 120), h // 3), seed, 45).resize((w, h), Image.BICUBIC)
-    return art.noise((w // 3, h // 3), seed, 22).resize((w, h), Image.BICUBIC)
+    return art.noise((w // 2, h // 2), seed, 12).resize((w, h), Image.BICUBIC)
 
 
 def background(index):
