@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/hand_ops.h"
+#include "core/sort.h"
+#include "core/wall.h"
+#include "engine/draws.h"
+#include "support/game_fixture.h"
+#include "view/view_ops.h"
+
+namespace {
+// A dealt table: the wall in code order (or shuffled), 13 tiles to each seat as the deal takes
+// them, 56 tiles left to draw from slot 52.
+class Draws : public GameFixture {
+ protected:
+  Draws() { Deal(FreshTileSet()); }
+
+  void Deal(const std::array<TileCode, 108>& tiles) {
+    std::copy(tiles.begin(), tiles.end(), game.Wall.begin());
+    game.Wall[108] = TileCode{};
+    const int first[4] = {0, 14, 27, 40};
+    for (int seat = 0; seat < 4; ++seat) {
+      HandString& hand = game.Hand[static_cast<std::size_t>(seat)];
+      hand.clear();
+      for (int i = 0; i < (seat == 3 ? 12 : 13); ++i) hand.append(game.Wall[static_cast<std::size_t>(first[seat] + i)]);
+      if (seat == 3) hand.append(game.Wall[13]);
+      hand = PaiXu(hand);
+    }
+    game.WallPos = 52;
+    game.WallLeft = 56;
+    game.KongDraws = 0;
+    for (int k = 0; k < 56; ++k) SetVisible(game.form.WallTiles(), k, true);
+  }
+
+  // Seat 0 is never tested for a win on an ordinary draw; its hand is thrown away after each
+  // draw so that it never fills up.
+  void HumanDraws(int n) {
+    for (int i = 0; i < n; ++i) {
+      MoPai(game, 0);
+      game.Hand[0].clear();
+    }
+  }
+  // A replacement draw for a seat with no hand to win with.
+  void ReplacementDraw() {
+    game.Hand[1].clear();
+    GangMoPai(game, 1);
+  }
+  bool SettledAsDrawn() { return game.HandOver == 1 && game.stats.drawnHands == 1; }
+};
+
+struct WallEndCase {
+  const char* name;
+  int kongsFirst;
+  int ordinaryDraws;
+  int lastSlot;
+};
+
+class WallEnd : public Draws, public ::testing::WithParamInterface<WallEndCase> {};
+
+TEST_P(WallEnd, OrdinaryDrawsStepOverReplacementSlotsAndEndAsDrawn) {
+  const WallEndCase& c = GetParam();
+  const WallSlots original = game.Wall;
+  for (int i = 0; i < c.kongsFirst; ++i) ReplacementDraw();
+  HumanDraws(c.ordinaryDraws);
+  EXPECT_EQ(game.HandOver, 0);
+  EXPECT_EQ(game.WallLeft, 0);
+  EXPECT_EQ(game.LastDrawn, original[static_cast<std::size_t>(c.lastSlot)]);
+  EXPECT_EQ(game.stats.draws, static_cast<std::uint64_t>(c.kongsFirst + c.ordinaryDraws));
+  MoPai(game, 0);
+  EXPECT_TRUE(SettledAsDrawn());
+  EXPECT_EQ(game.WallLeft, 0);
+  EXPECT_TRUE(game.Hand[0].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kongs, WallEnd,
+                         ::testing::Values(WallEndCase{"NoKong", 0, 56, 107}, WallEndCase{"OneKong", 1, 55, 107},
+                                           WallEndCase{"TwoKongs", 2, 54, 105}),
+                         [](const ::testing::TestParamInfo<WallEndCase>& info) { return info.param.name; });
+
+TEST_F(Draws, OrdinaryDrawTakesTheNextSlotAndKeepsTheHandSorted) {
+  game.Wall[52] = "11";
+  MoPai(game, 2);
+  EXPECT_EQ(game.WallPos, 53);
+  EXPECT_EQ(game.WallLeft, 55);
+  EXPECT_EQ(game.Drawer, 2);
+  EXPECT_EQ(game.LastDrawn.view(), "11");
+  EXPECT_EQ(game.Hand[2].size(), 28U);
+  EXPECT_EQ(PaiXu(game.Hand[2]), game.Hand[2]);
+  EXPECT_EQ(game.Wall[52].view(), "11");  // ordinary draws leave no mark; the view hides the picture
+}
+
+TEST_F(Draws, ReplacementDrawsFollowTheListThenGoOnInward) {
+  const int expected[] = {106, 107, 104, 105, 102, 103, 100, 101, 98, 99, 96, 97, 94, 95};
+  for (int n = 1; n <= 14; ++n) EXPECT_EQ(ReplacementSlot(n), expected[n - 1]) << n;
+  const WallSlots original = game.Wall;
+  for (int n = 1; n <= 14; ++n) {
+    ReplacementDraw();
+    const int slot = expected[n - 1];
+    EXPECT_EQ(game.LastDrawn, original[static_cast<std::size_t>(slot)]) << n;
+    EXPECT_EQ(game.Wall[static_cast<std::size_t>(slot)].view(), "99");
+    EXPECT_FALSE(IsVisible(game.form.WallTiles(), slot - 52));
+  }
+  EXPECT_EQ(game.KongDraws, 14);
+  EXPECT_EQ(game.WallLeft, 42);
+  EXPECT_EQ(game.Drawer, 1);
+}
+
+TEST_F(Draws, ReplacementSlotAlreadyDrawnTakesTheLastUndrawnTile) {
+  const WallSlots original = game.Wall;
+  HumanDraws(55);  // slots 52..106; 107 is the one tile left
+  ASSERT_EQ(game.WallLeft, 1);
+  ReplacementDraw();  // its slot 106 has gone already
+  EXPECT_EQ(game.LastDrawn, original[107]);
+  EXPECT_EQ(game.Wall[107].view(), "99");
+  EXPECT_EQ(game.WallLeft, 0);
+  EXPECT_TRUE(SettledAsDrawn());
+}
+
+TEST_F(Draws, ReplacementSlotAlreadyDrawnWithNothingLeftEndsAsDrawn) {
+  ReplacementDraw();  // 106
+  HumanDraws(55);     // 52..105, then over 106 to 107
+  ASSERT_EQ(game.WallLeft, 0);
+  game.Hand[2] = "1111";
+  GangMoPai(game, 2);  // slot 107 was taken by the last ordinary draw
+  EXPECT_TRUE(SettledAsDrawn());
+  EXPECT_EQ(game.Hand[2].view(), "1111");
+  EXPECT_EQ(game.WallLeft, 0);
+  EXPECT_EQ(game.KongDraws, 2);
+}
+
+TEST_F(Draws, ComputerSeatWinsAtOnceOnACompletingOrdinaryDraw) {
+  game.Hand[1] = "11111112131431323335363755";
+  game.Wall[52] = "55";
+  SetKongCount(game, 1, 1);
+  MoPai(game, 1);
+  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_EQ(game.stats.selfDraws, 1U);
+  const char* expected[] = {"-3", "9", "-3", "-3"};
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(game.form.HandResult(seat).Caption, expected[seat]);
+}
+
+TEST_F(Draws, HumanOrdinaryDrawIsNeverSettledByTheDraw) {
+  game.Hand[0] = "11111112131431323335363755";
+  game.Wall[52] = "55";
+  MoPai(game, 0);
+  EXPECT_EQ(game.HandOver, 0);
+  EXPECT_EQ(game.Hand[0].size(), 28U);
+}
+
+class ReplacementWin : public Draws, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReplacementWin, CompletingReplacementTileIsSettledAsSelfDraw) {
+  const int seat = GetParam();
+  game.Hand[static_cast<std::size_t>(seat)] = "12131431323335363755";
+  game.Wall[106] = "55";
+  SetKongCount(game, seat, 1);
+  GangMoPai(game, seat);
+  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_EQ(game.stats.selfDraws, 1U);
+  EXPECT_EQ(game.form.ResultRemark(seat).Caption, "自摸");
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(game.form.HandResult(s).Caption, s == seat ? "9" : "-3");
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeat, ReplacementWin, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(Draws, NothingIsDrawnOnceTheHandIsOver) {
+  game.HandOver = 1;
+  const WallSlots wall = game.Wall;
+  const auto hands = game.Hand;
+  MoPai(game, 1);
+  GangMoPai(game, 2);
+  EXPECT_EQ(game.Wall, wall);
+  EXPECT_EQ(game.Hand, hands);
+  EXPECT_EQ(game.WallPos, 52);
+  EXPECT_EQ(game.WallLeft, 56);
+  EXPECT_EQ(game.KongDraws, 0);
+  EXPECT_EQ(game.stats.settlements, 0U);
+}
+
+// Every tile is somewhere exactly once: undrawn in the wall, in a hand, or set aside in a meld
+// or a discard. Fault guarded: a replacement draw handing out a slot an ordinary draw took.
+class TileAccounting : public Draws, public ::testing::WithParamInterface<unsigned> {
+ protected:
+  int Undrawn() {
+    int n = 0;
+    for (int slot = std::max(game.WallPos, 52); slot <= 107; ++slot) {
+      const TileCode& t = game.Wall[static_cast<std::size_t>(slot)];
+      if (!t.empty() && t.view() != "99") ++n;
+    }
+    return n;
+  }
+  void ExpectEveryTileOnce(const std::vector<TileCode>& setAside) {
+    std::map<std::string, int> count;
+    for (int slot = std::max(game.WallPos, 52); slot <= 107; ++slot) {
+      const TileCode& t = game.Wall[static_cast<std::size_t>(slot)];
+      if (!t.empty() && t.view() != "99") ++count[t.str()];
+    }
+    for (const HandString& hand : game.Hand) {
+      for (int i = 1; i <= TileCount(hand); ++i) ++count[std::string(TileAt(hand, i))];
+    }
+    for (const TileCode& t : setAside) ++count[t.str()];
+    ASSERT_EQ(count.size(), 27U);
+    for (const auto& [code, n] : count) ASSERT_EQ(n, 4) << code;
+    ASSERT_EQ(game.WallLeft, Undrawn());
+  }
+};
+
+TEST_P(TileAccounting, DrawsAndKongsAccountForAllTilesAfterEveryDraw) {
+  std::mt19937 choice(GetParam());
+  std::array<TileCode, 108> tiles = FreshTileSet();
+  std::shuffle(tiles.begin(), tiles.end(), choice);
+  Deal(tiles);
+  std::vector<TileCode> setAside;
+  auto setAsideTile = [&](int seat) {
+    HandString& hand = game.Hand[static_cast<std::size_t>(seat)];
+    const int i = 1 + static_cast<int>(choice() % static_cast<unsigned>(TileCount(hand)));
+    setAside.emplace_back(TileAt(hand, i));
+    TakeTileOut(hand, i);
+  };
+  for (int turn = 0; turn < 200 && game.HandOver == 0; ++turn) {
+    const int seat = static_cast<int>(choice() % 4);
+    const HandString& hand = game.Hand[static_cast<std::size_t>(seat)];
+    if (TileCount(hand) >= 3 && choice() % 5 < 2) {
+      for (int i = 0; i < 3; ++i) setAsideTile(seat);
+      GangMoPai(game, seat);
+    } else {
+      MoPai(game, seat);
+    }
+    ExpectEveryTileOnce(setAside);
+    if (game.HandOver == 0 && TileCount(hand) > 1) setAsideTile(seat);
+  }
+  ASSERT_EQ(game.HandOver, 1);
+  if (game.stats.drawnHands == 1) EXPECT_EQ(Undrawn(), 0);
+  EXPECT_GE(game.WallLeft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TileAccounting, ::testing::Range(1U, 201U));
+}  // namespace
