@@ -1,10 +1,101 @@
 #include <QApplication>
-#include <QWidget>
+#include <QDir>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/game.h"
+#include "core/random.h"
+#include "core/startup.h"
+#include "engine/selfplay.h"
+#include "shell/command_line.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "view/chrome.h"
+#include "view/hand_view.h"
+
+namespace {
+// Written beside its final name and renamed over it, so a failed save leaves no half file.
+bool SaveScreenshot(QWidget& window, const QString& file) {
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&out, "png");
+  if (!writer.write(window.grab().toImage())) {
+    out.cancelWriting();
+    return false;
+  }
+  return out.commit();
+}
+
+using Clock = std::chrono::steady_clock;
+
+int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_point started) {
+  QApplication app(argc, argv);
+  const QString dataDir = QDir(options.dataDir.empty() ? QCoreApplication::applicationDirPath()
+                                                       : QString::fromStdString(options.dataDir))
+                              .absolutePath();
+  QtHost host(dataDir);
+  Pcg32Random random(options.seed.value_or(ClockSeed()));
+  Settings settings;
+  settings.dataDir = dataDir.toStdString();
+  auto game = std::make_unique<Game>(random, host, settings);
+  MainWindow window(*game, dataDir);
+  host.attach(*game, &window);
+
+  Form_Load(*game);
+  if (options.showHand) {
+    game->Hand[0] = *options.showHand;
+    Timer1_Timer(*game);
+  }
+  if (options.tab) ChooseTab(*game, *options.tab);
+
+  if (std::getenv("MAJIANG_REPORT_STARTUP") != nullptr) {
+    QObject::connect(&window, &MainWindow::firstFramePainted, &app, [started] {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+      std::cerr << "first frame painted after " << ms << " ms\n";
+    });
+  }
+  if (options.screenshot) {
+    const QString file = QString::fromStdString(*options.screenshot);
+    QObject::connect(&window, &MainWindow::firstFramePainted, &app, [&window, file] {
+      if (!SaveScreenshot(window, file)) {
+        std::cerr << "majiang: cannot write " << file.toStdString() << '\n';
+        QCoreApplication::exit(1);
+        return;
+      }
+      QCoreApplication::exit(0);
+    });
+  }
+  window.syncFromForm();
+  window.show();
+  return app.exec();
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget w;
-  w.setFixedSize(802, 601);
-  w.show();
-  return app.exec();
+  const Clock::time_point started = Clock::now();
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const CommandLine options = ParseCommandLine(args);
+  switch (options.action) {
+    case CommandLine::Action::Help:
+      std::cout << UsageText();
+      return 0;
+    case CommandLine::Action::Version:
+      std::cout << "majiang " << MAJIANG_VERSION << '\n';
+      return 0;
+    case CommandLine::Action::Error:
+      std::cerr << "majiang: " << options.error << "\n" << UsageText();
+      return 2;
+    case CommandLine::Action::SelfPlay:
+      return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout);
+    case CommandLine::Action::Run:
+      break;
+  }
+  return RunWindow(argc, argv, options, started);
 }

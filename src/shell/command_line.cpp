@@ -1,0 +1,81 @@
+#include "shell/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text, T min, T max) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty() || value < min || value > max) return std::nullopt;
+  return value;
+}
+
+CommandLine Only(CommandLine::Action action) {
+  CommandLine c;
+  c.action = action;
+  return c;
+}
+
+CommandLine Fail(std::string message) {
+  CommandLine c = Only(CommandLine::Action::Error);
+  c.error = std::move(message);
+  return c;
+}
+}  // namespace
+
+bool IsHandString(std::string_view hand) {
+  if (hand.size() % 2 != 0 || hand.size() > 28) return false;
+  return std::all_of(hand.begin(), hand.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string UsageText() {
+  return "Usage: majiang [options]\n"
+         "  --help               show this text\n"
+         "  --version            show the version\n"
+         "  --data DIR           folder of pictures and sounds (default: the program's folder)\n"
+         "  --seed S             seed of the tile shuffle (default: from the clock)\n"
+         "  --show-hand HAND     start with this hand in the player's row, e.g. 1112131415\n"
+         "  --tab N              open tab N: 0 table, 1 settings, 2 link-match, 3 puzzle\n"
+         "  --screenshot FILE    save a PNG of the window once it is painted, then exit\n"
+         "  --selfplay N         play N hands headless with four computer seats and print a summary\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
+  CommandLine c;
+  bool selfPlay = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") return Only(CommandLine::Action::Help);
+    if (arg == "--version") return Only(CommandLine::Action::Version);
+    const bool takesValue = arg == "--data" || arg == "--seed" || arg == "--show-hand" || arg == "--tab" ||
+                            arg == "--screenshot" || arg == "--selfplay";
+    if (!takesValue) return Fail("unknown option: " + std::string(arg));
+    if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
+    const std::string_view value = args[++i];
+    if (arg == "--data") {
+      c.dataDir = value;
+    } else if (arg == "--seed") {
+      c.seed = ParseNumber<std::uint64_t>(value, 0, UINT64_MAX);
+      if (!c.seed) return Fail("--seed needs a whole number");
+    } else if (arg == "--show-hand") {
+      if (!IsHandString(value)) return Fail("--show-hand needs up to 14 two-digit tiles such as 1112131415");
+      c.showHand = std::string(value);
+    } else if (arg == "--tab") {
+      c.tab = ParseNumber<int>(value, 0, 3);
+      if (!c.tab) return Fail("--tab needs 0, 1, 2 or 3");
+    } else if (arg == "--screenshot") {
+      if (value.empty()) return Fail("--screenshot needs a file name");
+      c.screenshot = std::string(value);
+    } else {
+      const auto hands = ParseNumber<long>(value, 1, 1'000'000'000'000L);
+      if (!hands) return Fail("--selfplay needs a number of hands");
+      c.selfPlayHands = *hands;
+      selfPlay = true;
+    }
+  }
+  if (selfPlay) c.action = CommandLine::Action::SelfPlay;
+  return c;
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the command line asks for. Parsed before any window or application object exists, so
+// --help, --version and --selfplay never touch the display.
+struct CommandLine {
+  enum class Action { Run, Help, Version, SelfPlay, Error };
+  Action action = Action::Run;
+  std::string error;  // for Action::Error
+
+  std::string dataDir;  // empty: the executable's folder
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> showHand;
+  std::optional<std::string> screenshot;
+  std::optional<int> tab;
+  long selfPlayHands = 0;
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+std::string UsageText();
+// Up to 14 two-digit tile codes; the hand view leaves codes it does not know as they were.
+bool IsHandString(std::string_view hand);

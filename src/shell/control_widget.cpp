@@ -1,0 +1,172 @@
+#include "shell/control_widget.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+constexpr double kTwipsPerPixel = 15;
+}  // namespace
+
+QColor ColorOf(std::uint32_t rgb) {
+  return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>(rgb & 0xFF));
+}
+
+QFont FontFor(const ControlStyle& style) {
+  QFont font;
+  if (style.face == FontFace::Hei) font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+  if (style.face == FontFace::Song) font.setFamilies({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+  // Points at 20 twips each, so text keeps its size against the twips layout whatever the screen.
+  const double pt = std::isfinite(style.fontPt) ? std::clamp(style.fontPt, 1.0, 200.0) : 9.0;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pt * 20 / kTwipsPerPixel))));
+  font.setBold(style.bold);
+  return font;
+}
+
+ControlWidget::ControlWidget(Game& game, Control& control, QWidget* parent)
+    : QWidget(parent), game_(game), control_(control) {
+  if (control.kind == ControlKind::Line) setAttribute(Qt::WA_TransparentForMouseEvents);
+  setControlStyle(control.style);
+}
+
+void ControlWidget::setPicture(const QPixmap& picture) {
+  if (picture.isNull()) return;
+  picture_ = picture;
+  fitted_ = QPixmap();
+  update();
+}
+
+void ControlWidget::setText(QString text) {
+  text_ = std::move(text);
+  update();
+}
+
+void ControlWidget::setControlStyle(const ControlStyle& style) {
+  setFont(FontFor(style));
+  color_ = ColorOf(style.color);
+  background_ = style.background == kTransparent ? QColor(Qt::transparent) : ColorOf(style.background);
+  lineWidth_ = std::clamp(style.lineWidth, 1, 64);
+  update();
+}
+
+void ControlWidget::setLine(QPointF from, QPointF to) {
+  lineFrom_ = from;
+  lineTo_ = to;
+  update();
+}
+
+const QPixmap& ControlWidget::fitted() {
+  if (picture_.size() == size()) return picture_;
+  if (fitted_.size() != size()) {
+    fitted_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return fitted_;
+}
+
+void ControlWidget::paintPicture(QPainter& p) {
+  if (picture_.isNull()) return;
+  // Picture boxes show their picture at its own size, cut at the box's edges; images fit theirs
+  // to the box.
+  if (control_.kind == ControlKind::Picture) {
+    p.drawPixmap(0, 0, picture_);
+  } else {
+    p.drawPixmap(0, 0, fitted());
+  }
+}
+
+void ControlWidget::paintButton(QPainter& p) {
+  const int shift = pressed_ ? 1 : 0;
+  if (!picture_.isNull()) {
+    p.drawPixmap(shift, shift, fitted());
+    return;
+  }
+  const QRect r = rect().adjusted(0, 0, -1, -1);
+  p.fillRect(rect(), background_.alpha() == 0 ? QColor(0xF0, 0xF0, 0xF0) : background_);
+  p.setPen(pressed_ ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(pressed_ ? QColor(Qt::white) : QColor(0x60, 0x60, 0x60));
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  p.setPen(isEnabled() ? color_ : QColor(0x80, 0x80, 0x80));
+  p.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap, text_);
+}
+
+void ControlWidget::paintFrame(QPainter& p) {
+  const QFontMetrics fm(font());
+  const int top = fm.height() / 2;
+  p.fillRect(rect(), background_);
+  const int textWidth = text_.isEmpty() ? 0 : fm.horizontalAdvance(text_) + 4;
+  const QRect box = rect().adjusted(0, top, -1, -1);
+  p.setPen(QColor(0xA0, 0xA0, 0xA0));
+  // The top edge leaves a gap for the caption.
+  p.drawLine(box.left(), box.top(), box.left() + 6, box.top());
+  p.drawLine(box.left() + 8 + textWidth, box.top(), box.right(), box.top());
+  p.drawLine(box.topLeft(), box.bottomLeft());
+  p.drawLine(box.bottomLeft(), box.bottomRight());
+  p.drawLine(box.topRight(), box.bottomRight());
+  p.setPen(isEnabled() ? color_ : QColor(0x80, 0x80, 0x80));
+  p.drawText(QRect(8, 0, width() - 10, fm.height()), Qt::AlignLeft | Qt::AlignTop, text_);
+}
+
+void ControlWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  switch (control_.kind) {
+    case ControlKind::Picture:
+    case ControlKind::Image:
+      if (background_.alpha() != 0) p.fillRect(rect(), background_);
+      paintPicture(p);
+      break;
+    case ControlKind::Button:
+      paintButton(p);
+      break;
+    case ControlKind::Label:
+      if (background_.alpha() != 0) p.fillRect(rect(), background_);
+      p.setPen(isEnabled() ? color_ : QColor(0x80, 0x80, 0x80));
+      // drawText never reads markup: a caption is shown exactly as written.
+      p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+      break;
+    case ControlKind::Line:
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setPen(QPen(color_, lineWidth_));
+      p.drawLine(lineFrom_, lineTo_);
+      break;
+    case ControlKind::Frame:
+      paintFrame(p);
+      break;
+    default:
+      break;
+  }
+}
+
+void ControlWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  // Keys go to the window again after a click on the table.
+  window()->setFocus();
+  pressed_ = true;
+  if (control_.kind == ControlKind::Button) update();
+  const QPointF at = event->position() * kTwipsPerPixel;
+  if (control_.onMouseDown != nullptr) control_.onMouseDown(game_, control_.index, at.x(), at.y());
+}
+
+void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
+  if (control_.kind == ControlKind::Button) update();
+  if (rect().contains(event->position().toPoint()) && control_.onClick != nullptr) {
+    control_.onClick(game_, control_.index);
+  }
+}
+
+void ControlWidget::reportMove(QPointF at) {
+  if (control_.onMouseMove == nullptr) return;
+  control_.onMouseMove(game_, control_.index, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+}
+
+void ControlWidget::mouseMoveEvent(QMouseEvent* event) { reportMove(event->position()); }
+
+// The classic controls held the pointer while over them, so the move that left was still
+// theirs; the leave event stands in for that move.
+void ControlWidget::leaveEvent(QEvent*) { reportMove(mapFromGlobal(QCursor::pos().toPointF())); }

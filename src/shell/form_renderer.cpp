@@ -1,0 +1,254 @@
+#include "shell/form_renderer.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "shell/browser_view.h"
+#include "shell/control_widget.h"
+#include "shell/picture_cache.h"
+
+namespace {
+constexpr double kTwipsPerPixel = 15;
+
+double Pixels(double twips) {
+  if (!std::isfinite(twips)) return 0;
+  return std::clamp(twips / kTwipsPerPixel, -1e6, 1e6);
+}
+int RoundPixels(double twips) { return static_cast<int>(std::lround(Pixels(twips))); }
+
+QRect PixelRect(const Control& c) {
+  return QRect(RoundPixels(c.Left), RoundPixels(c.Top), std::max(0, RoundPixels(c.Width)),
+               std::max(0, RoundPixels(c.Height)));
+}
+
+// A line's widget is the box around it, widened by the pen.
+QRect LineBox(const Control& c) {
+  const int pen = std::clamp(c.style.lineWidth, 1, 64);
+  const int left = static_cast<int>(std::floor(std::min(Pixels(c.X1), Pixels(c.X2)))) - pen;
+  const int top = static_cast<int>(std::floor(std::min(Pixels(c.Y1), Pixels(c.Y2)))) - pen;
+  const int right = static_cast<int>(std::ceil(std::max(Pixels(c.X1), Pixels(c.X2)))) + pen;
+  const int bottom = static_cast<int>(std::ceil(std::max(Pixels(c.Y1), Pixels(c.Y2)))) + pen;
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool SameStyle(const ControlStyle& a, const ControlStyle& b) {
+  return a.fontPt == b.fontPt && a.bold == b.bold && a.color == b.color && a.background == b.background &&
+         a.face == b.face && a.lineWidth == b.lineWidth;
+}
+
+bool UsesPicture(ControlKind kind) {
+  return kind == ControlKind::Picture || kind == ControlKind::Image || kind == ControlKind::Button;
+}
+
+// Picture buttons that share a place stand in for one another: only the enabled one is shown.
+bool Shown(const Control& c) {
+  return c.Visible && !(c.kind == ControlKind::Button && !c.Enabled && !c.Picture.empty());
+}
+}  // namespace
+
+FormRenderer::FormRenderer(Game& game, const std::vector<Control*>& controls, QWidget& root,
+                           PictureCache& pictures, const Control* windowControl)
+    : game_(game), pictures_(pictures) {
+  bindings_.reserve(controls.size());
+  for (Control* c : controls) {
+    if (c == windowControl || indexOf_.count(c) != 0) continue;
+    indexOf_.emplace(c, bindings_.size());
+    bindings_.emplace_back().control = c;
+  }
+  children_.resize(bindings_.size() + 1);
+  restackParent_.assign(bindings_.size() + 1, true);
+  for (std::size_t i = 0; i < bindings_.size(); ++i) create(i, root, 0);
+}
+
+QWidget* FormRenderer::widgetFor(const Control& control) const {
+  auto it = indexOf_.find(&control);
+  return it == indexOf_.end() ? nullptr : bindings_[it->second].widget;
+}
+
+void FormRenderer::create(std::size_t i, QWidget& root, std::size_t depth) {
+  if (bindings_[i].widget != nullptr) return;
+  QWidget* parent = &root;
+  int container = -1;
+  auto it = bindings_[i].control->parent == nullptr ? indexOf_.end() : indexOf_.find(bindings_[i].control->parent);
+  // A container is made before what it holds; a chain of parents that loops ends at the window.
+  if (it != indexOf_.end() && depth < bindings_.size()) {
+    create(it->second, root, depth + 1);
+    if (bindings_[i].widget != nullptr) return;
+    parent = bindings_[it->second].widget;
+    container = static_cast<int>(it->second);
+  }
+  bindings_[i].parent = container;
+  children_[static_cast<std::size_t>(container + 1)].push_back(i);
+  makeWidget(i, parent);
+}
+
+void FormRenderer::makeWidget(std::size_t i, QWidget* parent) {
+  Binding& b = bindings_[i];
+  Control& c = *b.control;
+  switch (c.kind) {
+    case ControlKind::TextBox: {
+      b.edit = new QLineEdit(parent);
+      QObject::connect(b.edit, &QLineEdit::textEdited, b.edit, [this, i](const QString& text) {
+        Binding& edited = bindings_[i];
+        edited.control->Caption = text.toStdString();
+        edited.last.caption = edited.control->Caption;
+        if (edited.control->onChange != nullptr) edited.control->onChange(game_);
+      });
+      b.widget = b.edit;
+      break;
+    }
+    case ControlKind::ScrollBar: {
+      b.bar = new QScrollBar(Qt::Horizontal, parent);
+      b.bar->setFocusPolicy(Qt::NoFocus);
+      QObject::connect(b.bar, &QScrollBar::valueChanged, b.bar, [this, i](int value) {
+        if (applyingBar_) return;
+        Binding& moved = bindings_[i];
+        moved.control->Value = value;
+        moved.last.value = value;
+        if (moved.control->onChange != nullptr) moved.control->onChange(game_);
+      });
+      b.widget = b.bar;
+      break;
+    }
+    case ControlKind::Browser:
+      b.browser = new BrowserView(parent);
+      b.widget = b.browser;
+      break;
+    default:
+      b.view = new ControlWidget(game_, c, parent);
+      b.widget = b.view;
+      break;
+  }
+}
+
+bool FormRenderer::applyGeometry(Binding& b) {
+  const Control& c = *b.control;
+  Applied& last = b.last;
+  if (c.kind == ControlKind::Line) {
+    if (!b.fresh && c.X1 == last.x1 && c.Y1 == last.y1 && c.X2 == last.x2 && c.Y2 == last.y2 &&
+        c.style.lineWidth == last.style.lineWidth) {
+      return false;
+    }
+    last.x1 = c.X1, last.y1 = c.Y1, last.x2 = c.X2, last.y2 = c.Y2;
+    last.geometry = LineBox(c);
+    b.widget->setGeometry(last.geometry);
+    const QPointF origin = last.geometry.topLeft();
+    b.view->setLine(QPointF(Pixels(c.X1), Pixels(c.Y1)) - origin, QPointF(Pixels(c.X2), Pixels(c.Y2)) - origin);
+    return true;
+  }
+  const QRect geometry = PixelRect(c);
+  if (!b.fresh && geometry == last.geometry) return false;
+  last.geometry = geometry;
+  b.widget->setGeometry(geometry);
+  return true;
+}
+
+bool FormRenderer::applyContent(Binding& b) {
+  const Control& c = *b.control;
+  Applied& last = b.last;
+  bool changed = false;
+  if (b.fresh || !SameStyle(c.style, last.style)) {
+    last.style = c.style;
+    if (b.view != nullptr) b.view->setControlStyle(c.style);
+    if (b.edit != nullptr) b.edit->setFont(FontFor(c.style));
+    changed = true;
+  }
+  if (UsesPicture(c.kind) && (b.fresh || c.Picture != last.picture)) {
+    last.picture = c.Picture;
+    b.view->setPicture(pictures_.get(c.Picture));
+    changed = true;
+  }
+  if (c.kind != ControlKind::Browser && (b.fresh || c.Caption != last.caption)) {
+    last.caption = c.Caption;
+    const QString text = QString::fromStdString(c.Caption);
+    if (b.view != nullptr) b.view->setText(text);
+    if (b.edit != nullptr && b.edit->text() != text) b.edit->setText(text);
+    changed = true;
+  }
+  return changed;
+}
+
+bool FormRenderer::applyScrollBar(Binding& b) {
+  const Control& c = *b.control;
+  Applied& last = b.last;
+  if (!b.fresh && c.Value == last.value && c.Min == last.min && c.Max == last.max &&
+      c.SmallChange == last.smallChange && c.LargeChange == last.largeChange) {
+    return false;
+  }
+  last.value = c.Value, last.min = c.Min, last.max = c.Max;
+  last.smallChange = c.SmallChange, last.largeChange = c.LargeChange;
+  applyingBar_ = true;
+  // A bar whose Min is above its Max runs the other way.
+  b.bar->setInvertedAppearance(c.Min > c.Max);
+  b.bar->setRange(std::min(c.Min, c.Max), std::max(c.Min, c.Max));
+  b.bar->setSingleStep(std::max(1, c.SmallChange));
+  b.bar->setPageStep(std::max(1, c.LargeChange));
+  b.bar->setValue(c.Value);
+  applyingBar_ = false;
+  return true;
+}
+
+bool FormRenderer::applyState(Binding& b) {
+  const Control& c = *b.control;
+  Applied& last = b.last;
+  bool changed = false;
+  if (b.fresh || c.Enabled != last.enabled) {
+    last.enabled = c.Enabled;
+    b.widget->setEnabled(c.Enabled);
+    changed = true;
+  }
+  const bool tracking = c.onMouseMove != nullptr;
+  if (b.view != nullptr && (b.fresh || tracking != last.tracking)) {
+    last.tracking = tracking;
+    b.view->setMouseTracking(tracking);
+    changed = true;
+  }
+  if (b.fresh || c.ZOrder != last.zOrder) {
+    last.zOrder = c.ZOrder;
+    restackParent_[static_cast<std::size_t>(b.parent + 1)] = true;
+    changed = true;
+  }
+  const bool shown = Shown(c);
+  if (b.fresh || shown != last.visible) {
+    last.visible = shown;
+    b.widget->setVisible(shown);
+    changed = true;
+  }
+  return changed;
+}
+
+bool FormRenderer::apply(Binding& b) {
+  bool changed = applyGeometry(b);
+  changed |= applyContent(b);
+  if (b.bar != nullptr) changed |= applyScrollBar(b);
+  changed |= applyState(b);
+  if (b.browser != nullptr && b.browser->isVisible() && b.browser->address() != b.control->Caption) {
+    b.browser->showAddress(b.control->Caption);
+    changed = true;
+  }
+  b.fresh = false;
+  return changed;
+}
+
+void FormRenderer::sync() {
+  for (Binding& b : bindings_) {
+    if (apply(b)) ++touched_;
+  }
+  for (std::size_t p = 0; p < restackParent_.size(); ++p) {
+    if (!restackParent_[p]) continue;
+    restackParent_[p] = false;
+    restack(static_cast<int>(p) - 1);
+  }
+}
+
+// Among siblings the larger ZOrder stands in front; equal ones keep their creation order.
+void FormRenderer::restack(int parent) {
+  std::vector<std::size_t>& siblings = children_[static_cast<std::size_t>(parent + 1)];
+  std::stable_sort(siblings.begin(), siblings.end(), [this](std::size_t a, std::size_t b) {
+    return bindings_[a].control->ZOrder < bindings_[b].control->ZOrder;
+  });
+  for (std::size_t i : siblings) bindings_[i].widget->raise();
+  std::sort(siblings.begin(), siblings.end());
+}

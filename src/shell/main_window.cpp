@@ -1,0 +1,110 @@
+#include "shell/main_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/game.h"
+#include "sidegames/keys.h"
+#include "view/chrome.h"
+
+MainWindow::MainWindow(Game& game, const QString& dataDir)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      game_(game),
+      pictures_(dataDir),
+      timers_(game, game.form.timers()) {
+  setFixedSize(kClientWidth, kClientHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  setWindowTitle(QStringLiteral("麻将"));
+  renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.Form1);
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &MainWindow::syncFromForm);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::syncFromForm() {
+  if (syncing_) return;
+  syncing_ = true;
+  syncWindow();
+  renderer_->sync();
+  timers_.sync();
+  syncing_ = false;
+}
+
+void MainWindow::syncWindow() {
+  const ChromeForm& f = game_.form;
+  if (f.Form1.Picture != background_) {
+    background_ = f.Form1.Picture;
+    const QPixmap& picture = pictures_.get(background_);
+    if (!picture.isNull()) {
+      backgroundPixmap_ = picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      update();
+    }
+  }
+  const int opacity = std::clamp(f.Form1.Value, 0, 255);
+  if (f.Layered && (!layered_ || opacity != opacity_)) {
+    layered_ = true;
+    opacity_ = opacity;
+    setWindowOpacity(opacity / 255.0);
+  }
+  if (f.Topmost != topmost_) {
+    topmost_ = f.Topmost;
+    // Changed on the native window: changing the widget's flags would hide and re-show it.
+    if (QWindow* w = windowHandle()) {
+      w->setFlag(Qt::WindowStaysOnTopHint, topmost_);
+    } else {
+      setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
+    }
+  }
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (backgroundPixmap_.isNull()) {
+    p.fillRect(rect(), QColor(0x1E, 0x5A, 0x32));
+  } else {
+    p.drawPixmap(0, 0, backgroundPixmap_);
+  }
+  if (!painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, &MainWindow::firstFramePainted);
+  }
+}
+
+int ClassicKeyCode(int qtKey) {
+  if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: return 0;
+  }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const int code = ClassicKeyCode(event->key());
+  if (code == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  Form_KeyDown(game_, code);
+}
+
+// Closing the window by the system (Alt+F4, the task bar) does what the close button does, so the
+// totals are saved and every wait returns.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!game_.host.quitting()) Picture3_Click(game_, 0);
+  event->accept();
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "shell/form_renderer.h"
+#include "shell/form_timers.h"
+#include "shell/picture_cache.h"
+
+class Game;
+class QtHost;
+
+// The borderless game window: Form1's picture as background and one widget per control on it.
+class MainWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 802;   // 12030 twips
+  static constexpr int kClientHeight = 601;  // 9015 twips
+
+  MainWindow(Game& game, const QString& dataDir);
+  ~MainWindow() override;
+
+  // Brings every widget and timer in line with the Form. Runs on every pump of the game's waits
+  // and whenever the event loop is about to sleep.
+  void syncFromForm();
+  FormRenderer& renderer() { return *renderer_; }
+  PictureCache& pictures() { return pictures_; }
+
+ signals:
+  void firstFramePainted();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void syncWindow();
+
+  Game& game_;
+  PictureCache pictures_;
+  std::unique_ptr<FormRenderer> renderer_;
+  FormTimers timers_;
+  std::string background_;  // Form1's picture as last applied
+  QPixmap backgroundPixmap_;
+  int opacity_ = 255;
+  bool layered_ = false;
+  bool topmost_ = false;
+  bool syncing_ = false;
+  bool painted_ = false;
+};
+
+// The classic key code of a Qt key (Space 32, arrows 37..40, digits 48..57), 0 for keys the
+// game never reads.
+int ClassicKeyCode(int qtKey);

@@ -1,0 +1,124 @@
+#include "shell/qt_host.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
+#include <QWindow>
+
+#include "core/game.h"
+#include "online/announcement.h"
+#include "shell/main_window.h"
+
+QtHost::QtHost(QString dataDir) : dataDir_(std::move(dataDir)) {}
+
+QtHost::~QtHost() = default;
+
+void QtHost::attach(Game& game, MainWindow* window) {
+  game_ = &game;
+  window_ = window;
+}
+
+void QtHost::pumpEvents() {
+  if (window_ != nullptr) window_->syncFromForm();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::sleepMs(int ms) {
+  if (ms > 0 && !quitting_) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtHost::requestQuit() {
+  quitting_ = true;
+  // Queued: the application loop ends once the nested waits have returned to it, and a request
+  // made before the loop runs is not lost.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void QtHost::playSound(std::string_view relativePath) {
+  const std::string key(relativePath);
+  auto it = sounds_.find(key);
+  if (it == sounds_.end()) {
+    const QString path = dataDir_ + '/' + QString::fromStdString(key);
+    if (!QFileInfo::exists(path)) return;
+    auto effect = std::make_unique<QSoundEffect>(this);
+    effect->setSource(QUrl::fromLocalFile(path));
+    it = sounds_.emplace(key, std::move(effect)).first;
+  }
+  it->second->play();
+}
+
+QTcpSocket& QtHost::socket() {
+  if (socket_ == nullptr) {
+    socket_ = new QTcpSocket(this);
+    socket_->setReadBufferSize(kReadChunk);
+    connect(socket_, &QTcpSocket::connected, this, &QtHost::onConnected);
+    connect(socket_, &QTcpSocket::readyRead, this, &QtHost::onReadyRead);
+  }
+  return *socket_;
+}
+
+void QtHost::socketClose() {
+  if (socket_ != nullptr) socket_->abort();
+}
+
+void QtHost::socketConnect(const std::string& host, int port) {
+  if (port <= 0 || port > 65535) return;
+  QTcpSocket& s = socket();
+  s.abort();
+  delivered_ = 0;
+  s.connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
+}
+
+void QtHost::socketSend(std::string_view bytes) {
+  if (socket_ == nullptr || socket_->state() != QAbstractSocket::ConnectedState) return;
+  socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void QtHost::onConnected() {
+  if (game_ != nullptr) Winsock1_Connect(*game_);
+}
+
+void QtHost::onReadyRead() {
+  QTcpSocket* s = socket_;
+  char chunk[kReadChunk];
+  while (s->bytesAvailable() > 0) {
+    const qint64 room = kMaxBytesPerConnection - delivered_;
+    if (room <= 0) {
+      // Past the bound the rest of the reply is dropped with the connection.
+      s->abort();
+      return;
+    }
+    const qint64 n = s->read(chunk, std::min<qint64>(room, kReadChunk));
+    if (n <= 0) return;
+    delivered_ += n;
+    // The handler may close or reopen the socket; stop reading if it did.
+    if (game_ != nullptr) Winsock1_DataArrival(*game_, std::string_view(chunk, static_cast<std::size_t>(n)));
+    if (s->state() != QAbstractSocket::ConnectedState) return;
+  }
+}
+
+bool IsOpenableUrl(const std::string& url) {
+  const QUrl u(QString::fromStdString(url), QUrl::StrictMode);
+  if (!u.isValid()) return false;
+  const QString scheme = u.scheme();
+  return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !u.host().isEmpty() &&
+         u.userInfo().isEmpty();
+}
+
+void QtHost::openUrl(const std::string& url) {
+  if (IsOpenableUrl(url)) QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+void QtHost::minimizeWindow() {
+  if (window_ != nullptr) window_->showMinimized();
+}
+
+bool QtHost::isMinimized() const { return window_ != nullptr && window_->isMinimized(); }
+
+void QtHost::startWindowMove() {
+  if (window_ != nullptr && window_->windowHandle() != nullptr) window_->windowHandle()->startSystemMove();
+}

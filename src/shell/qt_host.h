@@ -1,0 +1,62 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "core/host.h"
+
+class Game;
+class MainWindow;
+class QSoundEffect;
+class QTcpSocket;
+
+// The real platform: the Qt event loop, sounds, the announcement socket and window effects.
+class QtHost final : public QObject, public Host {
+  Q_OBJECT
+
+ public:
+  // A hostile or broken server cannot make one connection cost more than this.
+  static constexpr qint64 kMaxBytesPerConnection = 64 * 1024;
+  static constexpr qint64 kReadChunk = 4096;
+
+  explicit QtHost(QString dataDir);
+  ~QtHost() override;
+
+  void attach(Game& game, MainWindow* window);
+  const QString& dataDir() const { return dataDir_; }
+
+  void pumpEvents() override;
+  void sleepMs(int ms) override;
+  bool quitting() const override { return quitting_; }
+  void requestQuit() override;
+  void playSound(std::string_view relativePath) override;
+  void socketClose() override;
+  void socketConnect(const std::string& host, int port) override;
+  void socketSend(std::string_view bytes) override;
+  void openUrl(const std::string& url) override;
+  void minimizeWindow() override;
+  bool isMinimized() const override;
+  void startWindowMove() override;
+
+  // Bytes handed to the game on the current connection.
+  qint64 bytesDelivered() const { return delivered_; }
+
+ private:
+  QTcpSocket& socket();
+  void onConnected();
+  void onReadyRead();
+
+  QString dataDir_;
+  Game* game_ = nullptr;
+  MainWindow* window_ = nullptr;
+  bool quitting_ = false;
+  std::unordered_map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
+  QTcpSocket* socket_ = nullptr;  // child of this, made on first use
+  qint64 delivered_ = 0;
+};
+
+// Only http and https addresses with a host and no user name or password.
+bool IsOpenableUrl(const std::string& url);
