@@ -59,6 +59,7 @@ struct WallEndCase {
   int ordinaryDraws;
   int lastSlot;
 };
+void PrintTo(const WallEndCase& c, std::ostream* os) { *os << c.name; }
 
 class WallEnd : public Draws, public ::testing::WithParamInterface<WallEndCase> {};
 

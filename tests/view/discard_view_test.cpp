@@ -13,6 +13,7 @@ struct GlideCase {
   int discardNumber;
   std::vector<SlotPosition> places;  // after each of the four ticks
 };
+void PrintTo(const GlideCase& c, std::ostream* os) { *os << c.name; }
 
 class DiscardGlide : public GameFixture, public ::testing::WithParamInterface<GlideCase> {};
 

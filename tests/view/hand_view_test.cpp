@@ -44,6 +44,7 @@ struct StripCase {
   int tiles;
   double sideHeight, sideTop, topWidth, topLeft;
 };
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.tiles << " tiles"; }
 
 class BackStrips : public GameFixture, public ::testing::WithParamInterface<StripCase> {};
 

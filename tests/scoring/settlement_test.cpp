@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "scoring/settlement.h"
+#include "support/game_fixture.h"
+#include "view/view_ops.h"
+
+namespace {
+// The table at the end of a hand: every seat holds tiles, a discard and a draw are known, the
+// hand's timers run and the claim buttons are live.
+class Settlement : public GameFixture {
+ protected:
+  Settlement() {
+    game.Hand = {"1112131415161718193132", "3132333435363738393132", "5152535455565758595152", "1213"};
+    game.LastDiscard = "35";
+    game.LastDrawn = "57";
+    game.DiscardCount = 23;
+    game.AwaitingHuman = 1;
+    game.form.Timer1.Enabled = true;
+    game.form.Timer2.Enabled = true;
+    for (Control* b : {&game.form.Command2, &game.form.Command3, &game.form.Command4, &game.form.Command5,
+                       &game.form.Command6, &game.form.Command7}) {
+      b->Enabled = true;
+    }
+    game.form.Command8.Enabled = false;
+    for (int seat = 0; seat < 4; ++seat) game.form.TotalScore(seat).Caption = " 8000";
+  }
+  void Settle(const std::array<int, 4>& v) { JieShuPai(game, v[0], v[1], v[2], v[3]); }
+  std::array<std::string, 4> Captions(Control& (ScoreForm::*column)(int)) {
+    std::array<std::string, 4> out;
+    for (int seat = 0; seat < 4; ++seat) out[static_cast<std::size_t>(seat)] = (game.form.*column)(seat).Caption;
+    return out;
+  }
+};
+
+struct Outcome {
+  const char* name;
+  std::array<int, 4> values;
+  std::vector<std::string> sounds;
+  std::array<const char*, 4> remarks;
+  std::array<const char*, 4> handScores;
+  std::array<const char*, 4> totals;
+  std::array<const char*, 4> handResults;
+  const char* winTilePicture;
+  std::uint64_t PlayStats::*counter;
+};
+
+void PrintTo(const Outcome& c, std::ostream* os) { *os << c.name; }
+
+class SettlementOutcome : public Settlement, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(SettlementOutcome, AnnouncesMarksAndMovesThePoints) {
+  const Outcome& c = GetParam();
+  Settle(c.values);
+  EXPECT_EQ(host.sounds, c.sounds);
+  for (int seat = 0; seat < 4; ++seat) {
+    const Control& remark = game.form.ResultRemark(seat);
+    EXPECT_EQ(remark.Caption, c.remarks[static_cast<std::size_t>(seat)]) << seat;
+    EXPECT_TRUE(remark.Visible) << seat;
+  }
+  EXPECT_EQ(Captions(&ScoreForm::HandScore),
+            (std::array<std::string, 4>{c.handScores[0], c.handScores[1], c.handScores[2], c.handScores[3]}));
+  EXPECT_EQ(Captions(&ScoreForm::TotalScore),
+            (std::array<std::string, 4>{c.totals[0], c.totals[1], c.totals[2], c.totals[3]}));
+  EXPECT_EQ(Captions(&ScoreForm::HandResult),
+            (std::array<std::string, 4>{c.handResults[0], c.handResults[1], c.handResults[2], c.handResults[3]}));
+  EXPECT_TRUE(game.form.Image16.Visible);
+  EXPECT_EQ(game.form.Image16.Picture, c.winTilePicture);
+  EXPECT_EQ(game.stats.settlements, 1U);
+  EXPECT_EQ(game.stats.*c.counter, 1U);
+  EXPECT_EQ(game.stats.selfDraws + game.stats.discardWins + game.stats.drawnHands, 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SettlementOutcome,
+    ::testing::Values(
+        Outcome{"WallExhausted", {0, 0, 0, 0}, {}, {"", "", "", ""}, {" 0", " 0", " 0", " 0"},
+                {" 8000", " 8000", " 8000", " 8000"}, {"0", "0", "0", "0"}, "bmp/d5.bmp", &PlayStats::drawnHands},
+        Outcome{"PlainSelfDrawOfTopSeat", {-2, -2, 6, -2}, {"sound/摸.wav"}, {"", "", "自摸", ""},
+                {"-100", "-100", " 300", "-100"}, {" 7900", " 7900", " 8300", " 7900"}, {"-2", "-2", "6", "-2"},
+                "bmp/w7.bmp", &PlayStats::selfDraws},
+        Outcome{"DiscardWinWithAKong", {-2, 2, 0, 0}, {"sound/胡.wav"}, {"放炮", "捡炮", "", ""},
+                {"-100", " 100", " 0", " 0"}, {" 7900", " 8100", " 8000", " 8000"}, {"-2", "2", "0", "0"},
+                "bmp/d5.bmp", &PlayStats::discardWins},
+        Outcome{"FiveIsStillADiscardWin", {0, 0, -5, 5}, {"sound/胡.wav"}, {"", "", "放炮", "捡炮"},
+                {" 0", " 0", "-250", " 250"}, {" 8000", " 8000", " 7750", " 8250"}, {"0", "0", "-5", "5"},
+                "bmp/d5.bmp", &PlayStats::discardWins},
+        Outcome{"SixIsASelfDraw", {-2, -2, -2, 6}, {"sound/摸.wav"}, {"", "", "", "自摸"},
+                {"-100", "-100", "-100", " 300"}, {" 7900", " 7900", " 7900", " 8300"}, {"-2", "-2", "-2", "6"},
+                "bmp/w7.bmp", &PlayStats::selfDraws}),
+    [](const ::testing::TestParamInfo<Outcome>& info) { return info.param.name; });
+
+TEST_F(Settlement, EndsTheHandAndLocksThePlayButtons) {
+  Settle({0, 0, 0, 0});
+  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_TRUE(game.form.Frame1.Visible);
+  EXPECT_FALSE(game.form.Timer1.Enabled);
+  EXPECT_FALSE(game.form.Timer2.Enabled);
+  EXPECT_EQ(game.AwaitingHuman, 0);
+  EXPECT_EQ(game.DiscardCount, 0);
+  for (const Control* b : {&game.form.Command2, &game.form.Command3, &game.form.Command4, &game.form.Command5,
+                           &game.form.Command6, &game.form.Command7}) {
+    EXPECT_FALSE(b->Enabled) << b->name;
+  }
+  EXPECT_TRUE(game.form.Command8.Enabled);
+}
+
+TEST_F(Settlement, RevealsTheComputerHandsInTheirFaceSets) {
+  Settle({0, 0, 0, 0});
+  for (const Control* strip : {&game.form.Picture9, &game.form.Picture10, &game.form.Picture11}) {
+    EXPECT_FALSE(strip->Visible);
+  }
+  EXPECT_EQ(game.form.Image14[0].Picture, "bmp/d21.bmp");
+  EXPECT_EQ(game.form.Image15[10].Picture, "bmp/w32.bmp");
+  EXPECT_EQ(game.form.Image13[1].Picture, "bmp/t43.bmp");
+  auto shown = [](Area area) {
+    int n = 0;
+    for (const Control& c : area) n += c.Visible ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(shown(game.form.RightReveal()), 11);
+  EXPECT_EQ(shown(game.form.TopReveal()), 11);
+  EXPECT_EQ(shown(game.form.LeftReveal()), 2);
+  EXPECT_EQ(shown(game.form.OwnHand()), 14);  // the human hand is left as it is
+}
+
+TEST_F(Settlement, WinnerHandIsShownInTheWinnerRow) {
+  Settle({-2, -2, 6, -2});
+  EXPECT_EQ(game.form.Image17[0].Picture, "bmp/w11.bmp");
+  EXPECT_EQ(game.form.Image17[10].Picture, "bmp/w12.bmp");
+  for (int k = 0; k < 14; ++k) EXPECT_EQ(game.form.Image17[static_cast<std::size_t>(k)].Visible, k < 11) << k;
+}
+
+TEST_F(Settlement, JieVLeavesTheImagesBeyondTheHandAlone) {
+  game.form.Image17[5].Picture = "bmp/d13.bmp";
+  game.form.Image17[5].Visible = true;
+  JieV(game, "121314");
+  EXPECT_EQ(game.form.Image17[2].Picture, "bmp/t14.bmp");
+  EXPECT_TRUE(game.form.Image17[5].Visible);
+  EXPECT_EQ(game.form.Image17[5].Picture, "bmp/d13.bmp");
+  EXPECT_FALSE(game.form.Image17[3].Visible);
+}
+
+TEST_F(Settlement, PlaceholderTileLeavesTheDecidingPictureAlone) {
+  game.LastDiscard = "00";
+  Settle({0, 0, 0, 0});
+  EXPECT_FALSE(game.form.Image16.Visible);
+  EXPECT_TRUE(game.form.Image16.Picture.empty());
+}
+
+TEST_F(Settlement, TotalsMayGoBelowZeroAndRunScoresAddUp) {
+  game.form.TotalScore(0).Caption = " 50";
+  Settle({-2, 2, 0, 0});
+  EXPECT_EQ(game.form.TotalScore(0).Caption, "-50");
+  EXPECT_EQ(game.form.RunScore(0).Caption, "-100");
+  game.HandOver = 0;
+  Settle({-2, -2, -2, 6});
+  EXPECT_EQ(game.form.TotalScore(0).Caption, "-150");
+  EXPECT_EQ(game.form.RunScore(0).Caption, "-200");
+  EXPECT_EQ(game.form.RunScore(3).Caption, " 300");
+  EXPECT_EQ(game.form.RunScore(1).Caption, " 0");
+}
+
+TEST_F(Settlement, SecondCallForTheSameHandMovesNoPoints) {
+  Settle({-2, 2, 0, 0});
+  Settle({-2, 2, 0, 0});
+  EXPECT_EQ(game.form.TotalScore(1).Caption, " 8100");
+  EXPECT_EQ(game.stats.settlements, 1U);
+  EXPECT_EQ(host.sounds.size(), 1U);
+}
+
+TEST_F(Settlement, CutShortGlideLeavesTheDiscardOnItsPlace) {
+  // Fault guarded: the next hand's discard in this slot would glide to the stranded place.
+  game.anim = {1, 3, 3360, 3720, 14};
+  MoveTo(game.form.Discards(), 14, 9177.75, 3630);
+  Settle({0, 0, 0, 0});
+  EXPECT_EQ(PositionOf(game.form.Discards(), 14).Left, 3360);
+  EXPECT_EQ(PositionOf(game.form.Discards(), 14).Top, 3720);
+  EXPECT_EQ(game.anim.AnimStep, 0);
+}
+
+TEST(SettlementFrame, LaysOutTheScoreTable) {
+  ScriptedRandom random;
+  FakeHost host;
+  Game game(random, host);
+  ScoreForm& f = game.form;
+  EXPECT_EQ(f.Frame1.Left, 2760);
+  EXPECT_EQ(f.Frame1.Top, 3120);
+  EXPECT_EQ(f.Frame1.Width, 6255);
+  EXPECT_EQ(f.Frame1.Height, 3135);
+  EXPECT_FALSE(f.Frame1.Visible);
+  EXPECT_NE(f.Frame1.style.background, 0xFFFFFFFFU);
+  const char* seats[] = {"己方", "南方", "西方", "北方"};
+  const char* headers[] = {"本局得分", "  总 分", "新局积分", "备   注"};
+  const double headerLefts[] = {840, 1800, 2760, 4440};
+  const double columnLefts[] = {1080, 1800, 2880, 3720};
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t u = static_cast<std::size_t>(i);
+    EXPECT_EQ(f.SeatTitle[u].Caption, seats[i]);
+    EXPECT_EQ(f.SeatTitle[u].Left, 240);
+    EXPECT_EQ(f.SeatTitle[u].Top, 600 + 360 * i);
+    EXPECT_EQ(f.ColumnHeader[u].Caption, headers[i]);
+    EXPECT_EQ(f.ColumnHeader[u].Left, headerLefts[i]);
+    EXPECT_EQ(f.ColumnHeader[u].Top, 240);
+    for (int seat = 0; seat < 4; ++seat) {
+      const Control& label = f.Label20[static_cast<std::size_t>(4 * i + seat)];
+      EXPECT_EQ(label.parent, &f.Frame1);
+      EXPECT_EQ(label.Left, columnLefts[i]);
+      EXPECT_EQ(label.Top, 600 + 360 * seat);
+      EXPECT_TRUE(label.style.bold);
+      EXPECT_EQ(label.style.fontPt, 10.5);
+      EXPECT_EQ(label.style.face, FontFace::Hei);
+      EXPECT_EQ(label.style.color, seat == 0 ? 0x0000FFU : 0xFF0000U);
+    }
+  }
+  EXPECT_EQ(f.HandScore(2).Caption, " 0");
+  EXPECT_EQ(f.Label20[9].Caption, "0");
+  EXPECT_EQ(f.Label20[13].Caption, "");
+  for (int row = 0; row < 5; ++row) {
+    const Control& line = f.GridLine[static_cast<std::size_t>(row)];
+    EXPECT_EQ(line.kind, ControlKind::Line);
+    EXPECT_EQ(line.Y1, 480 + 360 * row);
+    EXPECT_EQ(line.Y2, line.Y1);
+    EXPECT_EQ(line.X1, 120);
+    EXPECT_EQ(line.X2, 6120);
+  }
+  const double columns[] = {720, 1680, 2640, 3600};
+  for (int c = 0; c < 4; ++c) {
+    const Control& line = f.GridLine[static_cast<std::size_t>(5 + c)];
+    EXPECT_EQ(line.X1, columns[c]);
+    EXPECT_EQ(line.X2, columns[c]);
+    EXPECT_EQ(line.Y1, 120);
+    EXPECT_EQ(line.Y2, 1920);
+  }
+  EXPECT_EQ(f.HeavyLine.Y1, 60);
+  EXPECT_GT(f.HeavyLine.style.lineWidth, 1);
+  EXPECT_EQ(f.Image16.Left, 120);
+  EXPECT_EQ(f.Image16.Top, 2040);
+  EXPECT_EQ(f.Image16.Width, 735);
+  EXPECT_EQ(f.Image16.Height, 975);
+  for (int k = 0; k < 14; ++k) {
+    const Control& slot = f.Image17[static_cast<std::size_t>(k)];
+    EXPECT_EQ(slot.Left, 960 + 360 * k);
+    EXPECT_EQ(slot.Top, 2520);
+    EXPECT_EQ(slot.Width, 360);
+    EXPECT_EQ(slot.Height, 525);
+    EXPECT_FALSE(slot.Visible);
+  }
+  for (const Control* box : {&f.Text19, &f.Text20, &f.Text21, &f.Text22}) {
+    EXPECT_EQ(box->kind, ControlKind::TextBox);
+    EXPECT_FALSE(box->Visible);
+  }
+}
+}  // namespace
