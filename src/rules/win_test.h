@@ -1,5 +1,10 @@
 #pragma once
 #include <string_view>
 
+class Game;
+
 // 1 when the sorted hand string splits the game's way into a pair and groups of three, else 0.
 int HuPaiF(std::string_view Ps);
+
+// HuPaiF counted in the game's work counters; use it wherever a game is at hand.
+int CountedHuPaiF(Game& g, std::string_view Ps);

@@ -1,0 +1,36 @@
+#include "rules/discard_choice.h"
+
+#include "core/game.h"
+#include "core/hand_ops.h"
+#include "core/pause.h"
+#include "core/random.h"
+#include "core/tiles.h"
+#include "view/discard_view.h"
+
+namespace {
+// A tile more than two ranks from a neighbour cannot join it in a run.
+constexpr int kCloseGap = 2;
+}  // namespace
+
+int chupai(std::string_view Sa, Random& random) {
+  const int n = TileCount(Sa);
+  if (n == 2) return random.Next() > 0.5F ? 1 : 2;
+  const auto v = [&](int i) { return TileValueAt(Sa, i); };
+  if (v(2) - v(1) > kCloseGap) return 1;
+  if (v(n) - v(n - 1) != 0) return n;
+  for (int i = 1; i <= n - 2; ++i) {
+    if (v(i + 1) - v(i) > kCloseGap && v(i + 2) - v(i + 1) > kCloseGap) return i + 1;
+  }
+  return 1;
+}
+
+void ComputerDiscard(Game& g, int s) {
+  HandString& hand = g.Hand[static_cast<std::size_t>(s)];
+  const int p = chupai(hand, g.random);
+  g.LastDiscarder = s;
+  g.LastDiscard = TileAt(hand, p);
+  TakeTileOut(hand, p);
+  ++g.DiscardCount;
+  ChuPaiV(g, g.LastDiscard);
+  Wait2(g);
+}

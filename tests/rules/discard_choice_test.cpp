@@ -1,0 +1,79 @@
+#include "rules/discard_choice.h"
+
+#include <gtest/gtest.h>
+
+#include "core/pause.h"
+#include "support/game_fixture.h"
+#include "support/scripted_random.h"
+
+namespace {
+
+struct ChoiceCase {
+  const char* hand;
+  int expected;
+  const char* why;
+};
+
+const ChoiceCase kChoiceCases[] = {
+    {"1112151818", 3, "middle tile three away from both neighbours"},
+    {"1114151616", 1, "lowest tile three below the next"},
+    {"1113151617", 5, "a gap of exactly two does not leave the lowest tile alone"},
+    {"1113161919", 3, "a middle tile needs gaps above two on both sides"},
+    {"1112131415", 5, "the top of a run goes when the two highest differ"},
+    {"1112133333", 1, "nothing alone: the first tile"},
+    {"1931313536", 1, "a lone tile of another suit"},
+    {"1111131315151717191931313333", 1, "seven pairs: no tile alone"},
+    {"1115191919", 1, "a lone lowest tile goes before a lone middle tile"},
+    {"1115191959", 1, "a lone lowest tile goes before a lone highest tile"},
+    {"1112165959", 3, "a middle tile alone between two suits"},
+    {"1112141659", 5, "highest alone"},
+    {"1112141555555555", 1, "the highest pair is never broken"},
+    {"1112131619353838", 4, "the first lone middle tile in order"},
+};
+
+TEST(chupai, ChoosesTheTileTheRulesPick) {
+  for (const ChoiceCase& c : kChoiceCases) {
+    ScriptedRandom random;
+    EXPECT_EQ(chupai(c.hand, random), c.expected) << c.hand << ": " << c.why;
+  }
+}
+
+TEST(chupai, TwoTilesTossACoinStrictlyAboveOneHalf) {
+  const struct {
+    float r;
+    int expected;
+  } tosses[] = {{0.5F, 2}, {0.50000006F, 1}, {0.0F, 2}, {0.99F, 1}};
+  for (const auto& t : tosses) {
+    ScriptedRandom random({t.r});
+    EXPECT_EQ(chupai("1111", random), t.expected) << t.r;
+  }
+}
+
+TEST(chupai, OnlyTwoTileHandsDrawARandomNumber) {
+  ScriptedRandom random({0.9F});
+  chupai("1112151818", random);
+  EXPECT_FLOAT_EQ(random.Next(), 0.9F);  // still unused
+}
+
+class ComputerDiscardTest : public GameFixture {};
+
+TEST_F(ComputerDiscardTest, TakesTheChosenTileOutAndPutsItOnTheTable) {
+  game.Hand[2] = "1112151818";
+  game.DiscardCount = 4;
+  game.LastDiscarder = 0;
+  ComputerDiscard(game, 2);
+  EXPECT_EQ(game.LastDiscard.view(), "15");
+  EXPECT_EQ(game.LastDiscarder, 2);
+  EXPECT_EQ(game.Hand[2].view(), "11121818");
+  EXPECT_EQ(game.DiscardCount, 5);
+}
+
+TEST_F(ComputerDiscardTest, PausesAfterTheDiscard) {
+  game.Hand[3] = "1112131415";
+  const auto before = host.now();
+  ComputerDiscard(game, 3);
+  EXPECT_EQ(game.LastDiscard.view(), "15");
+  EXPECT_GE(host.now() - before, 20 * SpeedSetting(game));
+}
+
+}  // namespace
