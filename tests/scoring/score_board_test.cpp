@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "scoring/score_board.h"
+#include "support/game_fixture.h"
+
+namespace {
+class ScoreBoard : public GameFixture {
+ protected:
+  std::array<Control*, 4> Bars() {
+    return {&game.form.Picture4, &game.form.Picture5, &game.form.Picture6, &game.form.Picture7};
+  }
+  void ExpectMarkerAt(int k) {
+    EXPECT_EQ(game.form.Picture4.Left, 555 + 660 * k);
+    EXPECT_EQ(game.form.Picture5.Left, 1260 + 660 * k);
+    EXPECT_EQ(game.form.Picture6.Left, 550 + 660 * k);
+    EXPECT_EQ(game.form.Picture7.Left, 550 + 660 * k);
+    for (Control* bar : Bars()) EXPECT_TRUE(bar->Visible);
+  }
+};
+
+TEST_F(ScoreBoard, MarkerFramesTheFirstCopyOfTheDrawnTile) {
+  game.Hand[0] = "11121313133132333435363738395555";
+  game.Hand[0].resize(28);
+  game.LastDrawn = "13";
+  Timer4_Timer(game);
+  ExpectMarkerAt(2);
+  // The bars stay in line with the hand's slots: the right bar closes slot k, not a later one.
+  const Control& slot = game.form.Picture8[2];
+  EXPECT_EQ(game.form.Picture5.Left, slot.Left + slot.Width);
+  EXPECT_EQ(game.form.Picture4.Left + game.form.Picture4.Width, slot.Left);
+}
+
+TEST_F(ScoreBoard, MarkerFollowsTheLastSlot) {
+  game.Hand[0] = "1111121213131414151516161759";
+  game.LastDrawn = "59";
+  Timer4_Timer(game);
+  ExpectMarkerAt(13);
+}
+
+TEST_F(ScoreBoard, MatchAcrossATileBoundaryLeavesTheMarkerAsItWas) {
+  game.Hand[0] = "3131";
+  game.LastDrawn = "31";
+  Timer4_Timer(game);
+  ExpectMarkerAt(0);
+  game.Hand[0] = "1314313132";  // "31" first reads across 13|14
+  Timer4_Timer(game);
+  ExpectMarkerAt(0);
+  game.form.Picture6.Visible = false;
+  Timer4_Timer(game);
+  EXPECT_FALSE(game.form.Picture6.Visible);
+  game.LastDrawn = "57";  // not held at all
+  Timer4_Timer(game);
+  EXPECT_EQ(game.form.Picture4.Left, 555);
+}
+
+TEST_F(ScoreBoard, MarkerDisappearsOnceTheHandHasDiscarded) {
+  game.Hand[0] = "3132";
+  game.LastDrawn = "32";
+  Timer4_Timer(game);
+  ExpectMarkerAt(1);
+  game.Hand[0] = "32";
+  Timer4_Timer(game);
+  for (Control* bar : Bars()) EXPECT_FALSE(bar->Visible);
+}
+
+TEST_F(ScoreBoard, BoardCopiesTheSettlementTexts) {
+  const char* hand[] = {" 300", "-100", " 0", "-200"};
+  const char* total[] = {" 8300", "-50", " 8000", " 7700"};
+  for (int seat = 0; seat < 4; ++seat) {
+    game.form.HandScore(seat).Caption = hand[seat];
+    game.form.TotalScore(seat).Caption = total[seat];
+  }
+  Timer4_Timer(game);
+  const auto& b = game.form.Label22;
+  EXPECT_EQ(b[1].Caption, "本局： 300");
+  EXPECT_EQ(b[0].Caption, "总分： 8300");
+  EXPECT_EQ(b[7].Caption, "-100");
+  EXPECT_EQ(b[6].Caption, "-50");
+  EXPECT_EQ(b[10].Caption, "本局： 0");
+  EXPECT_EQ(b[11].Caption, "总分： 8000");
+  EXPECT_EQ(b[4].Caption, "-200");
+  EXPECT_EQ(b[5].Caption, " 7700");
+  EXPECT_EQ(b[9].Caption, "本局：");
+  EXPECT_EQ(b[8].Caption, "总分：");
+  EXPECT_EQ(b[2].Caption, "本局：");
+  EXPECT_EQ(b[3].Caption, "总分：");
+}
+
+TEST_F(ScoreBoard, BoardShowsDesignTextsUntilTheFirstTickThenTheTotals) {
+  game.form.TotalScore(1).Caption = "6500";
+  EXPECT_EQ(game.form.Label22[6].Caption, "");
+  EXPECT_EQ(game.form.Label22[1].Caption, "本局： 0");
+  EXPECT_TRUE(game.form.Timer4.Enabled);
+  host.advance(99);
+  EXPECT_EQ(game.form.Label22[6].Caption, "");
+  host.advance(1);
+  EXPECT_EQ(game.form.Label22[6].Caption, "6500");
+}
+
+TEST_F(ScoreBoard, RestoredWindowLeavesTheTopBandWhileMinimisedItStays) {
+  game.form.Topmost = true;
+  host.minimized = true;
+  Timer4_Timer(game);
+  EXPECT_TRUE(game.form.Topmost);
+  host.minimized = false;
+  host.advance(100);
+  EXPECT_FALSE(game.form.Topmost);
+}
+
+TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
+  ScriptedRandom random;
+  FakeHost host;
+  Game game(random, host);
+  struct Place {
+    int index;
+    double left, top, width;
+  };
+  const Place places[] = {{1, 4560, 8640, 1215}, {0, 6000, 8640, 1575}, {9, 11280, 4560, 735},
+                          {7, 11280, 4800, 735}, {8, 11280, 5040, 735}, {6, 11280, 5280, 735},
+                          {10, 4440, 480, 1215}, {11, 6120, 480, 1575}, {2, 0, 4680, 735},
+                          {4, 0, 4920, 735},     {3, 0, 5160, 735},     {5, 0, 5400, 735}};
+  for (const Place& p : places) {
+    const Control& label = game.form.Label22[static_cast<std::size_t>(p.index)];
+    EXPECT_EQ(label.Left, p.left) << p.index;
+    EXPECT_EQ(label.Top, p.top) << p.index;
+    EXPECT_EQ(label.Width, p.width) << p.index;
+    EXPECT_EQ(label.Height, 255) << p.index;
+    EXPECT_EQ(label.style.color, p.index <= 1 ? 0xFF0000U : 0x0000FFU) << p.index;
+    EXPECT_TRUE(label.style.bold);
+    EXPECT_EQ(label.style.fontPt, 10.5);
+    EXPECT_EQ(label.style.face, FontFace::Hei);
+  }
+  const struct {
+    const Control* bar;
+    double left, top, width, height;
+  } bars[] = {{&game.form.Picture4, 555, 7297, 45, 1140},
+              {&game.form.Picture5, 1260, 7297, 45, 1140},
+              {&game.form.Picture6, 550, 7266, 750, 45},
+              {&game.form.Picture7, 550, 8369, 750, 45}};
+  for (const auto& b : bars) {
+    EXPECT_EQ(b.bar->Left, b.left);
+    EXPECT_EQ(b.bar->Top, b.top);
+    EXPECT_EQ(b.bar->Width, b.width);
+    EXPECT_EQ(b.bar->Height, b.height);
+  }
+}
+}  // namespace
