@@ -1,0 +1,71 @@
+#include "rules/claims.h"
+
+#include <array>
+
+#include "core/game.h"
+#include "core/hand_ops.h"
+#include "core/pause.h"
+#include "engine/draws.h"
+#include "engine/offers.h"
+#include "rules/discard_choice.h"
+#include "view/meld_view.h"
+
+namespace {
+HandString& HandOf(Game& g, int s) { return g.Hand[static_cast<std::size_t>(s)]; }
+
+// The claimed tile becomes the seat's next meld: the count first, then the cell it names.
+void RecordMeld(Game& g, int s) {
+  const int melds = MeldCount(g, s) + 1;
+  SetMeldCount(g, s, melds);
+  if (melds >= 1 && melds <= 4) g.MeldRow[static_cast<std::size_t>(s)][static_cast<std::size_t>(melds)] = g.LastDiscard;
+}
+
+void ComputerPong(Game& g, int s) {
+  g.host.playSound("sound/碰.wav");
+  RecordMeld(g, s);
+  PengPaiV(g, s);
+  RemoveCopies(HandOf(g, s), g.LastDiscard, 2);
+  ++g.stats.pongs;
+  ComputerDiscard(g, s);
+  g.CurrentSeat = s;
+}
+
+// The computer seats asked, in order, and whether the human seat is offered the last discard.
+struct PongOrder {
+  std::array<int, 3> computers;
+  bool offerHuman;
+};
+
+PongOrder PongOrderFor(int discarder) {
+  switch (discarder) {
+    case 1: return {{2, 3, -1}, true};
+    case 2: return {{1, 3, -1}, true};
+    case 3: return {{1, 2, -1}, true};
+    default: return {{1, 2, 3}, false};
+  }
+}
+}  // namespace
+
+void PengPai(Game& g) {
+  const PongOrder order = PongOrderFor(g.LastDiscarder);
+  for (int s : order.computers) {
+    // Each seat sees the discard the seat before it may just have made.
+    if (s > 0 && HoldsCopies(HandOf(g, s), g.LastDiscard, 2)) ComputerPong(g, s);
+  }
+  if (order.offerHuman && HoldsCopies(HandOf(g, 0), g.LastDiscard, 2)) {
+    OfferPong(g);
+    g.AwaitingHuman = 1;
+  }
+}
+
+void GangPai(Game& g, int f) {
+  RecordMeld(g, f);
+  RemoveCopies(HandOf(g, f), g.LastDiscard, 3);
+  ++g.stats.kongs;
+  Wait2(g);
+  GangMoPai(g, f);
+  Wait2(g);
+  GangPaiV(g, f);
+  if (g.HandOver == 1) return;
+  ComputerDiscard(g, f);
+}

@@ -1,0 +1,90 @@
+#include "rules/kong_win_check.h"
+
+#include <array>
+
+#include "core/game.h"
+#include "core/sort.h"
+#include "core/tiles.h"
+#include "engine/offers.h"
+#include "rules/win_test.h"
+#include "scoring/settlement.h"
+
+namespace {
+using SeatValues = std::array<int, 4>;
+
+void Settle(Game& g, const SeatValues& v) { JieShuPai(g, v[0], v[1], v[2], v[3]); }
+
+void SettleSelfDraw(Game& g, int winner) {
+  const int k = KongCount(g, winner);
+  SeatValues v;
+  v.fill(-(2 + k));
+  v[static_cast<std::size_t>(winner)] = 6 + 3 * k;
+  Settle(g, v);
+}
+
+void SettleDiscardWin(Game& g, int winner, int discarder) {
+  const int k = KongCount(g, winner);
+  SeatValues v{};
+  v[static_cast<std::size_t>(winner)] = 1 + k;
+  v[static_cast<std::size_t>(discarder)] = -(1 + k);
+  Settle(g, v);
+}
+
+// The human seat's win is only offered; the player answers through the buttons.
+void OfferHumanWin(Game& g) {
+  OfferWin(g);
+  g.AwaitingHuman = 1;
+}
+
+bool TakesPartInSelfDrawCheck(const Game& g, int s) {
+  const std::size_t len = g.Hand[static_cast<std::size_t>(s)].size();
+  return (len == 28 && g.Drawer == s) || len == 4 || len == 10 || len == 16 || len == 22;
+}
+
+void SelfDrawnCheck(Game& g) {
+  for (int s = 0; s < 4 && g.HandOver != 1; ++s) {
+    if (!TakesPartInSelfDrawCheck(g, s) || CountedHuPaiF(g, g.Hand[static_cast<std::size_t>(s)]) != 1) continue;
+    if (s == 0) {
+      OfferHumanWin(g);
+    } else {
+      SettleSelfDraw(g, s);
+    }
+  }
+}
+
+// Seats that may win on a discard, in the order they are served; none for an unknown discarder.
+std::array<int, 3> DiscardWinOrder(int d) {
+  switch (d) {
+    case 0: return {1, 2, 3};
+    case 1: return {0, 2, 3};
+    case 2: return {0, 1, 3};
+    case 3: return {0, 1, 2};
+    default: return {-1, -1, -1};
+  }
+}
+
+void DiscardWinCheck(Game& g) {
+  // Every result is taken before any is acted on.
+  std::array<int, 4> wins{};
+  for (std::size_t s = 0; s < 4; ++s) {
+    HandString withDiscard = g.Hand[s];
+    withDiscard.append(g.LastDiscard);
+    if (IsWaiting(g.Hand[s].size())) wins[s] = CountedHuPaiF(g, PaiXu(withDiscard));
+  }
+  for (int s : DiscardWinOrder(g.LastDiscarder)) {
+    if (s < 0 || g.HandOver == 1 || wins[static_cast<std::size_t>(s)] <= 0) continue;
+    if (s == 0) {
+      OfferHumanWin(g);
+    } else {
+      SettleDiscardWin(g, s, g.LastDiscarder);
+    }
+  }
+}
+}  // namespace
+
+void HuPai1(Game& g) {
+  if (g.HandOver == 1) return;
+  SelfDrawnCheck(g);
+  if (g.HandOver == 1) return;
+  DiscardWinCheck(g);
+}

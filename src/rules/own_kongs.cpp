@@ -1,0 +1,83 @@
+#include "rules/own_kongs.h"
+
+#include "core/game.h"
+#include "core/hand_ops.h"
+#include "core/pause.h"
+#include "core/tiles.h"
+#include "engine/draws.h"
+#include "rules/discard_choice.h"
+#include "rules/kong_win_check.h"
+#include "view/meld_view.h"
+
+namespace {
+// The meld cell (1 to MeldCount) holding `code`, or 0.
+int MeldCellOf(const Game& g, int f, std::string_view code) {
+  const auto& row = g.MeldRow[static_cast<std::size_t>(f)];
+  for (int m = 1; m <= MeldCount(g, f) && m <= 4; ++m) {
+    if (row[static_cast<std::size_t>(m)] == code) return m;
+  }
+  return 0;
+}
+
+bool HoldsPongTile(const Game& g, int f) {
+  const std::string_view hand = g.Hand[static_cast<std::size_t>(f)];
+  for (int i = 1; i <= TileCount(hand); ++i) {
+    if (MeldCellOf(g, f, TileAt(hand, i)) > 0) return true;
+  }
+  return false;
+}
+
+void CountKong(Game& g, int f) {
+  SetKongCount(g, f, KongCount(g, f) + 1);
+  ++g.stats.kongs;
+}
+
+// After the replacement draw: unless the draw ended the hand, every seat's win check, then the
+// seat's discard.
+void FinishKong(Game& g, int f) {
+  if (g.HandOver == 1) return;
+  HuPai1(g);
+  // A win settled by the check ends the hand; nothing is discarded after it.
+  if (g.HandOver == 1) return;
+  ComputerDiscard(g, f);
+  g.CurrentSeat = f;
+}
+
+void ConcealedKong(Game& g, int f, std::string_view code) {
+  const TileCode D = code;
+  RemoveCopies(g.Hand[static_cast<std::size_t>(f)], D, 4);
+  const int melds = MeldCount(g, f) + 1;
+  SetMeldCount(g, f, melds);
+  g.MeldRow[static_cast<std::size_t>(f)][static_cast<std::size_t>(melds)] = D;
+  CountKong(g, f);
+  GangPaiMoV(g, f, D);
+  Wait2(g);
+  GangMoPai(g, f);
+  Wait2(g);
+  FinishKong(g, f);
+}
+
+void AddedKong(Game& g, int f) {
+  const TileCode drawn = g.LastDrawn;
+  RemoveCopies(g.Hand[static_cast<std::size_t>(f)], drawn, 1);
+  CountKong(g, f);
+  GangMoPai(g, f);
+  FinishKong(g, f);
+}
+}  // namespace
+
+int IfGangPai1(const Game& g, int f) {
+  const std::string_view hand = g.Hand[static_cast<std::size_t>(f)];
+  if (!IsDueToDiscard(hand.size())) return 0;
+  if (FindFourOfAKind(hand) > 0) return 1;
+  return HoldsPongTile(g, f) ? 1 : 0;
+}
+
+void GangPai1(Game& g, int f) {
+  const std::string_view hand = g.Hand[static_cast<std::size_t>(f)];
+  if (const int k = FindFourOfAKind(hand); k > 0) {
+    ConcealedKong(g, f, kTileKinds[static_cast<std::size_t>(k - 1)]);
+    return;
+  }
+  if (MeldCellOf(g, f, g.LastDrawn) > 0 && HoldsCopies(hand, g.LastDrawn, 1)) AddedKong(g, f);
+}
