@@ -35,10 +35,7 @@ void SettleSelfDraw(Game& g, int winner) {
   JieShuPai(g, values[0], values[1], values[2], values[3]);
 }
 
-bool CompletesHand(Game& g, int f) {
-  ++g.stats.winTests;
-  return HuPaiF(g.Hand[static_cast<std::size_t>(f)]) > 0;
-}
+bool CompletesHand(Game& g, int f) { return CountedHuPaiF(g, g.Hand[static_cast<std::size_t>(f)]) > 0; }
 
 void TakeTile(Game& g, int f, int slot) {
   const TileCode tile = g.Wall[static_cast<std::size_t>(slot)];

@@ -141,6 +141,7 @@ TEST_F(Draws, ComputerSeatWinsAtOnceOnACompletingOrdinaryDraw) {
   MoPai(game, 1);
   EXPECT_EQ(game.HandOver, 1);
   EXPECT_EQ(game.stats.selfDraws, 1U);
+  EXPECT_EQ(game.stats.winTests, 1U);
   const char* expected[] = {"-3", "9", "-3", "-3"};
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(game.form.HandResult(seat).Caption, expected[seat]);
 }
@@ -151,6 +152,8 @@ TEST_F(Draws, HumanOrdinaryDrawIsNeverSettledByTheDraw) {
   MoPai(game, 0);
   EXPECT_EQ(game.HandOver, 0);
   EXPECT_EQ(game.Hand[0].size(), 28U);
+  EXPECT_EQ(game.stats.winTests, 0U);
+  EXPECT_EQ(game.stats.draws, 1U);
 }
 
 class ReplacementWin : public Draws, public ::testing::WithParamInterface<int> {};
