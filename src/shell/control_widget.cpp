@@ -38,6 +38,12 @@ void ControlWidget::setPicture(const QPixmap& picture) {
   update();
 }
 
+void ControlWidget::clearPicture() {
+  picture_ = QPixmap();
+  fitted_ = QPixmap();
+  update();
+}
+
 void ControlWidget::setText(QString text) {
   text_ = std::move(text);
   update();

@@ -14,6 +14,7 @@ class ControlWidget final : public QWidget {
 
   // A null picture keeps the one shown before.
   void setPicture(const QPixmap& picture);
+  void clearPicture();
   void setText(QString text);
   void setControlStyle(const ControlStyle& style);
   // Lines: end points in this widget's pixels.

@@ -157,7 +157,11 @@ bool FormRenderer::applyContent(Binding& b) {
   }
   if (UsesPicture(c.kind) && (b.fresh || c.Picture != last.picture)) {
     last.picture = c.Picture;
-    b.view->setPicture(pictures_.get(c.Picture));
+    if (c.Picture.empty()) {
+      b.view->clearPicture();
+    } else {
+      b.view->setPicture(pictures_.get(c.Picture));
+    }
     changed = true;
   }
   if (c.kind != ControlKind::Browser && (b.fresh || c.Caption != last.caption)) {

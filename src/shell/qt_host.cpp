@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "online/announcement.h"
 #include "shell/main_window.h"
+#include "shell/picture_cache.h"
 
 QtHost::QtHost(QString dataDir) : dataDir_(std::move(dataDir)) {}
 
@@ -42,6 +43,7 @@ void QtHost::playSound(std::string_view relativePath) {
   const std::string key(relativePath);
   auto it = sounds_.find(key);
   if (it == sounds_.end()) {
+    if (!StaysInDataFolder(key)) return;
     const QString path = dataDir_ + '/' + QString::fromStdString(key);
     if (!QFileInfo::exists(path)) return;
     auto effect = std::make_unique<QSoundEffect>(this);
