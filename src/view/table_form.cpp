@@ -44,7 +44,10 @@ void AddPicture(FormRegistry& r, Control& c, ControlKind kind, const char* name,
 }
 }  // namespace
 
-MeldSlotPlace MeldSlot(int seat, int k) { return kMeldSlots[seat][k]; }
+MeldSlotPlace MeldSlot(int seat, int k) {
+  if (seat < 0 || seat > 3 || k < 0 || k > 15) return {0, 0};
+  return kMeldSlots[seat][k];
+}
 
 void TableForm::Init(FormRegistry& r) {
   AddPicture(r, Image2, ControlKind::Image, "Image2", 2752, 3071, 375, 3075, "bmp/wall_left.bmp");

@@ -239,7 +239,9 @@ TEST_P(TileAccounting, DrawsAndKongsAccountForAllTilesAfterEveryDraw) {
     if (game.HandOver == 0 && TileCount(hand) > 1) setAsideTile(seat);
   }
   ASSERT_EQ(game.HandOver, 1);
-  if (game.stats.drawnHands == 1) EXPECT_EQ(Undrawn(), 0);
+  if (game.stats.drawnHands == 1) {
+    EXPECT_EQ(Undrawn(), 0);
+  }
   EXPECT_GE(game.WallLeft, 0);
 }
 

@@ -129,5 +129,8 @@ TEST(MeldSlots, MatchTheTableOfEverySeat) {
     EXPECT_EQ(MeldSlot(r.seat, r.k).left, r.left) << r.seat << "/" << r.k;
     EXPECT_EQ(MeldSlot(r.seat, r.k).top, r.top) << r.seat << "/" << r.k;
   }
+  for (auto [seat, k] : {std::pair{-1, 0}, std::pair{4, 0}, std::pair{0, 16}, std::pair{2, -1}}) {
+    EXPECT_EQ(MeldSlot(seat, k).left, 0);
+  }
 }
 }  // namespace
