@@ -54,6 +54,12 @@ TEST_F(ScoreFileTest, TotalsNotAboveZeroAreSavedButReadBackAs8000) {
   EXPECT_EQ(TotalsOf(*Reload()), (Totals{"8300", "8000", "8000", "7700"}));
 }
 
+TEST_F(ScoreFileTest, CaptionsAreReadAsNumbersAndFractionsRoundedHalfToEven) {
+  SetTotals({" 8300.5", "8301.5 points", "abc", "1e4"});
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(TotalsOf(*Reload()), (Totals{"8300", "8302", "8000", "10000"}));
+}
+
 TEST_F(ScoreFileTest, FileIsGbkTextWithCrLfEndsAndElevenLinesOnlyWhenClosing) {
   game.form.Text24.Caption = "张三";
   for (const bool closing : {false, true}) {
