@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sort.h"
 #include "engine/turn_loop.h"
 #include "engine/wall_layout.h"
 #include "support/game_fixture.h"
