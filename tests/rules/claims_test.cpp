@@ -1,0 +1,108 @@
+#include "rules/claims.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "rules/rules_table.h"
+#include "view/view_ops.h"
+
+namespace {
+
+class PengPaiTest : public RulesTable {
+ protected:
+  bool HumanOfferedPong() const {
+    return game.form.Command4.Enabled && game.form.Command6.Enabled && game.AwaitingHuman == 1;
+  }
+  long PongSounds() const { return std::count(host.sounds.begin(), host.sounds.end(), "sound/碰.wav"); }
+};
+
+// Two-tile hands left after a pong discard their second tile (the scripted random gives 0).
+TEST_F(PengPaiTest, PongChainPassesEachDiscardToTheNextSeat) {
+  game.Hand = {"12125959", "15153333", "33335559", "11125959"};
+  game.LastDiscard = "15";
+  game.LastDiscarder = 0;
+  PengPai(game);
+  EXPECT_EQ(Cell(1, 1), "15");
+  EXPECT_EQ(Cell(2, 1), "33");  // seat 1's discard, not the human's 15
+  EXPECT_EQ(Cell(3, 1), "59");
+  EXPECT_EQ(game.Hand[3].view(), "11");
+  EXPECT_EQ(game.LastDiscard.view(), "12");
+  EXPECT_EQ(game.LastDiscarder, 3);
+  EXPECT_EQ(game.CurrentSeat, 3);
+  EXPECT_EQ(game.stats.pongs, 3U);
+  EXPECT_EQ(PongSounds(), 3);
+  EXPECT_FALSE(HumanOfferedPong());  // a chain from a human discard never comes back to seat 0
+}
+
+TEST_F(PengPaiTest, LaterSeatIsTestedAgainstTheNewDiscardOnly) {
+  game.Hand = {"", "15153333", "15155559", ""};
+  game.LastDiscard = "15";
+  game.LastDiscarder = 0;
+  PengPai(game);
+  EXPECT_EQ(MeldCount(game, 1), 1);
+  EXPECT_EQ(MeldCount(game, 2), 0);
+  EXPECT_EQ(game.LastDiscard.view(), "33");
+}
+
+TEST_F(PengPaiTest, HumanIsOfferedTheLastDiscardAfterTheComputerSeats) {
+  game.Hand = {"1133335559", "15153333", "", "1112131955"};
+  game.LastDiscard = "15";
+  game.LastDiscarder = 2;
+  PengPai(game);
+  EXPECT_EQ(Cell(1, 1), "15");
+  EXPECT_EQ(game.LastDiscard.view(), "33");
+  EXPECT_TRUE(HumanOfferedPong());
+  EXPECT_EQ(game.Hand[0].view(), "1133335559");  // PengPai only offers; the button pongs
+}
+
+TEST_F(PengPaiTest, CodesThatStraddleTwoTilesAreNoPair) {
+  const struct {
+    const char* hand;
+    int melds;
+  } cases[] = {{"13131559", 0}, {"1313153131", 1}};
+  for (const auto& c : cases) {
+    game.MeldRow[1] = {};
+    game.Hand = {"", c.hand, "", ""};
+    game.LastDiscard = "31";
+    game.LastDiscarder = 0;
+    PengPai(game);
+    EXPECT_EQ(MeldCount(game, 1), c.melds) << c.hand;
+  }
+}
+
+class GangPaiTest : public RulesTable {};
+
+TEST_F(GangPaiTest, ExposedKongFollowsAPongInTheMeldRecord) {
+  Melds(1, {"15"});
+  game.Hand[1] = "11121333333339555559";
+  game.LastDiscard = "33";
+  game.LastDiscarder = 0;
+  game.CurrentSeat = 0;
+  Replacements({"19"});
+  GangPai(game, 1);
+  EXPECT_EQ(Cell(1, 0), " 2");
+  EXPECT_EQ(Cell(1, 1), "15");
+  EXPECT_EQ(Cell(1, 2), "33");
+  EXPECT_EQ(KongCount(game, 1), 0);  // a kong of a discard is not counted
+  EXPECT_EQ(game.CurrentSeat, 0);
+  EXPECT_EQ(game.LastDiscarder, 1);
+  EXPECT_EQ(game.Hand[1].view(), "11121319395555");  // 59 discarded after the replacement 19
+  EXPECT_EQ(game.stats.kongs, 1U);
+  EXPECT_TRUE(IsVisible(game.form.MeldArea(1), 4 * 2 - 1));
+}
+
+TEST_F(GangPaiTest, ReplacementThatCompletesTheHandStillDrawsTheMeld) {
+  game.Hand[3] = "11121319333333";
+  game.LastDiscard = "33";
+  game.LastDiscarder = 2;
+  game.DiscardCount = 9;
+  Replacements({"19"});
+  GangPai(game, 3);
+  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_EQ(Settled(), (std::array<int, 4>{-2, -2, -2, 6}));
+  EXPECT_TRUE(IsVisible(game.form.MeldArea(3), 4 * 1 - 1));
+  EXPECT_EQ(game.Hand[3].view(), "1112131919");  // no discard
+}
+
+}  // namespace

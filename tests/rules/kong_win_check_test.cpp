@@ -1,0 +1,92 @@
+#include "rules/kong_win_check.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/rules_table.h"
+
+namespace {
+
+using Values = std::array<int, 4>;
+
+struct KongWinCase {
+  const char* name;
+  std::array<const char*, 4> hands;
+  int drawer;
+  const char* lastDiscard;
+  int lastDiscarder;
+  std::array<int, 4> kongs;
+  bool settled;
+  Values values;
+  bool humanOffer;
+};
+
+const KongWinCase kCases[] = {
+    {"ComputerSelfDrawWithOneKong", {"", "", "1112131415161717191919", ""}, 2, "00", 1, {0, 0, 1, 0},
+     true, {-3, -3, 9, -3}, false},
+    {"FourteenTilesCountOnlyForTheDrawer", {"1111121213131414151516161717", "", "", ""}, 1, "00", 1, {},
+     false, {}, false},
+    {"FourteenTilesOfTheDrawerAreTested", {"", "", "", "1111121213131414151516161717"}, 3, "00", 1, {},
+     true, {-2, -2, -2, 6}, false},
+    {"DiscardWinOfSeatOne", {"", "11121315", "", ""}, 1, "15", 3, {}, true, {0, 1, 0, -1}, false},
+    {"FirstInOrderWinsWhenSeveralCan", {"", "11121315", "15313233", "15555657"}, 0, "15", 0, {},
+     true, {-1, 1, 0, 0}, false},
+    {"OrderAfterSeatTwoDiscardsStartsAtOne", {"", "11121315", "", "15555657"}, 2, "15", 2, {0, 2, 0, 0},
+     true, {0, 3, -3, 0}, false},
+    {"HumanDiscardIsNeverOfferedBack", {"11121315", "", "", ""}, 0, "15", 0, {}, false, {}, false},
+    {"UnknownDiscarderServesNobody", {"", "11121315", "", ""}, 0, "15", 7, {}, false, {}, false},
+    {"SelfDrawEndsTheCheckBeforeDiscards", {"", "1112131515", "11121315", ""}, 2, "15", 3, {},
+     true, {-2, 6, -2, -2}, false},
+    {"HumanDiscardWinIsOffered", {"11121315", "", "", ""}, 1, "15", 1, {}, false, {}, true},
+};
+
+class HuPai1Test : public RulesTable, public ::testing::WithParamInterface<KongWinCase> {};
+
+TEST_P(HuPai1Test, SettlesOrOffersTheWin) {
+  const KongWinCase& c = GetParam();
+  for (int s = 0; s < 4; ++s) {
+    game.Hand[static_cast<std::size_t>(s)] = c.hands[static_cast<std::size_t>(s)];
+    if (c.kongs[static_cast<std::size_t>(s)] > 0) SetKongCount(game, s, c.kongs[static_cast<std::size_t>(s)]);
+  }
+  game.Drawer = c.drawer;
+  game.LastDiscard = c.lastDiscard;
+  game.LastDiscarder = c.lastDiscarder;
+  HuPai1(game);
+  EXPECT_EQ(game.HandOver == 1, c.settled);
+  if (c.settled) {
+    EXPECT_EQ(Settled(), c.values);
+  }
+  EXPECT_EQ(HumanOfferedWin(), c.humanOffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HuPai1Test, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class HuPai1Fixture : public RulesTable {};
+
+TEST_F(HuPai1Fixture, HumanSelfDrawIsOfferedAndTheCheckGoesOn) {
+  game.Hand = {"1112131415161717191919", "1113151719", "1113151719", "1113151719"};
+  game.Drawer = 0;
+  HuPai1(game);
+  EXPECT_TRUE(HumanOfferedWin());
+  EXPECT_EQ(game.HandOver, 0);
+  EXPECT_EQ(game.stats.winTests, 4U);  // seats 1 to 3 were still tested after the offer
+}
+
+TEST_F(HuPai1Fixture, TakesEveryDiscardResultBeforeActing) {
+  game.Hand = {"11121315", "11121315", "15313233", "15555657"};
+  game.LastDiscard = "15";
+  game.LastDiscarder = 3;
+  HuPai1(game);
+  EXPECT_EQ(game.stats.winTests, 4U);  // the discarder's hand too, though never acted on
+  EXPECT_EQ(Settled(), (Values{0, 1, 0, -1}));  // the offer to seat 0 does not stop seat 1
+}
+
+TEST_F(HuPai1Fixture, DoesNothingOnceTheHandIsOver) {
+  game.Hand[1] = "1112131515";
+  game.HandOver = 1;
+  HuPai1(game);
+  EXPECT_EQ(game.stats.winTests, 0U);
+  EXPECT_FALSE(game.form.Command7.Enabled);
+}
+
+}  // namespace

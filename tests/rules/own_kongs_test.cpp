@@ -1,0 +1,115 @@
+#include "rules/own_kongs.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/rules_table.h"
+#include "view/view_ops.h"
+
+namespace {
+
+struct CanKongCase {
+  const char* hand;
+  std::initializer_list<const char*> melds;
+  int expected;
+  const char* why;
+};
+
+class IfGangPai1Test : public RulesTable {};
+
+TEST_F(IfGangPai1Test, FindsFourOfAKindOrAPongsFourthTile) {
+  const CanKongCase cases[] = {
+      {"1137373737", {}, 1, "four of a kind"},
+      {"1333333335", {}, 0, "33333333 straddles tiles: only three 33"},
+      {"1133333333", {}, 1, "four whole 33"},
+      {"37373737", {}, 0, "a waiting hand never kongs"},
+      {"11151617181919", {}, 0, "14 characters: waiting"},
+      {"1115161718", {"15"}, 1, "the fourth tile of a pong"},
+      {"1115161718", {"19", "33"}, 0, "no tile of any meld"},
+      {"1116171819", {"15"}, 0, "the pong's tile is not held"},
+  };
+  for (const CanKongCase& c : cases) {
+    game.MeldRow[1] = {};
+    Melds(1, c.melds);
+    game.Hand[1] = c.hand;
+    EXPECT_EQ(IfGangPai1(game, 1), c.expected) << c.hand << ": " << c.why;
+  }
+}
+
+TEST_F(IfGangPai1Test, ReadsOnlyTheCellsUpToTheMeldCount) {
+  game.Hand[2] = "1115161718";
+  game.MeldRow[2][1] = "15";  // a stale cell with no meld counted
+  EXPECT_EQ(IfGangPai1(game, 2), 0);
+}
+
+class GangPai1Test : public RulesTable {};
+
+TEST_F(GangPai1Test, ConcealedKongRecordsDrawsAndDiscards) {
+  Melds(1, {"15", "19"});
+  game.Hand[1] = "1112133737373755";
+  game.LastDrawn = "37";
+  Replacements({"59"});
+  const int wallLeft = game.WallLeft;
+  GangPai1(game, 1);
+  EXPECT_EQ(MeldCount(game, 1), 3);
+  EXPECT_EQ(Cell(1, 0), " 3");
+  EXPECT_EQ(Cell(1, 3), "37");
+  EXPECT_EQ(Cell(1, 5), "1");
+  EXPECT_EQ(game.WallLeft, wallLeft - 1);
+  EXPECT_EQ(game.LastDiscard.view(), "59");  // the replacement tile, alone at the top
+  EXPECT_EQ(game.LastDiscarder, 1);
+  EXPECT_EQ(game.Hand[1].view(), "11121355");
+  EXPECT_EQ(game.CurrentSeat, 1);
+  EXPECT_EQ(game.stats.kongs, 1U);
+  EXPECT_TRUE(IsVisible(game.form.MeldArea(1), 4 * 3 - 1));  // the concealed kong is drawn
+}
+
+TEST_F(GangPai1Test, MakesOnlyTheLowestOfTwoKongsPerTurn) {
+  game.Hand[2] = "1212121235353535555559";
+  game.LastDrawn = "35";
+  Replacements({"19"});
+  GangPai1(game, 2);
+  EXPECT_EQ(MeldCount(game, 2), 1);
+  EXPECT_EQ(Cell(2, 1), "12");
+  EXPECT_EQ(Cell(2, 5), "1");
+  EXPECT_EQ(game.LastDiscard.view(), "19");
+  EXPECT_EQ(game.Hand[2].view(), "35353535555559");  // the 35 kong waits for the next draw
+}
+
+TEST_F(GangPai1Test, AddedKongKeepsTheMeldAndCountsTheKong) {
+  Melds(2, {"15"});
+  game.Hand[2] = "1112131518183132333939";
+  game.LastDrawn = "15";
+  Replacements({"59"});
+  GangPai1(game, 2);
+  EXPECT_EQ(MeldCount(game, 2), 1);
+  EXPECT_EQ(Cell(2, 1), "15");
+  EXPECT_EQ(Cell(2, 5), "1");
+  EXPECT_EQ(game.LastDiscard.view(), "59");
+  EXPECT_EQ(game.Hand[2].view(), "11121318183132333939");
+  EXPECT_EQ(game.CurrentSeat, 2);
+}
+
+TEST_F(GangPai1Test, PongTileNotJustDrawnMakesNoKong) {
+  Melds(3, {"15"});
+  game.Hand[3] = "1112131518183132333939";
+  game.LastDrawn = "39";
+  ASSERT_EQ(IfGangPai1(game, 3), 1);
+  GangPai1(game, 3);
+  EXPECT_EQ(game.Hand[3].view(), "1112131518183132333939");
+  EXPECT_EQ(KongCount(game, 3), 0);
+  EXPECT_EQ(game.KongDraws, 0);
+}
+
+TEST_F(GangPai1Test, ReplacementThatCompletesTheHandEndsTheKong) {
+  game.Hand[1] = "1112131937373737";
+  game.LastDiscard = "22";
+  game.DiscardCount = 6;
+  Replacements({"19"});
+  GangPai1(game, 1);
+  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_EQ(Settled(), (std::array<int, 4>{-3, 9, -3, -3}));  // the kong already counts
+  EXPECT_EQ(game.Hand[1].view(), "1112131919");  // no discard after the win
+  EXPECT_EQ(game.LastDiscard.view(), "22");
+}
+
+}  // namespace
