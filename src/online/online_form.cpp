@@ -42,7 +42,7 @@ void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFr
   AddBox(r, Text26, "Text26", &Frame3, 2880, 240, 2895);
   AddLabel(r, Label46, "Label46", &Frame3, 120, 630, 600, "地址:");
   AddBox(r, Text25, "Text25", &Frame3, 720, 600, 5055);
-  AddLabel(r, Label47, "Label47", &Frame3, 120, 990, 600, "会员号:");
+  AddLabel(r, Label47, "Label47", &Frame3, 120, 990, 600, "编号:");
   AddBox(r, Text27, "Text27", &Frame3, 720, 960, 5055);
   AddLabel(r, Label48, "Label48", &Frame3, 1320, 1320, 4575, "资料只保存在本机，点“注册会员”后才发送。");
   AddButton(r, Command9, "Command9", &Frame3, 120, 1095, "注册会员", Command9_Click);

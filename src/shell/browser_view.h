@@ -3,23 +3,29 @@
 #include <QWidget>
 #include <string>
 
+class BrowserPane;
+
 // The embedded page of the member panel. The renderer hands it the control's address whenever
-// the control is on screen; it navigates only when the address is new.
+// the control is on screen; it navigates only when the address or the navigation count is new.
 class BrowserView final : public QWidget {
  public:
   explicit BrowserView(QWidget* parent);
 
-  void showAddress(const std::string& address);
+  void showAddress(const std::string& address, int navigation);
   const std::string& address() const { return shown_; }
+  int navigation() const { return navigation_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Where the page itself is loaded; until a page view is available the address is drawn as
-  // plain text on a blank page.
+  // Where the page itself is loaded: the browser plugin, loaded on the first page; without it the
+  // address is drawn as plain text on a blank page.
   void loadPage(const QString& address);
 
   std::string shown_;
+  int navigation_ = 0;
+  bool paneTried_ = false;
+  BrowserPane* pane_ = nullptr;
   QString placeholderText_;
 };

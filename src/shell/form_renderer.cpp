@@ -228,8 +228,9 @@ bool FormRenderer::apply(Binding& b) {
   changed |= applyContent(b);
   if (b.bar != nullptr) changed |= applyScrollBar(b);
   changed |= applyState(b);
-  if (b.browser != nullptr && b.browser->isVisible() && b.browser->address() != b.control->Caption) {
-    b.browser->showAddress(b.control->Caption);
+  if (b.browser != nullptr && b.browser->isVisible() &&
+      (b.browser->address() != b.control->Caption || b.browser->navigation() != b.control->Value)) {
+    b.browser->showAddress(b.control->Caption, b.control->Value);
     changed = true;
   }
   b.fresh = false;
