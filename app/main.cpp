@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -58,7 +59,8 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
   if (std::getenv("MAJIANG_REPORT_STARTUP") != nullptr) {
     QObject::connect(&window, &MainWindow::firstFramePainted, &app, [started] {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
-      std::cerr << "first frame painted after " << ms << " ms\n";
+      const auto cpuMs = std::clock() * 1000L / CLOCKS_PER_SEC;
+      std::cerr << "first frame painted after " << ms << " ms (" << cpuMs << " ms of processor time)\n";
     });
   }
   if (options.screenshot) {

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "shell/picture_cache.h"
+
 namespace {
 constexpr double kTwipsPerPixel = 15;
 }  // namespace
@@ -25,23 +27,31 @@ QFont FontFor(const ControlStyle& style) {
   return font;
 }
 
-ControlWidget::ControlWidget(Game& game, Control& control, QWidget* parent)
-    : QWidget(parent), game_(game), control_(control) {
+ControlWidget::ControlWidget(Game& game, Control& control, PictureCache& pictures, QWidget* parent)
+    : QWidget(parent), game_(game), control_(control), pictures_(pictures) {
   if (control.kind == ControlKind::Line) setAttribute(Qt::WA_TransparentForMouseEvents);
   setControlStyle(control.style);
 }
 
-void ControlWidget::setPicture(const QPixmap& picture) {
-  if (picture.isNull()) return;
-  picture_ = picture;
-  fitted_ = QPixmap();
+void ControlWidget::setPicture(const std::string& name) {
+  if (name.empty()) {
+    pending_.clear();
+    picture_ = QPixmap();
+    fitted_ = QPixmap();
+  } else {
+    // A name given while hidden still stands in for a later one that cannot be read.
+    if (!pending_.empty()) resolvePicture();
+    pending_ = name;
+  }
   update();
 }
 
-void ControlWidget::clearPicture() {
-  picture_ = QPixmap();
+void ControlWidget::resolvePicture() {
+  const QPixmap& picture = pictures_.get(pending_);
+  pending_.clear();
+  if (picture.isNull()) return;
+  picture_ = picture;
   fitted_ = QPixmap();
-  update();
 }
 
 void ControlWidget::setText(QString text) {
@@ -50,7 +60,9 @@ void ControlWidget::setText(QString text) {
 }
 
 void ControlWidget::setControlStyle(const ControlStyle& style) {
-  setFont(FontFor(style));
+  // Kept here rather than set on the widget: a widget font spreads to children and costs
+  // events on every control at start-up.
+  font_ = FontFor(style);
   color_ = ColorOf(style.color);
   background_ = style.background == kTransparent ? QColor(Qt::transparent) : ColorOf(style.background);
   lineWidth_ = std::clamp(style.lineWidth, 1, 64);
@@ -101,7 +113,7 @@ void ControlWidget::paintButton(QPainter& p) {
 }
 
 void ControlWidget::paintFrame(QPainter& p) {
-  const QFontMetrics fm(font());
+  const QFontMetrics fm(font_);
   const int top = fm.height() / 2;
   p.fillRect(rect(), background_);
   const int textWidth = text_.isEmpty() ? 0 : fm.horizontalAdvance(text_) + 4;
@@ -118,7 +130,9 @@ void ControlWidget::paintFrame(QPainter& p) {
 }
 
 void ControlWidget::paintEvent(QPaintEvent*) {
+  if (!pending_.empty()) resolvePicture();
   QPainter p(this);
+  p.setFont(font_);
   switch (control_.kind) {
     case ControlKind::Picture:
     case ControlKind::Image:

@@ -6,15 +6,17 @@
 
 #include "view/control.h"
 
+class PictureCache;
+
 // Draws a picture, image, label, button, line or frame control and forwards its pointer events
 // to the control's handlers. What it shows is set by the renderer from the control's fields.
 class ControlWidget final : public QWidget {
  public:
-  ControlWidget(Game& game, Control& control, QWidget* parent);
+  ControlWidget(Game& game, Control& control, PictureCache& pictures, QWidget* parent);
 
-  // A null picture keeps the one shown before.
-  void setPicture(const QPixmap& picture);
-  void clearPicture();
+  // The picture is read when the widget is first drawn with it, so hidden slots cost nothing at
+  // start-up. A file that cannot be read keeps the picture shown before; an empty name clears it.
+  void setPicture(const std::string& name);
   void setText(QString text);
   void setControlStyle(const ControlStyle& style);
   // Lines: end points in this widget's pixels.
@@ -29,6 +31,7 @@ class ControlWidget final : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  void resolvePicture();
   void paintPicture(QPainter& p);
   void paintButton(QPainter& p);
   void paintFrame(QPainter& p);
@@ -37,9 +40,12 @@ class ControlWidget final : public QWidget {
 
   Game& game_;
   Control& control_;
+  PictureCache& pictures_;
+  std::string pending_;  // named but not yet read
   QPixmap picture_;
   QPixmap fitted_;  // picture_ scaled to the widget, made when first drawn at a new size
   QString text_;
+  QFont font_;
   QColor color_;
   QColor background_;
   QPointF lineFrom_, lineTo_;

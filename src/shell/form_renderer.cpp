@@ -60,6 +60,7 @@ FormRenderer::FormRenderer(Game& game, const std::vector<Control*>& controls, QW
   children_.resize(bindings_.size() + 1);
   restackParent_.assign(bindings_.size() + 1, true);
   for (std::size_t i = 0; i < bindings_.size(); ++i) create(i, root, 0);
+  stacking_ = children_;  // new widgets stack in creation order
 }
 
 QWidget* FormRenderer::widgetFor(const Control& control) const {
@@ -117,7 +118,7 @@ void FormRenderer::makeWidget(std::size_t i, QWidget* parent) {
       b.widget = b.browser;
       break;
     default:
-      b.view = new ControlWidget(game_, c, parent);
+      b.view = new ControlWidget(game_, c, pictures_, parent);
       b.widget = b.view;
       break;
   }
@@ -157,11 +158,7 @@ bool FormRenderer::applyContent(Binding& b) {
   }
   if (UsesPicture(c.kind) && (b.fresh || c.Picture != last.picture)) {
     last.picture = c.Picture;
-    if (c.Picture.empty()) {
-      b.view->clearPicture();
-    } else {
-      b.view->setPicture(pictures_.get(c.Picture));
-    }
+    b.view->setPicture(c.Picture);
     changed = true;
   }
   if (c.kind != ControlKind::Browser && (b.fresh || c.Caption != last.caption)) {
@@ -198,17 +195,18 @@ bool FormRenderer::applyState(Binding& b) {
   const Control& c = *b.control;
   Applied& last = b.last;
   bool changed = false;
-  if (b.fresh || c.Enabled != last.enabled) {
-    last.enabled = c.Enabled;
+  // A new widget is enabled and untracked, so the first sync changes only what differs.
+  if (b.fresh ? !c.Enabled : c.Enabled != last.enabled) {
     b.widget->setEnabled(c.Enabled);
     changed = true;
   }
+  last.enabled = c.Enabled;
   const bool tracking = c.onMouseMove != nullptr;
-  if (b.view != nullptr && (b.fresh || tracking != last.tracking)) {
-    last.tracking = tracking;
+  if (b.view != nullptr && tracking != last.tracking) {
     b.view->setMouseTracking(tracking);
     changed = true;
   }
+  last.tracking = tracking;
   if (b.fresh || c.ZOrder != last.zOrder) {
     last.zOrder = c.ZOrder;
     restackParent_[static_cast<std::size_t>(b.parent + 1)] = true;
@@ -216,10 +214,10 @@ bool FormRenderer::applyState(Binding& b) {
   }
   const bool shown = Shown(c);
   if (b.fresh || shown != last.visible) {
-    last.visible = shown;
     b.widget->setVisible(shown);
     changed = true;
   }
+  last.visible = shown;
   return changed;
 }
 
@@ -250,10 +248,12 @@ void FormRenderer::sync() {
 
 // Among siblings the larger ZOrder stands in front; equal ones keep their creation order.
 void FormRenderer::restack(int parent) {
-  std::vector<std::size_t>& siblings = children_[static_cast<std::size_t>(parent + 1)];
-  std::stable_sort(siblings.begin(), siblings.end(), [this](std::size_t a, std::size_t b) {
+  const std::size_t slot = static_cast<std::size_t>(parent + 1);
+  std::vector<std::size_t> order = children_[slot];
+  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
     return bindings_[a].control->ZOrder < bindings_[b].control->ZOrder;
   });
-  for (std::size_t i : siblings) bindings_[i].widget->raise();
-  std::sort(siblings.begin(), siblings.end());
+  if (order == stacking_[slot]) return;
+  for (std::size_t i : order) bindings_[i].widget->raise();
+  stacking_[slot] = std::move(order);
 }

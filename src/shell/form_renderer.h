@@ -64,6 +64,7 @@ class FormRenderer {
   PictureCache& pictures_;
   std::vector<Binding> bindings_;
   std::vector<std::vector<std::size_t>> children_;  // by parent + 1, in creation order
+  std::vector<std::vector<std::size_t>> stacking_;  // by parent + 1, back to front as applied
   std::vector<bool> restackParent_;                 // by parent + 1
   std::unordered_map<const Control*, std::size_t> indexOf_;
   std::size_t touched_ = 0;

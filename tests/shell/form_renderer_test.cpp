@@ -56,6 +56,21 @@ TEST_F(FormRendererTest, MissingPictureKeepsThePreviousOne) {
   EXPECT_EQ(centre(tile), QColor(Qt::blue));
 }
 
+// Pictures are read when first drawn; a good name given while hidden must still count.
+TEST_F(FormRendererTest, MissingPictureKeepsOneNamedWhileHidden) {
+  writePicture("red.bmp", Qt::red);
+  Control& tile = add(ControlKind::Image, 0, 0, 450, 450);
+  tile.Visible = false;
+  render();
+  tile.Picture = "red.bmp";
+  render();
+  tile.Picture = "missing.bmp";
+  render();
+  tile.Visible = true;
+  render();
+  EXPECT_EQ(centre(tile), QColor(Qt::red));
+}
+
 TEST_F(FormRendererTest, PicturesOutsideTheDataFolderAreRefused) {
   writePicture("outside.bmp", Qt::green);
   ASSERT_TRUE(QDir(dataDir.path()).mkdir("data"));
@@ -80,7 +95,12 @@ TEST_F(FormRendererTest, PicturesAreReadOnceEach) {
   for (int i = 0; i < 20; ++i) add(ControlKind::Image, 450 * i, 0, 450, 450).Picture = "red.bmp";
   add(ControlKind::Image, 0, 600, 450, 450).Picture = "missing.bmp";
   add(ControlKind::Image, 0, 1200, 450, 450).Picture = "missing.bmp";
+  Control& hidden = add(ControlKind::Image, 0, 1800, 450, 450);
+  hidden.Picture = "hidden.bmp";
+  hidden.Visible = false;
   render();
+  root.grab();
+  // Hidden slots cost nothing until they are shown.
   EXPECT_EQ(pictures.loads(), 2U);
 }
 
