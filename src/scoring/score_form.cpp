@@ -15,15 +15,15 @@ void ScoreStyle(Control& c, std::uint32_t color) {
   c.style.color = color;
 }
 
-Control& AddLabel(FormRegistry& r, Control& c, const char* name, Control* parent, int index, double left,
-                  double top, double width, const char* text) {
+Control& AddLabel(FormRegistry& r, Control& c, const char* name, Control* parent, int index, double left, double top,
+                  double width, const char* text) {
   r.Add(c, ControlKind::Label, name, parent, index).Place(left, top, width, kLabelHeight);
   c.Caption = text;
   return c;
 }
 
-void AddLine(FormRegistry& r, Control& c, const char* name, Control* parent, int index, double x1, double y1,
-             double x2, double y2) {
+void AddLine(FormRegistry& r, Control& c, const char* name, Control* parent, int index, double x1, double y1, double x2,
+             double y2) {
   r.Add(c, ControlKind::Line, name, parent, index);
   c.X1 = x1;
   c.Y1 = y1;
@@ -64,8 +64,8 @@ void ScoreForm::Init(FormRegistry& r) {
   for (int column = 0; column < 4; ++column) {
     for (int seat = 0; seat < 4; ++seat) {
       const int i = 4 * column + seat;
-      Control& label = AddLabel(r, Label20[static_cast<std::size_t>(i)], "Label20", &Frame1, i,
-                                kColumnLefts[column], 600 + 360 * seat, kColumnWidths[column], kInitial[column]);
+      Control& label = AddLabel(r, Label20[static_cast<std::size_t>(i)], "Label20", &Frame1, i, kColumnLefts[column],
+                                600 + 360 * seat, kColumnWidths[column], kInitial[column]);
       ScoreStyle(label, seat == 0 ? kBlue : kRed);
     }
   }
@@ -76,8 +76,8 @@ void ScoreForm::Init(FormRegistry& r) {
   }
   static constexpr double kColumnLines[] = {720, 1680, 2640, 3600};
   for (int column = 0; column < 4; ++column) {
-    AddLine(r, GridLine[static_cast<std::size_t>(5 + column)], "GridLine", &Frame1, 5 + column,
-            kColumnLines[column], 120, kColumnLines[column], 1920);
+    AddLine(r, GridLine[static_cast<std::size_t>(5 + column)], "GridLine", &Frame1, 5 + column, kColumnLines[column],
+            120, kColumnLines[column], 1920);
   }
   AddLine(r, HeavyLine, "HeavyLine", &Frame1, -1, 0, 60, 6255, 60);
   HeavyLine.style.lineWidth = 3;
@@ -110,8 +110,8 @@ void ScoreForm::Init(FormRegistry& r) {
       {10, 4440, 480, 1215, "本局： 0"}, {11, 6120, 480, 1575, "总分："}, {2, 0, 4680, 735, "本局："},
       {4, 0, 4920, 735, " 0"},           {3, 0, 5160, 735, "总分："},     {5, 0, 5400, 735, ""}};
   for (const BoardLabel& b : kBoard) {
-    Control& label = AddLabel(r, Label22[static_cast<std::size_t>(b.index)], "Label22", nullptr, b.index, b.left,
-                              b.top, b.width, b.text);
+    Control& label = AddLabel(r, Label22[static_cast<std::size_t>(b.index)], "Label22", nullptr, b.index, b.left, b.top,
+                              b.width, b.text);
     ScoreStyle(label, b.index <= 1 ? kRed : kBlue);
   }
 

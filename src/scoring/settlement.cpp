@@ -81,8 +81,8 @@ void RevealHands(Game& g) {
 }
 
 void LockButtons(Game& g) {
-  for (Control* button : {&g.form.Command2, &g.form.Command3, &g.form.Command4, &g.form.Command5,
-                          &g.form.Command6, &g.form.Command7}) {
+  for (Control* button :
+       {&g.form.Command2, &g.form.Command3, &g.form.Command4, &g.form.Command5, &g.form.Command6, &g.form.Command7}) {
     button->Enabled = false;
   }
 }

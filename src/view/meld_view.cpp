@@ -1,5 +1,7 @@
 #include "view/meld_view.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "view/view_ops.h"
 

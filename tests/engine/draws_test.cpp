@@ -1,3 +1,5 @@
+#include "engine/draws.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "core/hand_ops.h"
 #include "core/sort.h"
 #include "core/wall.h"
-#include "engine/draws.h"
 #include "support/game_fixture.h"
 #include "view/view_ops.h"
 

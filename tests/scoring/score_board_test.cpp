@@ -1,6 +1,7 @@
+#include "scoring/score_board.h"
+
 #include <gtest/gtest.h>
 
-#include "scoring/score_board.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -115,10 +116,9 @@ TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
     int index;
     double left, top, width;
   };
-  const Place places[] = {{1, 4560, 8640, 1215}, {0, 6000, 8640, 1575}, {9, 11280, 4560, 735},
-                          {7, 11280, 4800, 735}, {8, 11280, 5040, 735}, {6, 11280, 5280, 735},
-                          {10, 4440, 480, 1215}, {11, 6120, 480, 1575}, {2, 0, 4680, 735},
-                          {4, 0, 4920, 735},     {3, 0, 5160, 735},     {5, 0, 5400, 735}};
+  const Place places[] = {{1, 4560, 8640, 1215}, {0, 6000, 8640, 1575}, {9, 11280, 4560, 735}, {7, 11280, 4800, 735},
+                          {8, 11280, 5040, 735}, {6, 11280, 5280, 735}, {10, 4440, 480, 1215}, {11, 6120, 480, 1575},
+                          {2, 0, 4680, 735},     {4, 0, 4920, 735},     {3, 0, 5160, 735},     {5, 0, 5400, 735}};
   for (const Place& p : places) {
     const Control& label = game.form.Label22[static_cast<std::size_t>(p.index)];
     EXPECT_EQ(label.Left, p.left) << p.index;

@@ -1,10 +1,11 @@
+#include "scoring/settlement.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "scoring/settlement.h"
 #include "support/game_fixture.h"
 #include "view/view_ops.h"
 
@@ -74,24 +75,53 @@ TEST_P(SettlementOutcome, AnnouncesMarksAndMovesThePoints) {
   EXPECT_EQ(game.stats.selfDraws + game.stats.discardWins + game.stats.drawnHands, 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, SettlementOutcome,
-    ::testing::Values(
-        Outcome{"WallExhausted", {0, 0, 0, 0}, {}, {"", "", "", ""}, {" 0", " 0", " 0", " 0"},
-                {" 8000", " 8000", " 8000", " 8000"}, {"0", "0", "0", "0"}, "bmp/d5.bmp", &PlayStats::drawnHands},
-        Outcome{"PlainSelfDrawOfTopSeat", {-2, -2, 6, -2}, {"sound/摸.wav"}, {"", "", "自摸", ""},
-                {"-100", "-100", " 300", "-100"}, {" 7900", " 7900", " 8300", " 7900"}, {"-2", "-2", "6", "-2"},
-                "bmp/w7.bmp", &PlayStats::selfDraws},
-        Outcome{"DiscardWinWithAKong", {-2, 2, 0, 0}, {"sound/胡.wav"}, {"放炮", "捡炮", "", ""},
-                {"-100", " 100", " 0", " 0"}, {" 7900", " 8100", " 8000", " 8000"}, {"-2", "2", "0", "0"},
-                "bmp/d5.bmp", &PlayStats::discardWins},
-        Outcome{"FiveIsStillADiscardWin", {0, 0, -5, 5}, {"sound/胡.wav"}, {"", "", "放炮", "捡炮"},
-                {" 0", " 0", "-250", " 250"}, {" 8000", " 8000", " 7750", " 8250"}, {"0", "0", "-5", "5"},
-                "bmp/d5.bmp", &PlayStats::discardWins},
-        Outcome{"SixIsASelfDraw", {-2, -2, -2, 6}, {"sound/摸.wav"}, {"", "", "", "自摸"},
-                {"-100", "-100", "-100", " 300"}, {" 7900", " 7900", " 7900", " 8300"}, {"-2", "-2", "-2", "6"},
-                "bmp/w7.bmp", &PlayStats::selfDraws}),
-    [](const ::testing::TestParamInfo<Outcome>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementOutcome,
+                         ::testing::Values(Outcome{"WallExhausted",
+                                                   {0, 0, 0, 0},
+                                                   {},
+                                                   {"", "", "", ""},
+                                                   {" 0", " 0", " 0", " 0"},
+                                                   {" 8000", " 8000", " 8000", " 8000"},
+                                                   {"0", "0", "0", "0"},
+                                                   "bmp/d5.bmp",
+                                                   &PlayStats::drawnHands},
+                                           Outcome{"PlainSelfDrawOfTopSeat",
+                                                   {-2, -2, 6, -2},
+                                                   {"sound/摸.wav"},
+                                                   {"", "", "自摸", ""},
+                                                   {"-100", "-100", " 300", "-100"},
+                                                   {" 7900", " 7900", " 8300", " 7900"},
+                                                   {"-2", "-2", "6", "-2"},
+                                                   "bmp/w7.bmp",
+                                                   &PlayStats::selfDraws},
+                                           Outcome{"DiscardWinWithAKong",
+                                                   {-2, 2, 0, 0},
+                                                   {"sound/胡.wav"},
+                                                   {"放炮", "捡炮", "", ""},
+                                                   {"-100", " 100", " 0", " 0"},
+                                                   {" 7900", " 8100", " 8000", " 8000"},
+                                                   {"-2", "2", "0", "0"},
+                                                   "bmp/d5.bmp",
+                                                   &PlayStats::discardWins},
+                                           Outcome{"FiveIsStillADiscardWin",
+                                                   {0, 0, -5, 5},
+                                                   {"sound/胡.wav"},
+                                                   {"", "", "放炮", "捡炮"},
+                                                   {" 0", " 0", "-250", " 250"},
+                                                   {" 8000", " 8000", " 7750", " 8250"},
+                                                   {"0", "0", "-5", "5"},
+                                                   "bmp/d5.bmp",
+                                                   &PlayStats::discardWins},
+                                           Outcome{"SixIsASelfDraw",
+                                                   {-2, -2, -2, 6},
+                                                   {"sound/摸.wav"},
+                                                   {"", "", "", "自摸"},
+                                                   {"-100", "-100", "-100", " 300"},
+                                                   {" 7900", " 7900", " 7900", " 8300"},
+                                                   {"-2", "-2", "-2", "6"},
+                                                   "bmp/w7.bmp",
+                                                   &PlayStats::selfDraws}),
+                         [](const ::testing::TestParamInfo<Outcome>& info) { return info.param.name; });
 
 TEST_F(Settlement, EndsTheHandAndLocksThePlayButtons) {
   Settle({0, 0, 0, 0});

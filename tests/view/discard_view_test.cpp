@@ -1,9 +1,10 @@
+#include "view/discard_view.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "support/game_fixture.h"
-#include "view/discard_view.h"
 #include "view/view_ops.h"
 
 namespace {
@@ -51,10 +52,10 @@ TEST_P(DiscardGlide, MovesInFourFiftyMillisecondTicksOntoItsSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Seats, DiscardGlide,
-    ::testing::Values(GlideCase{"RightSeatFifteenthDiscard", 1, 15,
-                                {{9177.75, 3630}, {7238.5, 3660}, {5299.25, 3690}, {3360, 3720}}},
-                      GlideCase{"HumanFirstDiscard", 0, 1, {{3840, 6750}, {3680, 5500}, {3520, 4250}, {3360, 3000}}},
-                      GlideCase{"TopSeatLastSlot", 2, 70, {{5010, 2255.25}, {6020, 3463.5}, {7030, 4671.75}, {8040, 5880}}}),
+    ::testing::Values(
+        GlideCase{"RightSeatFifteenthDiscard", 1, 15, {{9177.75, 3630}, {7238.5, 3660}, {5299.25, 3690}, {3360, 3720}}},
+        GlideCase{"HumanFirstDiscard", 0, 1, {{3840, 6750}, {3680, 5500}, {3520, 4250}, {3360, 3000}}},
+        GlideCase{"TopSeatLastSlot", 2, 70, {{5010, 2255.25}, {6020, 3463.5}, {7030, 4671.75}, {8040, 5880}}}),
     [](const ::testing::TestParamInfo<GlideCase>& info) { return info.param.name; });
 
 class DiscardView : public GameFixture {};

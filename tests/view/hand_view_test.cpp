@@ -1,7 +1,8 @@
+#include "view/hand_view.h"
+
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
-#include "view/hand_view.h"
 #include "view/view_ops.h"
 
 namespace {

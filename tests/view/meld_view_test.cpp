@@ -1,7 +1,8 @@
+#include "view/meld_view.h"
+
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
-#include "view/meld_view.h"
 #include "view/table_form.h"
 #include "view/view_ops.h"
 
@@ -122,7 +123,7 @@ TEST(MeldSlots, MatchTheTableOfEverySeat) {
     int seat, k;
     double left, top;
   };
-  const Row rows[] = {{0, 0, 10320, 7440}, {0, 2, 10920, 7440}, {0, 15, 3480, 7200}, {1, 0, 10800, 840},
+  const Row rows[] = {{0, 0, 10320, 7440},  {0, 2, 10920, 7440}, {0, 15, 3480, 7200}, {1, 0, 10800, 840},
                       {1, 15, 10800, 4680}, {2, 3, 1680, 600},   {2, 14, 5640, 720},  {3, 0, 480, 6480},
                       {3, 11, 480, 3360},   {3, 14, 480, 1800}};
   for (const Row& r : rows) {
