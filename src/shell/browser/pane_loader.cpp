@@ -8,11 +8,6 @@
 #include "shell/browser_pane.h"
 
 namespace {
-// The web engine draws through a context shared with the window's; the sharing has to be asked
-// for before the application object exists, which is what linking the engine would have done.
-void ShareOpenGLContexts() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-Q_CONSTRUCTOR_FUNCTION(ShareOpenGLContexts)
-
 BrowserPaneFactory* Factory() {
   static BrowserPaneFactory* const factory = [] {
     // The engine's sandbox refuses to start as root; it must be switched off before it loads.

@@ -1,11 +1,27 @@
 #include "shell/browser/web_pane.h"
 
+#include <QOpenGLContext>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+// Exported by Qt Gui; the public way to get this context is an application attribute that must be
+// set before the application exists, and would cost every start-up a context the game never uses.
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace {
+// The engine draws through a context shared with the window's and fails without one. A context
+// that cannot be created is still set: the engine then says so and draws without the GPU. It lives
+// as long as the process, as the engine does.
+void ProvideShareContext() {
+  if (qt_gl_global_share_context() != nullptr) return;
+  auto* context = new QOpenGLContext;
+  context->create();
+  qt_gl_set_global_share_context(context);
+}
+
 void Restrict(QWebEngineSettings* s) {
   s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -31,6 +47,7 @@ void WebPane::navigate(const QString& url) { setUrl(QUrl(url, QUrl::TolerantMode
 QWebEngineView* WebPane::createWindow(QWebEnginePage::WebWindowType) { return nullptr; }
 
 BrowserPane* WebPaneFactory::create(QWidget* parent, QWidget** widget) {
+  ProvideShareContext();
   auto* pane = new WebPane(parent);
   if (widget != nullptr) *widget = pane;
   return pane;
