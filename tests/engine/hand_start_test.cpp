@@ -44,7 +44,7 @@ TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
   EXPECT_FALSE(game.form.Command2.Enabled);
   EXPECT_TRUE(game.form.Command3.Enabled);
   game.CurrentSeat = 3;
-  host.onPump = [](Game& g) { g.host.requestQuit(); };  // stop at the first wait
+  host.requestQuit();  // the turn loop stops before the first draw
   Command3_Click(game);
   EXPECT_EQ(game.CurrentSeat, 0);
   EXPECT_EQ(game.form.Image12.Top, 9294);

@@ -73,7 +73,7 @@ TEST_F(TurnLoop, KongButtonMakesTheAddedKongOf31) {
     if (g.form.Command5.Enabled) {
       kongOffered = true;
       Command5_Click(g);
-    } else {
+    } else if (kongOffered) {  // not during the pause before the offer
       DiscardFirstTileWhenDue(g);
     }
   };
