@@ -18,7 +18,7 @@ MainWindow::MainWindow(Game& game, const QString& dataDir)
       timers_(game, game.form.timers()) {
   setFixedSize(kClientWidth, kClientHeight);
   setFocusPolicy(Qt::StrongFocus);
-  setWindowTitle(QStringLiteral("麻将"));
+  setWindowTitle(QStringLiteral("麻将桌"));
   renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.Form1);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &MainWindow::syncFromForm);
