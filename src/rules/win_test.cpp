@@ -1,6 +1,7 @@
 #include "rules/win_test.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,7 +37,7 @@ constexpr unsigned kRun = kNext | kNext << 2;
 // Real tiles (suits 1, 3, 5, ranks 1 to 9) are their values; 0 marks a tile past the end.
 using RealTiles = std::array<std::uint8_t, 16>;
 
-unsigned Relation(int from, int to) {
+constexpr unsigned Relation(int from, int to) {
   const int d = to - from;
   return static_cast<unsigned>(d != 0) << static_cast<unsigned>(d != 1);
 }
@@ -93,6 +94,73 @@ bool ReduceRemainder(Relations r, int count) {
   return false;
 }
 
+constexpr std::uint32_t Power3(int n) { return n == 0 ? 1 : 3 * Power3(n - 1); }
+
+// Where the verdicts of remainders of `count` tiles start: 3, 6, 9 and 12 tiles, one after the other.
+constexpr std::uint32_t RemainderTableOffset(int count) {
+  std::uint32_t offset = 0;
+  for (int c = 3; c < count; c += 3) offset += Power3(c - 1);
+  return offset;
+}
+
+// The verdict of ReduceRemainder depends only on the relations among a remainder's tiles (the
+// last tile's relation to the absent one past the end is always "apart"), three values each.
+// So it is worked out once for every remainder of 3, 6, 9 and 12 tiles and looked up by the
+// relations read as a base-3 number: 183,960 bits in all.
+class RemainderVerdicts {
+ public:
+  RemainderVerdicts() {
+    for (int count = 3; count <= 12; count += 3) {
+      const int relations = count - 1;
+      for (std::uint32_t index = 0; index < Power3(relations); ++index) {
+        if (ReduceRemainder(RelationsOfIndex(index, relations), count)) Set(Offset(count) + index);
+      }
+    }
+  }
+
+  bool Complete(Relations r, int count) const {
+    const std::uint32_t bit = Offset(count) + IndexOf(r, count - 1);
+    return (bits_[bit / 64] >> (bit % 64)) & 1U;
+  }
+
+ private:
+  static constexpr std::array<std::uint32_t, 5> kOffsets = {0, RemainderTableOffset(3), RemainderTableOffset(6),
+                                                            RemainderTableOffset(9), RemainderTableOffset(12)};
+  static constexpr std::uint32_t Offset(int count) { return kOffsets[static_cast<std::size_t>(count / 3)]; }
+  static constexpr std::uint32_t kBits = RemainderTableOffset(15);
+
+  void Set(std::uint32_t bit) { bits_[bit / 64] |= std::uint64_t{1} << (bit % 64); }
+
+  static Relations RelationsOfIndex(std::uint32_t index, int relations) {
+    Relations r = Relations{kApart} << (2 * relations);
+    for (int k = 0; k < relations; ++k, index /= 3) r |= Relations{index % 3} << (2 * k);
+    return r;
+  }
+
+  // Four relations (one byte of the packed word), the first lowest, as a base-3 number.
+  static constexpr std::array<std::uint8_t, 256> kByteToBase3 = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+      unsigned v = 0;
+      for (int k = 3; k >= 0; --k) v = v * 3 + ((b >> (2 * k)) & 3U) % 3;
+      table[b] = static_cast<std::uint8_t>(v);
+    }
+    return table;
+  }();
+
+  static std::uint32_t IndexOf(Relations r, int relations) {
+    r &= (Relations{1} << (2 * relations)) - 1;
+    return kByteToBase3[r & 0xFF] + 81U * kByteToBase3[(r >> 8) & 0xFF] + 6561U * kByteToBase3[(r >> 16) & 0xFF];
+  }
+
+  std::array<std::uint64_t, (kBits + 63) / 64> bits_{};
+};
+
+bool RemainderComplete(Relations r, int count) {
+  static const RemainderVerdicts verdicts;
+  return verdicts.Complete(r, count);
+}
+
 // The relations of the hand without tiles i and i + 1: those before stay, the tiles either side
 // of the pair become neighbours, those after move down two places.
 template <typename Tiles>
@@ -106,23 +174,29 @@ Relations WithoutPair(Relations hand, const Tiles& tiles, int i) {
 
 // Tries the pair candidates in order. `worthTrying` may skip a candidate only when its remainder
 // cannot split into groups at all, which the steps would then give up anyway.
-template <typename Tiles, typename Filter>
-int TryPairs(const Tiles& tiles, int count, Filter worthTrying) {
+template <typename Tiles>
+Relations RelationsOf(const Tiles& tiles, int count) {
   Relations hand = 0;
   for (int i = 0; i < count; ++i) {
     hand |= Relations{Relation(tiles[static_cast<std::size_t>(i)], tiles[static_cast<std::size_t>(i + 1)])} << (2 * i);
   }
+  return hand;
+}
+
+template <typename Tiles, typename Filter>
+int TryPairs(Relations hand, const Tiles& tiles, int count, Filter worthTrying) {
+  // One bit (the low one of its two) for each tile equal to the next, tiles 1 to count - 1.
+  constexpr Relations kLowBits = 0x5555'5555'5555'5555;
+  Relations pairs = ~(hand | hand >> 1) & kLowBits & ((Relations{1} << (2 * (count - 1))) - 1);
   int lastPair = -3;
-  for (int i = 0; i + 1 < count;) {
-    if (Front(hand, i) % 4 != kEqual) {
-      ++i;
-      continue;
-    }
+  while (pairs != 0) {
+    const int i = std::countr_zero(pairs) / 2;
     // Four equal tiles give two candidates with one remainder, so one verdict.
     const bool repeat = lastPair == i - 2 && Front(hand, lastPair + 1) % 4 == kEqual;
-    if (!repeat && worthTrying(i) && ReduceRemainder(WithoutPair(hand, tiles, i), count - 2)) return 1;
+    if (!repeat && worthTrying(i) && RemainderComplete(WithoutPair(hand, tiles, i), count - 2)) return 1;
     lastPair = i;
-    i += 2;
+    // The tiles of a found pair are not compared again: the next comparison is of tile i + 2.
+    pairs &= ~((Relations{1} << (2 * (i + 2))) - 1);
   }
   return 0;
 }
@@ -140,33 +214,67 @@ constexpr std::array<std::uint8_t, 1 << 16> MakeRealTileValues() {
 }
 constexpr auto kRealTileValues = MakeRealTileValues();
 
-// Reads a hand of real tiles; false when any code is another. The three suits' tile counts come
-// back packed one byte each, counted in a register.
-bool ReadRealTiles(std::string_view Ps, int count, RealTiles& tiles, unsigned& perSuit) {
+// One count in the byte of the tile's suit (1, 3, 5 -> bytes 0, 1, 2) by value; an unknown
+// code (value 0) counts in byte 3.
+constexpr std::array<std::uint32_t, 64> kSuitUnit = [] {
+  std::array<std::uint32_t, 64> units{};
+  for (int v = 0; v < 64; ++v) units[static_cast<std::size_t>(v)] = 1U << (v == 0 ? 24 : 8 * (v / 20));
+  return units;
+}();
+
+// The relation of a real tile to the next (or to the absent one past the end) by the step
+// between their values, taken modulo 128.
+constexpr std::array<std::uint8_t, 128> kRelationOfStep = [] {
+  std::array<std::uint8_t, 128> relations{};
+  for (int d = -64; d < 64; ++d) relations[static_cast<std::size_t>(d & 127)] = static_cast<std::uint8_t>(Relation(0, d));
+  return relations;
+}();
+
+// Reads a hand of real tiles and the relation of each to the next, last tile first; false when
+// any code is another. The three suits' tile counts come back packed one byte each.
+bool ReadRealTiles(std::string_view Ps, int count, RealTiles& tiles, Relations& hand, unsigned& perSuit) {
   unsigned packed = 0;
-  bool real = true;
-  for (int i = 0; i < count; ++i) {
-    const auto c1 = static_cast<unsigned char>(Ps[static_cast<std::size_t>(2 * i)]);
-    const auto c2 = static_cast<unsigned char>(Ps[static_cast<std::size_t>(2 * i + 1)]);
-    const std::uint8_t value = kRealTileValues[static_cast<unsigned>(c1) << 8 | c2];
-    real &= value != 0;
-    tiles[static_cast<std::size_t>(i)] = value;
-    packed += 1U << (8U * (value / 20U));  // suits 1, 3, 5 -> bytes 0, 1, 2
+  Relations relations = 0;
+  unsigned next = 0;  // the absent tile past the end
+  const char* code = Ps.data() + Ps.size();
+  for (std::uint8_t* tile = tiles.data() + count; tile != tiles.data();) {
+    code -= 2;
+    const unsigned value = kRealTileValues[static_cast<unsigned>(static_cast<unsigned char>(code[0])) << 8 |
+                                           static_cast<unsigned char>(code[1])];
+    *--tile = static_cast<std::uint8_t>(value);
+    packed += kSuitUnit[value & 63U];
+    relations = relations << 2 | kRelationOfStep[(next - value) & 127U];
+    next = value;
   }
+  hand = relations;
   perSuit = packed;
-  return real;
+  return (packed >> 24) == 0;
 }
 
 // Every group lies in one suit, so a hand can split only when exactly one suit holds 3k + 2
 // tiles (the pair's suit) and the others 3k; the steps give up on any other hand or pair anyway.
-int SplittableSuitOfPair(unsigned perSuit) {
-  int pairSuit = -1;
-  for (int suit = 0; suit < 3; ++suit) {
-    const unsigned rest = ((perSuit >> (8 * suit)) & 0xFFU) % 3;
-    if (rest == 1 || (rest == 2 && pairSuit >= 0)) return -1;
-    if (rest == 2) pairSuit = suit;
+// Indexed by the three suits' counts (0 to 14 each), the pair's suit or -1.
+constexpr int kSuitCounts = 15;
+constexpr std::array<std::int8_t, kSuitCounts * kSuitCounts * kSuitCounts> kPairSuit = [] {
+  std::array<std::int8_t, kSuitCounts * kSuitCounts * kSuitCounts> table{};
+  for (int i = 0; i < kSuitCounts * kSuitCounts * kSuitCounts; ++i) {
+    const int rests[3] = {i % kSuitCounts % 3, i / kSuitCounts % kSuitCounts % 3, i / (kSuitCounts * kSuitCounts) % 3};
+    int pairSuit = -1;
+    for (int suit = 0; suit < 3; ++suit) {
+      if (rests[suit] == 1 || (rests[suit] == 2 && pairSuit >= 0)) {
+        pairSuit = -2;
+        break;
+      }
+      if (rests[suit] == 2) pairSuit = suit;
+    }
+    table[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(pairSuit < 0 ? -1 : pairSuit);
   }
-  return pairSuit;
+  return table;
+}();
+
+int SplittableSuitOfPair(unsigned perSuit) {
+  const unsigned index = (perSuit & 0xFFU) + kSuitCounts * ((perSuit >> 8) & 0xFFU) + kSuitCounts * kSuitCounts * ((perSuit >> 16) & 0xFFU);
+  return kPairSuit[index];
 }
 
 AnyTiles ReadAnyTiles(std::string_view Ps, int count) {
@@ -188,12 +296,14 @@ int HuPaiF(std::string_view Ps) {
 
   const int count = TileCount(Ps);
   RealTiles tiles{};
+  Relations hand = 0;
   unsigned perSuit = 0;
-  if (ReadRealTiles(Ps, count, tiles, perSuit)) {
+  if (ReadRealTiles(Ps, count, tiles, hand, perSuit)) {
     const int pairSuit = SplittableSuitOfPair(perSuit);
     if (pairSuit < 0) return 0;
     const auto low = static_cast<unsigned>(20 * pairSuit + 11);
-    return TryPairs(tiles, count, [&](int i) { return tiles[static_cast<std::size_t>(i)] - low < 9U; });
+    return TryPairs(hand, tiles, count, [&](int i) { return tiles[static_cast<std::size_t>(i)] - low < 9U; });
   }
-  return TryPairs(ReadAnyTiles(Ps, count), count, [](int) { return true; });
+  const AnyTiles any = ReadAnyTiles(Ps, count);
+  return TryPairs(RelationsOf(any, count), any, count, [](int) { return true; });
 }
