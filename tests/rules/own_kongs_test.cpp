@@ -113,3 +113,20 @@ TEST_F(GangPai1Test, ReplacementThatCompletesTheHandEndsTheKong) {
 }
 
 }  // namespace
+
+namespace {
+// The win check after the kong can end the hand; a discard after the settlement would change
+// the finished table (and the discard count the settlement has just cleared).
+TEST_F(GangPai1Test, NoDiscardOnceTheWinCheckHasSettled) {
+  game.Hand[1] = "1112133737373755";
+  game.Hand[2] = "11121315";
+  game.LastDiscard = "15";
+  game.LastDiscarder = 3;
+  Replacements({"59"});
+  GangPai1(game, 1);
+  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_EQ(Settled(), (std::array<int, 4>{0, 0, 1, -1}));
+  EXPECT_EQ(game.Hand[1].view(), "1112135559");
+  EXPECT_EQ(game.DiscardCount, 0);
+}
+}  // namespace
