@@ -19,10 +19,9 @@ std::string HostLine(const Settings& s) {
   return line;
 }
 
-std::string ReportBody(Game& g) {
+std::string ReportBody(const Game& g) {
   const OnlineForm& f = g.form;
-  const std::string score = PlainNum(ValNum(g.form.Label20[4].Caption));
-  return "defen=" + STR2WY(score) + "&jiqima=" + STR2WY(g.InstallId) + "&xh=" + STR2WY(f.Text24.Caption) +
+  return "defen=" + STR2WY(PlainTotal(g)) + "&jiqima=" + STR2WY(g.InstallId) + "&xh=" + STR2WY(f.Text24.Caption) +
          "&zhucehao=" + STR2WY(f.Text27.Caption);
 }
 
@@ -44,6 +43,8 @@ std::string ReportRequest(const Settings& s, const std::string& body) {
   return request + "\r\n" + body;
 }
 }  // namespace
+
+std::string PlainTotal(const Game& g) { return PlainNum(ValNum(g.form.Label20[4].Caption)); }
 
 void Timer8_Timer(Game& g) {
   g.host.socketClose();

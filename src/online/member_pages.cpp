@@ -40,8 +40,7 @@ std::string LocalPageAddress(const Game& g) {
 }
 
 std::string ScoreAddress(const Game& g) {
-  const std::string total = PlainNum(ValNum(g.form.Label20[4].Caption));
-  return MemberAddress(g) + "&yonghuming =" + STR2WY(g.form.Text24.Caption) + "&defen=" + STR2WY(total);
+  return MemberAddress(g) + "&yonghuming =" + STR2WY(g.form.Text24.Caption) + "&defen=" + STR2WY(PlainTotal(g));
 }
 
 std::string SignUpAddress(const Game& g) {
