@@ -44,7 +44,8 @@ void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFr
   AddBox(r, Text25, "Text25", &Frame3, 720, 600, 5055);
   AddLabel(r, Label47, "Label47", &Frame3, 120, 990, 600, "编号:");
   AddBox(r, Text27, "Text27", &Frame3, 720, 960, 5055);
-  AddLabel(r, Label48, "Label48", &Frame3, 1320, 1320, 4575, "资料只保存在本机，点“注册会员”后才发送。");
+  AddLabel(r, Label48, "Label48", &Frame3, 1320, 1320, 4575,
+           "资料只保存在本机，点“注册会员”后才发送。");
   AddButton(r, Command9, "Command9", &Frame3, 120, 1095, "注册会员", Command9_Click);
 
   AddButton(r, Command10, "Command10", &screenFrame, 2580, 1635, "切换文件夹     ", Command10_Click);

@@ -55,7 +55,8 @@ TEST_F(MemberPages, AddressesCarryTheEscapedBoxes) {
   EXPECT_EQ(SignUpAddress(game), std::string(kBase) + "%41%31&jiqima=" + kId +
                                      "&yonghuming=%D5%C5%C8%FD&dizhi=%61.%62&dianhua=%31%33%39");
   // The score page's key keeps its blank before the equals sign.
-  EXPECT_EQ(ScoreAddress(game), std::string(kBase) + "%41%31&jiqima=" + kId + "&yonghuming =%D5%C5%C8%FD&defen=%2D%31%35%30");
+  EXPECT_EQ(ScoreAddress(game),
+            std::string(kBase) + "%41%31&jiqima=" + kId + "&yonghuming =%D5%C5%C8%FD&defen=%2D%31%35%30");
   game.form.Text27.Caption.clear();
   EXPECT_TRUE(SignUpAddress(game).starts_with(std::string(kBase) + "&jiqima=%30"));
   EXPECT_TRUE(ScoreAddress(game).starts_with(std::string(kBase) + "&jiqima=%30"));
