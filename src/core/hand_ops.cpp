@@ -1,16 +1,23 @@
 #include "core/hand_ops.h"
 
+#include <cstdint>
+
 #include "core/sort.h"
 
 namespace {
+std::uint16_t TileKey(std::string_view hand, std::size_t pos) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(hand[pos]) << 8 | static_cast<unsigned char>(hand[pos + 1]));
+}
+
 // Position (0-based, even) of the first aligned run of n tiles equal to code, or -1.
 int FindAlignedRun(std::string_view hand, std::string_view code, int n) {
-  if (code.size() != 2) return -1;
-  const int tiles = TileCount(hand);
-  for (int start = 0; start + n <= tiles; ++start) {
-    bool all = true;
-    for (int k = 0; k < n && all; ++k) all = hand.substr(static_cast<std::size_t>(2 * (start + k)), 2) == code;
-    if (all) return 2 * start;
+  if (code.size() != 2 || n < 1) return -1;
+  const std::uint16_t key = TileKey(code, 0);
+  const std::size_t end = hand.size() & ~std::size_t{1};
+  int run = 0;
+  for (std::size_t pos = 0; pos < end; pos += 2) {
+    run = TileKey(hand, pos) == key ? run + 1 : 0;
+    if (run == n) return static_cast<int>(pos) - 2 * (n - 1);
   }
   return -1;
 }
@@ -35,9 +42,19 @@ void RemoveCopies(HandString& hand, std::string_view code, int n) {
   if (pos >= 0) hand.erase(static_cast<std::size_t>(pos), static_cast<std::size_t>(2 * n));
 }
 
+// The lowest kind held four times in a row at whole-tile places: one pass instead of a search
+// per kind.
 int FindFourOfAKind(std::string_view hand) {
-  for (int p = 1; p <= kQuadPatternCount; ++p) {
-    if (HoldsCopies(hand, kTileKinds[static_cast<std::size_t>(p - 1)], 4)) return p;
+  int best = 0;
+  const std::size_t end = hand.size() & ~std::size_t{1};
+  int run = 0;
+  for (std::size_t pos = 0; pos < end; pos += 2) {
+    run = pos > 0 && TileKey(hand, pos) == TileKey(hand, pos - 2) ? run + 1 : 1;
+    if (run < 4) continue;
+    const std::string_view code = hand.substr(pos, 2);
+    for (int p = 1; p <= kQuadPatternCount && (best == 0 || p < best); ++p) {
+      if (kTileKinds[static_cast<std::size_t>(p - 1)] == code) best = p;
+    }
   }
-  return 0;
+  return best;
 }

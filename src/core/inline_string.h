@@ -35,6 +35,13 @@ class InlineString {
     size_ = static_cast<std::uint8_t>(size_ - count);
   }
   constexpr void clear() { size_ = 0; }
+  // Raw access for routines that write the characters in place: set the length, then fill
+  // every character up to it.
+  constexpr char* buffer() { return chars_.data(); }
+  constexpr void set_size(std::size_t n) {
+    assert(n <= Capacity);
+    size_ = static_cast<std::uint8_t>(n);
+  }
   constexpr void resize(std::size_t n) {
     assert(n <= size_);
     size_ = static_cast<std::uint8_t>(n);

@@ -1,15 +1,17 @@
 #include "core/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 long long RoundHalfEven(double v) { return std::llrint(v); }
 
 std::string PlainNum(double v) {
   char buf[40];
   if (v == std::floor(v) && std::fabs(v) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    return buf;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    return std::string(buf, end);
   }
   std::snprintf(buf, sizeof buf, "%.15g", v);
   std::string text = buf;
@@ -45,7 +47,33 @@ class BlankSkippingReader {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+namespace {
+// Blanks, an optional sign and plain digits: the captions and cells read in play.
+bool ReadWholeNumber(std::string_view text, double& value) {
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+  };
+  skipBlanks();
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long number = 0;
+  int digits = 0;
+  for (skipBlanks(); i < text.size() && IsDigit(text[i]); skipBlanks()) {
+    if (++digits > 17) return false;
+    number = number * 10 + (text[i++] - '0');
+  }
+  if (i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    return false;
+  }
+  value = negative ? -static_cast<double>(number) : static_cast<double>(number);
+  return true;
+}
+}  // namespace
+
 double ValNum(std::string_view text) {
+  double value = 0;
+  if (ReadWholeNumber(text, value)) return value;
   BlankSkippingReader in(text);
   std::string number;
   if (in.Peek() == '-' || in.Peek() == '+') {
@@ -77,7 +105,7 @@ double ValNum(std::string_view text) {
       in.Rewind(mark);
     }
   }
-  double value = 0;
-  if (std::sscanf(number.c_str(), "%lf", &value) != 1) return 0;
-  return value;
+  char* end = nullptr;
+  value = std::strtod(number.c_str(), &end);
+  return end == number.c_str() ? 0 : value;
 }

@@ -1,6 +1,6 @@
 #include "core/sort.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -15,21 +15,27 @@ constexpr std::uint16_t kUsedKey = ('9' << 8) | '9';
 // up to "99" is out, the marks themselves are picked and "99" is written, except in the very
 // first round, when no mark exists yet and tile 1 is taken as it stands.
 HandString PaiXu(std::string_view s) {
-  const std::size_t n = s.size() / 2;
-  std::array<std::uint16_t, 16> keys{};
+  const std::size_t n = std::min(s.size() / 2, HandString::capacity() / 2);
+  HandString out;
+  out.set_size(2 * n);
+  char* chars = out.buffer();
+  // Insertion sort of the codes up to "99" straight into the result; hands arrive nearly sorted.
   std::size_t low = 0;
-  for (std::size_t i = 0; i < n && i < keys.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const std::uint16_t key = Key(s[2 * i], s[2 * i + 1]);
     if (key > kUsedKey) continue;
     std::size_t j = low++;
-    for (; j > 0 && keys[j - 1] > key; --j) keys[j] = keys[j - 1];
-    keys[j] = key;
+    for (; j > 0 && Key(chars[2 * j - 2], chars[2 * j - 1]) > key; --j) {
+      chars[2 * j] = chars[2 * j - 2];
+      chars[2 * j + 1] = chars[2 * j - 1];
+    }
+    chars[2 * j] = s[2 * i];
+    chars[2 * j + 1] = s[2 * i + 1];
   }
-  HandString out;
-  for (std::size_t i = 0; i < low; ++i) {
-    out.push_back(static_cast<char>(keys[i] >> 8));
-    out.push_back(static_cast<char>(keys[i] & 0xFF));
+  for (std::size_t i = low; i < n; ++i) {
+    const std::string_view tile = i == 0 ? s.substr(0, 2) : std::string_view("99");
+    chars[2 * i] = tile[0];
+    chars[2 * i + 1] = tile[1];
   }
-  for (std::size_t i = low; i < n; ++i) out.append(i == 0 ? s.substr(0, 2) : std::string_view("99"));
   return out;
 }

@@ -2,12 +2,26 @@
 
 #include "core/numbers.h"
 
+namespace {
+// The count cells are read on every turn and hold " 1" or "1": digits and blanks are read
+// directly, anything else the classic way.
+int CellNumber(const MeldCell& cell) {
+  int value = 0;
+  for (char c : cell.view()) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return static_cast<int>(ValNum(cell));
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+}  // namespace
+
 int MeldCount(const TableState& t, int seat) {
-  return static_cast<int>(ValNum(t.MeldRow[static_cast<std::size_t>(seat)][kMeldCountCell]));
+  return CellNumber(t.MeldRow[static_cast<std::size_t>(seat)][kMeldCountCell]);
 }
 
 int KongCount(const TableState& t, int seat) {
-  return static_cast<int>(ValNum(t.MeldRow[static_cast<std::size_t>(seat)][kKongCountCell]));
+  return CellNumber(t.MeldRow[static_cast<std::size_t>(seat)][kKongCountCell]);
 }
 
 void SetMeldCount(TableState& t, int seat, int count) {
