@@ -39,3 +39,26 @@ HandString PaiXu(std::string_view s) {
   }
   return out;
 }
+
+HandString WithTileSorted(std::string_view hand, std::string_view tile) {
+  const std::size_t n = hand.size() / 2;
+  bool ordered = hand.size() % 2 == 0 && tile.size() == 2 && n < HandString::capacity() / 2;
+  std::uint16_t previous = 0;
+  for (std::size_t i = 0; i < n && ordered; ++i) {
+    const std::uint16_t key = Key(hand[2 * i], hand[2 * i + 1]);
+    ordered = key >= previous && key <= kUsedKey;
+    previous = key;
+  }
+  if (!ordered || Key(tile[0], tile[1]) > kUsedKey) {
+    HandString joined = hand;
+    joined.append(tile);
+    return PaiXu(joined);
+  }
+  const std::uint16_t key = Key(tile[0], tile[1]);
+  std::size_t at = n;
+  while (at > 0 && Key(hand[2 * at - 2], hand[2 * at - 1]) > key) --at;
+  HandString out = hand.substr(0, 2 * at);
+  out.append(tile);
+  out.append(hand.substr(2 * at));
+  return out;
+}

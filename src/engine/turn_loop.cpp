@@ -22,9 +22,7 @@ bool Over(const Game& g) { return g.HandOver == 1 || g.host.quitting(); }
 enum class ClaimOutcome { HandOver, Claimed, NoClaim };
 
 bool WinsOnDiscard(Game& g, int seat) {
-  HandString withDiscard = g.Hand[static_cast<std::size_t>(seat)];
-  withDiscard.append(g.LastDiscard);
-  return CountedHuPaiF(g, PaiXu(withDiscard)) > 0;
+  return CountedHuPaiF(g, WithTileSorted(g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard)) > 0;
 }
 
 bool Qualifies(Game& g, ClaimStage stage, int seat) {

@@ -32,6 +32,7 @@ void ComputeWallSlotPositions(Game& g) {
 
 void LayOutWallPictures(Game& g, int breakDie) {
   Area wall = g.form.WallTiles();
+  ZOrderStack stacking(wall);
   for (int k = 0; k < 56; ++k) {
     int p = 52 + k + 2 * breakDie;
     if (p > 107) p -= 108;
@@ -41,8 +42,8 @@ void LayOutWallPictures(Game& g, int breakDie) {
     if (left < 3030 || left > 9470) SetPicture(wall, k, "bmp/heng.bmp");
     if (top <= 2600 || top >= 7380) SetPicture(wall, k, "bmp/shu.bmp");
     if (k % 2 == 0) {
-      SetZOrder(wall, k, ZOrderPosition::Front);
-      if (left <= 3030) SetZOrder(wall, k, ZOrderPosition::Back);
+      stacking.Place(k, ZOrderPosition::Front);
+      if (left <= 3030) stacking.Place(k, ZOrderPosition::Back);
     }
     SetVisible(wall, k, true);
   }

@@ -31,12 +31,20 @@ SlotPosition PositionOf(Area area, int k) {
 }
 
 // Front and back are relative to the other slots of the same area, which is all the wall needs.
-void SetZOrder(Area area, int k, ZOrderPosition where) {
-  Control* c = Slot(area, k);
-  if (c == nullptr) return;
+void SetZOrder(Area area, int k, ZOrderPosition where) { ZOrderStack(area).Place(k, where); }
+
+ZOrderStack::ZOrderStack(Area area) : area_(area) {
+  if (area.empty()) return;
   auto [low, high] = std::minmax_element(area.begin(), area.end(),
                                          [](const Control& a, const Control& b) { return a.ZOrder < b.ZOrder; });
-  c->ZOrder = where == ZOrderPosition::Front ? high->ZOrder + 1 : low->ZOrder - 1;
+  back_ = low->ZOrder;
+  front_ = high->ZOrder;
+}
+
+void ZOrderStack::Place(int k, ZOrderPosition where) {
+  Control* c = Slot(area_, k);
+  if (c == nullptr) return;
+  c->ZOrder = where == ZOrderPosition::Front ? ++front_ : --back_;
 }
 
 void SetSize(Control& strip, double width, double height) {

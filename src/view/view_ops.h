@@ -15,6 +15,17 @@ bool IsVisible(Area area, int k);
 void MoveTo(Area area, int k, double left, double top);
 SlotPosition PositionOf(Area area, int k);
 void SetZOrder(Area area, int k, ZOrderPosition where);
+// Stacks many slots of one area in turn, remembering the area's front and back instead of
+// looking for them at every slot.
+class ZOrderStack {
+ public:
+  explicit ZOrderStack(Area area);
+  void Place(int k, ZOrderPosition where);
+
+ private:
+  Area area_;
+  int back_ = 0, front_ = 0;
+};
 void SetSize(Control& strip, double width, double height);
 // Show the picture in slot k: load it, then make the slot visible.
 void FillSlot(Area area, int k, std::string_view file);

@@ -51,3 +51,18 @@ TEST(PaiXu, MatchesTheSelectionSortOnRandomStrings) {
   }
 }
 }  // namespace
+
+namespace {
+TEST(WithTileSorted, EqualsSortingTheJoinedString) {
+  std::mt19937 gen(11);
+  const std::string alphabet = "135799:";
+  for (int round = 0; round < 20000; ++round) {
+    std::string hand;
+    const int tiles = static_cast<int>(gen() % 15);
+    for (int i = 0; i < 2 * tiles; ++i) hand += alphabet[gen() % alphabet.size()];
+    if (gen() % 2 == 0) hand = PaiXu(hand).str();  // mostly ordered hands, as in play
+    std::string tile = {alphabet[gen() % alphabet.size()], alphabet[gen() % alphabet.size()]};
+    ASSERT_EQ(WithTileSorted(hand, tile).view(), PaiXu(hand + tile).view()) << hand << " + " << tile;
+  }
+}
+}  // namespace
