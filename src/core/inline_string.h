@@ -22,10 +22,9 @@ class InlineString {
   }
   // Text beyond the capacity is cut, as a fixed-width cell would cut it.
   constexpr void append(std::string_view s) {
-    for (char c : s) {
-      if (size_ == Capacity) return;
-      chars_[size_++] = c;
-    }
+    const std::size_t n = s.size() < Capacity - size_ ? s.size() : Capacity - size_;
+    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = s[i];
+    size_ = static_cast<std::uint8_t>(size_ + n);
   }
   constexpr void push_back(char c) { append(std::string_view(&c, 1)); }
   constexpr void erase(std::size_t pos, std::size_t count) {
