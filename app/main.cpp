@@ -16,6 +16,7 @@
 #include "core/startup.h"
 #include "engine/selfplay.h"
 #include "shell/command_line.h"
+#include "storage/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "view/chrome.h"
@@ -45,6 +46,7 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
   Pcg32Random random(options.seed.value_or(ClockSeed()));
   Settings settings;
   settings.dataDir = dataDir.toStdString();
+  LoadSettingsFile(settings.dataDir + "/majiang.conf", settings);
   auto game = std::make_unique<Game>(random, host, settings);
   MainWindow window(*game, dataDir);
   host.attach(*game, &window);

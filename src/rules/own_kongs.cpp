@@ -1,5 +1,7 @@
 #include "rules/own_kongs.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
@@ -13,16 +15,20 @@ namespace {
 // The meld cell (1 to MeldCount) holding `code`, or 0.
 int MeldCellOf(const Game& g, int f, std::string_view code) {
   const auto& row = g.MeldRow[static_cast<std::size_t>(f)];
-  for (int m = 1; m <= MeldCount(g, f) && m <= 4; ++m) {
+  const int melds = std::min(MeldCount(g, f), 4);
+  for (int m = 1; m <= melds; ++m) {
     if (row[static_cast<std::size_t>(m)] == code) return m;
   }
   return 0;
 }
 
+// Asked after every draw: looks for each meld's tile in the hand rather than each tile in the melds.
 bool HoldsPongTile(const Game& g, int f) {
   const std::string_view hand = g.Hand[static_cast<std::size_t>(f)];
-  for (int i = 1; i <= TileCount(hand); ++i) {
-    if (MeldCellOf(g, f, TileAt(hand, i)) > 0) return true;
+  const auto& row = g.MeldRow[static_cast<std::size_t>(f)];
+  const int melds = std::min(MeldCount(g, f), 4);
+  for (int m = 1; m <= melds; ++m) {
+    if (HoldsCopies(hand, row[static_cast<std::size_t>(m)], 1)) return true;
   }
   return false;
 }

@@ -5,13 +5,17 @@
 namespace {
 constexpr double kHandSlotPitch = 660;
 
-// Frames hand slot k the way the bars frame slot 0 at design time.
-void MoveMarker(ScoreForm& f, int k) {
+constexpr double kDesignHandTop = 7333;
+
+// Frames hand slot k the way the bars frame slot 0 at design time. The hand row leaves its
+// design place at the deal, so the frame follows the slot's height as well.
+void MoveMarker(Form& f, int k) {
   const double shift = kHandSlotPitch * k;
-  f.Picture4.Left = 555 + shift;
-  f.Picture5.Left = 1260 + shift;
-  f.Picture6.Left = 550 + shift;
-  f.Picture7.Left = 550 + shift;
+  const double drop = f.Picture8[static_cast<std::size_t>(k)].Top - kDesignHandTop;
+  f.Picture4.Move(555 + shift, 7297 + drop);
+  f.Picture5.Move(1260 + shift, 7297 + drop);
+  f.Picture6.Move(550 + shift, 7266 + drop);
+  f.Picture7.Move(550 + shift, 8369 + drop);
 }
 
 void ShowMarker(ScoreForm& f, bool visible) {

@@ -6,6 +6,9 @@ namespace {
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kFrameGrey = 0xC0C0C0;
+// The player's own board labels stand on the felt above the wall: at their design height
+// (8640) the hand row, which plays at 8000, would cover them.
+constexpr double kOwnBoardTop = 6480;
 constexpr double kLabelHeight = 255;
 
 void ScoreStyle(Control& c, std::uint32_t color) {
@@ -105,7 +108,7 @@ void ScoreForm::Init(FormRegistry& r) {
     const char* text;
   };
   static constexpr BoardLabel kBoard[] = {
-      {1, 4560, 8640, 1215, "本局： 0"}, {0, 6000, 8640, 1575, "总分："}, {9, 11280, 4560, 735, "本局："},
+      {1, 4560, kOwnBoardTop, 1215, "本局： 0"}, {0, 6000, kOwnBoardTop, 1575, "总分："}, {9, 11280, 4560, 735, "本局："},
       {7, 11280, 4800, 735, " 0"},       {8, 11280, 5040, 735, "总分："}, {6, 11280, 5280, 735, ""},
       {10, 4440, 480, 1215, "本局： 0"}, {11, 6120, 480, 1575, "总分："}, {2, 0, 4680, 735, "本局："},
       {4, 0, 4920, 735, " 0"},           {3, 0, 5160, 735, "总分："},     {5, 0, 5400, 735, ""}};

@@ -76,12 +76,12 @@ void ChromeForm::Init(FormRegistry& r) {
 
   r.Add(Frame2, ControlKind::Frame, "Frame2", &Picture12[0]).Place(1320, 60, 4335, 1695);
   Frame2.Caption = "屏幕设置";
-  AddLabel(r, Label39, "Label39", &Frame2, 120, 0, 1440, "透明度设置:");
-  r.Add(Text23, ControlKind::TextBox, "Text23", &Frame2).Place(1020, 240, 495, 285);
+  AddLabel(r, Label39, "Label39", &Frame2, 60, 255, 960, "透明度设置:").style.fontPt = 8;
+  r.Add(Text23, ControlKind::TextBox, "Text23", &Frame2).Place(1020, 225, 495, 285);
   Text23.Caption = "255";
   InitScrollBar(r, HScroll1, "HScroll1", &Frame2, 240, 50, 255, 255, 10);
   HScroll1.onChange = OpacityChanged;
-  AddLabel(r, Label42, "Label42", &Frame2, 120, 600, 900, "出牌的速度:");
+  AddLabel(r, Label42, "Label42", &Frame2, 60, 615, 960, "出牌的速度:").style.fontPt = 8;
   AddLabel(r, Label40, "Label40", &Frame2, 1080, 600, 420, "12");
   InitScrollBar(r, HScroll2, "HScroll2", &Frame2, 600, 4, 30, 12, 6);
   HScroll2.onChange = SpeedChanged;
