@@ -1,12 +1,16 @@
 #include "core/hand_ops.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/sort.h"
 
 namespace {
+// Both characters of a tile in one load; only compared for equality.
 std::uint16_t TileKey(std::string_view hand, std::size_t pos) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(hand[pos]) << 8 | static_cast<unsigned char>(hand[pos + 1]));
+  std::uint16_t key = 0;
+  std::memcpy(&key, hand.data() + pos, 2);
+  return key;
 }
 
 // Position (0-based, even) of the first aligned run of n tiles equal to code, or -1.

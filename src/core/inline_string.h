@@ -3,8 +3,10 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // A short string held inline: hands, tile codes and wall slots are built and compared on every
 // draw and claim, so they must never touch the heap.
@@ -23,7 +25,11 @@ class InlineString {
   // Text beyond the capacity is cut, as a fixed-width cell would cut it.
   constexpr void append(std::string_view s) {
     const std::size_t n = s.size() < Capacity - size_ ? s.size() : Capacity - size_;
-    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = s[i];
+    if (std::is_constant_evaluated()) {
+      for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = s[i];
+    } else if (n > 0) {
+      std::memcpy(chars_.data() + size_, s.data(), n);
+    }
     size_ = static_cast<std::uint8_t>(size_ + n);
   }
   constexpr void push_back(char c) { append(std::string_view(&c, 1)); }

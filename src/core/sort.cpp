@@ -1,6 +1,7 @@
 #include "core/sort.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 
 namespace {
@@ -57,8 +58,12 @@ HandString WithTileSorted(std::string_view hand, std::string_view tile) {
   const std::uint16_t key = Key(tile[0], tile[1]);
   std::size_t at = n;
   while (at > 0 && Key(hand[2 * at - 2], hand[2 * at - 1]) > key) --at;
-  HandString out = hand.substr(0, 2 * at);
-  out.append(tile);
-  out.append(hand.substr(2 * at));
+  HandString out;
+  out.set_size(hand.size() + 2);
+  char* chars = out.buffer();
+  std::memcpy(chars, hand.data(), 2 * at);
+  chars[2 * at] = tile[0];
+  chars[2 * at + 1] = tile[1];
+  std::memcpy(chars + 2 * at + 2, hand.data() + 2 * at, hand.size() - 2 * at);
   return out;
 }
