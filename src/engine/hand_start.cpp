@@ -31,8 +31,10 @@ void DealHands(Game& g) {
   for (HandString& hand : g.Hand) hand = PaiXu(hand);
 }
 
+// Top and Left per seat. The bottom and right places sit just inside the window: further out
+// (Top 9294, Left 12555) the marker would be cut off by the window's edge and never seen.
 void PlaceSeatMarker(Game& g) {
-  static constexpr double kMarker[4][2] = {{9294, 5493}, {4320, 12555}, {523, 5493}, {4320, 0}};
+  static constexpr double kMarker[4][2] = {{6930, 5493}, {4320, 11595}, {523, 5493}, {4320, 0}};
   Control& marker = g.form.Image12;
   marker.Top = kMarker[g.CurrentSeat][0];
   marker.Left = kMarker[g.CurrentSeat][1];

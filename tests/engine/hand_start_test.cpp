@@ -47,8 +47,10 @@ TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
   host.requestQuit();  // the turn loop stops before the first draw
   Command3_Click(game);
   EXPECT_EQ(game.CurrentSeat, 0);
-  EXPECT_EQ(game.form.Image12.Top, 9294);
+  // Inside the window, above the player's wall.
+  EXPECT_EQ(game.form.Image12.Top, 6930);
   EXPECT_EQ(game.form.Image12.Left, 5493);
+  EXPECT_LE(game.form.Image12.Top + game.form.Image12.Height, Form::kClientHeight);
   EXPECT_EQ(game.WallPos, 52);
   EXPECT_EQ(game.WallLeft, 56);
   for (const HandString& hand : game.Hand) {
