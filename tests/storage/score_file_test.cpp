@@ -210,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, SavedOpacity,
                          ::testing::Values(OpacityCase{"255", 255, false},
                                            OpacityCase{"49", 255, false},
                                            OpacityCase{"50", 50, true},
+                                           OpacityCase{"200", 200, true},
                                            OpacityCase{"254.5", 254, true},
                                            OpacityCase{"abc", 255, false}));
 
