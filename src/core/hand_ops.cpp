@@ -32,10 +32,7 @@ void TakeTileOut(HandString& hand, int i) {
   hand.erase(static_cast<std::size_t>(2 * i - 2), 2);
 }
 
-void AddTile(HandString& hand, std::string_view code) {
-  hand.append(code);
-  hand = PaiXu(hand);
-}
+void AddTile(HandString& hand, std::string_view code) { hand = WithTileSorted(hand, code); }
 
 bool HoldsCopies(std::string_view hand, std::string_view code, int n) {
   return FindAlignedRun(hand, code, n) >= 0;

@@ -1,7 +1,6 @@
 #include "core/sort.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
 
 namespace {
@@ -43,27 +42,29 @@ HandString PaiXu(std::string_view s) {
 
 HandString WithTileSorted(std::string_view hand, std::string_view tile) {
   const std::size_t n = hand.size() / 2;
-  bool ordered = hand.size() % 2 == 0 && tile.size() == 2 && n < HandString::capacity() / 2;
+  const bool usable = hand.size() % 2 == 0 && tile.size() == 2 && n < HandString::capacity() / 2;
+  const std::uint16_t key = usable ? Key(tile[0], tile[1]) : 0;
+  // One pass checks the order and finds where the tile goes.
+  bool ordered = usable && key <= kUsedKey;
+  std::size_t at = n;
   std::uint16_t previous = 0;
   for (std::size_t i = 0; i < n && ordered; ++i) {
-    const std::uint16_t key = Key(hand[2 * i], hand[2 * i + 1]);
-    ordered = key >= previous && key <= kUsedKey;
-    previous = key;
+    const std::uint16_t current = Key(hand[2 * i], hand[2 * i + 1]);
+    ordered = current >= previous && current <= kUsedKey;
+    if (current > key && at == n) at = i;
+    previous = current;
   }
-  if (!ordered || Key(tile[0], tile[1]) > kUsedKey) {
+  if (!ordered) {
     HandString joined = hand;
     joined.append(tile);
     return PaiXu(joined);
   }
-  const std::uint16_t key = Key(tile[0], tile[1]);
-  std::size_t at = n;
-  while (at > 0 && Key(hand[2 * at - 2], hand[2 * at - 1]) > key) --at;
   HandString out;
   out.set_size(hand.size() + 2);
   char* chars = out.buffer();
-  std::memcpy(chars, hand.data(), 2 * at);
+  for (std::size_t i = 0; i < 2 * at; ++i) chars[i] = hand[i];
   chars[2 * at] = tile[0];
   chars[2 * at + 1] = tile[1];
-  std::memcpy(chars + 2 * at + 2, hand.data() + 2 * at, hand.size() - 2 * at);
+  for (std::size_t i = 2 * at; i < hand.size(); ++i) chars[i + 2] = hand[i];
   return out;
 }
