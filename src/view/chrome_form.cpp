@@ -87,4 +87,5 @@ void ChromeForm::Init(FormRegistry& r) {
   HScroll2.onChange = SpeedChanged;
   AddLabel(r, Label43, "Label43", &Frame2, 120, 960, 4100, "电脑速度不快的情况下，设置为255后重新运行游戏");
   Label43.Height = 300;
+  Label43.style.fontPt = 8;
 }
