@@ -54,7 +54,7 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
   Form_Load(*game);
   if (options.showHand) {
     game->Hand[0] = *options.showHand;
-    Timer1_Timer(*game);
+    RedrawOwnHand(*game);
   }
   if (options.tab) ChooseTab(*game, *options.tab);
 

@@ -5,20 +5,9 @@
 #include "core/game.h"
 #include "view/view_ops.h"
 
-namespace {
 constexpr int kHandSlots = 14;
 
-void RedrawOwnHand(Game& g) {
-  const std::string_view hand = g.Hand[0];
-  Area slots = g.form.OwnHand();
-  for (int k = 0; k < kHandSlots; ++k) {
-    const std::string_view tile = hand.substr(std::min(hand.size(), static_cast<std::size_t>(2 * k)), 2);
-    const char suit = tile.empty() ? '\0' : tile.front();
-    if (tile.size() == 2 && (suit == '1' || suit == '3' || suit == '5')) SetPicture(slots, k, TilePicture(tile, ""));
-    SetVisible(slots, k, !tile.empty());
-  }
-}
-
+namespace {
 // Cut a strip of backs to n tiles, size first, then centre it on its side of the table.
 void SizeSideStrip(Control& strip, int n) {
   SetSize(strip, strip.Width, n * 391.5 + 279);
@@ -32,6 +21,17 @@ void SizeTopStrip(Control& strip, int n) {
 
 int TilesHeld(const Game& g, int seat) { return TileCount(g.Hand[static_cast<std::size_t>(seat)]); }
 }  // namespace
+
+void RedrawOwnHand(Game& g) {
+  const std::string_view hand = g.Hand[0];
+  Area slots = g.form.OwnHand();
+  for (int k = 0; k < kHandSlots; ++k) {
+    const std::string_view tile = hand.substr(std::min(hand.size(), static_cast<std::size_t>(2 * k)), 2);
+    const char suit = tile.empty() ? '\0' : tile.front();
+    if (tile.size() == 2 && (suit == '1' || suit == '3' || suit == '5')) SetPicture(slots, k, TilePicture(tile, ""));
+    SetVisible(slots, k, !tile.empty());
+  }
+}
 
 void Timer1_Timer(Game& g) {
   RedrawOwnHand(g);

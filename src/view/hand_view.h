@@ -4,4 +4,6 @@ class Game;
 
 // Hand view refresh: the human hand, the three back strips and the wall picture of the last draw.
 void Timer1_Timer(Game& g);
+// The player's hand row alone: a picture per tile, slots beyond the hand hidden.
+void RedrawOwnHand(Game& g);
 void MoPaiShuV(Game& g);
