@@ -75,10 +75,13 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
   }
 }
 
+// The outcomes of a seed are pinned: our own generator and float mapping make them the same on
+// every machine, so a changed checksum means a changed rule.
 TEST(SelfPlay, SameSeedGivesTheSameChecksum) {
   const SelfPlayResult a = PlaySelfPlay(300, 42);
   const SelfPlayResult b = PlaySelfPlay(300, 42);
   EXPECT_EQ(a.checksum, b.checksum);
+  EXPECT_EQ(a.checksum, 0x6aeffb9933b48bb6ULL);
   EXPECT_EQ(a.stats.settlements, 300U);
   EXPECT_EQ(a.totals[0] + a.totals[1] + a.totals[2] + a.totals[3], 0);
   EXPECT_NE(PlaySelfPlay(300, 43).checksum, a.checksum);
