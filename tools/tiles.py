@@ -51,8 +51,8 @@ def _body(w, h, band, top, bottom, upper_side, lower_side):
     return img, (0, 0, w * S, h * S - band * S)
 
 
-def tile(suit, rank, spec):
-    w, h, band, turn = spec
+def tile(suit, rank, shape):
+    w, h, band, turn = shape
     img, (fx0, fy0, fx1, fy1) = _body(w, h, band, IVORY_TOP, IVORY_BOTTOM, IVORY_SIDE, BACK)
     S = art.SCALE
     fw, fh = (fx1 - fx0) // S, (fy1 - fy0) // S
@@ -77,8 +77,8 @@ def hand_back():
 def write_faces(out, suit):
     """Every set of one suit (run as one job)."""
     for rank in range(1, 10):
-        for digit, spec in SETS.items():
-            art.save_bmp(tile(suit, rank, spec), out, "bmp/%s%s%d.bmp" % (suit, digit, rank))
+        for digit, shape in SETS.items():
+            art.save_bmp(tile(suit, rank, shape), out, "bmp/%s%s%d.bmp" % (suit, digit, rank))
         code = "%d%d" % (SUITS[suit], rank)
         first = art.save_gif(tile(suit, rank, GIF_SIZE), out, "pic/%s.gif" % code)
         # The puzzle's four rows show the same picture under their own ids.
