@@ -1,7 +1,5 @@
 #include "engine/controls.h"
 
-#include <array>
-
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
@@ -140,17 +138,11 @@ void Command6_Click(Game& g, int) {
 
 void Command7_Click(Game& g, int) {
   g.AwaitingHuman = 1;
-  const int k = KongCount(g, 0);
   if (!DueToDiscard(g)) {
     const int d = g.LastDiscarder;
-    if (d >= 1 && d <= 3) {
-      std::array<int, 4> values{};
-      values[0] = k + 1;
-      values[static_cast<std::size_t>(d)] = -(k + 1);
-      JieShuPai(g, values[0], values[1], values[2], values[3]);
-    }
+    if (d >= 1 && d <= 3) SettleDiscardWin(g, 0, d);
   } else {
-    JieShuPai(g, 3 * k + 6, -(k + 2), -(k + 2), -(k + 2));
+    SettleSelfDraw(g, 0);
   }
   DisableClaimButtons(g);
 }

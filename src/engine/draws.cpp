@@ -26,15 +26,6 @@ int FirstUndrawnSlot(const Game& g) {
   return -1;
 }
 
-void SettleDrawnHand(Game& g) { JieShuPai(g, 0, 0, 0, 0); }
-
-void SettleSelfDraw(Game& g, int winner) {
-  const int k = KongCount(g, winner);
-  int values[4];
-  for (int seat = 0; seat < 4; ++seat) values[seat] = seat == winner ? 3 * k + 6 : -(k + 2);
-  JieShuPai(g, values[0], values[1], values[2], values[3]);
-}
-
 bool CompletesHand(Game& g, int f) { return CountedHuPaiF(g, g.Hand[static_cast<std::size_t>(f)]) > 0; }
 
 void TakeTile(Game& g, int f, int slot) {

@@ -1,7 +1,5 @@
 #include "engine/turn_loop.h"
 
-#include <array>
-
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
@@ -45,16 +43,11 @@ ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
 
 ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) {
   switch (stage) {
-    case ClaimStage::Win: {
-      const int gain = 1 + KongCount(g, seat);
-      std::array<int, 4> values{};
-      values[static_cast<std::size_t>(seat)] = gain;
-      values[static_cast<std::size_t>(discarder)] = -gain;
+    case ClaimStage::Win:
       Wait2(g);
-      JieShuPai(g, values[0], values[1], values[2], values[3]);
+      SettleDiscardWin(g, seat, discarder);
       Wait2(g);
       return ClaimOutcome::HandOver;
-    }
     case ClaimStage::Kong:
       g.host.playSound("sound/杠.wav");
       Wait2(g);
@@ -108,7 +101,7 @@ bool HumanTurn(Game& g) {
   WaitN(g);
   if (Over(g)) return false;
   if (g.WallLeft == 0) {
-    JieShuPai(g, 0, 0, 0, 0);
+    SettleDrawnHand(g);
     return false;
   }
   return true;

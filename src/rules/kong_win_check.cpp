@@ -10,26 +10,6 @@
 #include "scoring/settlement.h"
 
 namespace {
-using SeatValues = std::array<int, 4>;
-
-void Settle(Game& g, const SeatValues& v) { JieShuPai(g, v[0], v[1], v[2], v[3]); }
-
-void SettleSelfDraw(Game& g, int winner) {
-  const int k = KongCount(g, winner);
-  SeatValues v;
-  v.fill(-(2 + k));
-  v[static_cast<std::size_t>(winner)] = 6 + 3 * k;
-  Settle(g, v);
-}
-
-void SettleDiscardWin(Game& g, int winner, int discarder) {
-  const int k = KongCount(g, winner);
-  SeatValues v{};
-  v[static_cast<std::size_t>(winner)] = 1 + k;
-  v[static_cast<std::size_t>(discarder)] = -(1 + k);
-  Settle(g, v);
-}
-
 // The human seat's win is only offered; the player answers through the buttons.
 void OfferHumanWin(Game& g) {
   OfferWin(g);

@@ -122,3 +122,21 @@ void JieShuPai(Game& g, int F0, int F1, int F2, int F3) {
 void JieV(Game& g, std::string_view FangS) {
   for (int k = 1; k <= TileCount(FangS); ++k) FillSlot(g.form.WinnerRow(), k - 1, TilePicture(TileAt(FangS, k), "1"));
 }
+
+void SettleSelfDraw(Game& g, int winner) {
+  const int k = KongCount(g, winner);
+  std::array<int, 4> values{};
+  values.fill(-(2 + k));
+  values[static_cast<std::size_t>(winner)] = 6 + 3 * k;
+  JieShuPai(g, values[0], values[1], values[2], values[3]);
+}
+
+void SettleDiscardWin(Game& g, int winner, int discarder) {
+  const int k = KongCount(g, winner);
+  std::array<int, 4> values{};
+  values[static_cast<std::size_t>(winner)] = 1 + k;
+  values[static_cast<std::size_t>(discarder)] = -(1 + k);
+  JieShuPai(g, values[0], values[1], values[2], values[3]);
+}
+
+void SettleDrawnHand(Game& g) { JieShuPai(g, 0, 0, 0, 0); }

@@ -6,3 +6,10 @@ class Game;
 // Ends the hand: values in units of 50 points per seat, summing to zero.
 void JieShuPai(Game& g, int F0, int F1, int F2, int F3);
 void JieV(Game& g, std::string_view FangS);
+
+// The game's one scoring rule, K being the winner's kong count: a self-draw gives the winner
+// 6 + 3K and takes 2 + K from each other seat; a win on a discard moves 1 + K from the
+// discarder to the winner; a drawn hand moves nothing.
+void SettleSelfDraw(Game& g, int winner);
+void SettleDiscardWin(Game& g, int winner, int discarder);
+void SettleDrawnHand(Game& g);
