@@ -1,6 +1,7 @@
 #include "core/sort.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 
 namespace {
@@ -59,12 +60,11 @@ HandString WithTileSorted(std::string_view hand, std::string_view tile) {
     joined.append(tile);
     return PaiXu(joined);
   }
-  HandString out;
-  out.set_size(hand.size() + 2);
+  HandString out = hand;
+  out.append("  ");
   char* chars = out.buffer();
-  for (std::size_t i = 0; i < 2 * at; ++i) chars[i] = hand[i];
+  std::memmove(chars + 2 * at + 2, chars + 2 * at, hand.size() - 2 * at);
   chars[2 * at] = tile[0];
   chars[2 * at + 1] = tile[1];
-  for (std::size_t i = 2 * at; i < hand.size(); ++i) chars[i + 2] = hand[i];
   return out;
 }

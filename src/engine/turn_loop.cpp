@@ -20,7 +20,8 @@ bool Over(const Game& g) { return g.HandOver == 1 || g.host.quitting(); }
 enum class ClaimOutcome { HandOver, Claimed, NoClaim };
 
 bool WinsOnDiscard(Game& g, int seat) {
-  return CountedHuPaiF(g, WithTileSorted(g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard)) > 0;
+  const HandString& hand = g.Hand[static_cast<std::size_t>(seat)];
+  return MayCompleteWith(hand, g.LastDiscard) && CountedHuPaiF(g, WithTileSorted(hand, g.LastDiscard)) > 0;
 }
 
 bool Qualifies(Game& g, ClaimStage stage, int seat) {

@@ -5,3 +5,13 @@ int CountedHuPaiF(Game& g, std::string_view Ps) {
   ++g.stats.winTests;
   return HuPaiF(Ps);
 }
+
+bool MayCompleteWith(std::string_view hand, std::string_view tile) {
+  if (tile.size() != 2) return true;
+  const int value = TileValue(tile[0], tile[1]);
+  for (std::size_t i = 0; i + 1 < hand.size(); i += 2) {
+    const int gap = TileValue(hand[i], hand[i + 1]) - value;
+    if (gap >= -2 && gap <= 2) return true;
+  }
+  return false;
+}

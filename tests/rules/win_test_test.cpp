@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "core/sort.h"
 #include "rules/sample_hands.h"
 #include "rules/win_oracles.h"
 
@@ -170,5 +171,25 @@ TEST(HuPaiF, MatchesTheLiteralStepsOnStringsOfOtherCharacters) {
     if (i % 2 == 0) std::sort(hand.begin(), hand.end());  // long equal runs give pairs and shapes
     ASSERT_EQ(HuPaiF(hand), LiteralHuPaiF(hand)) << '"' << hand << '"';
   }
+}
+}  // namespace
+
+namespace {
+// The shortcut may only skip hands the full test rejects.
+TEST(MayCompleteWith, NeverSkipsAWinningTile) {
+  Pcg32Random random(5);
+  int skipped = 0;
+  for (int round = 0; round < 50000; ++round) {
+    const HandString hand = WallHand(random);
+    const std::string_view thirteen = std::string_view(hand).substr(0, 26);
+    const std::string_view tile = std::string_view(hand).substr(26, 2);
+    if (MayCompleteWith(thirteen, tile)) continue;
+    ++skipped;
+    ASSERT_EQ(HuPaiF(WithTileSorted(thirteen, tile)), 0) << hand.view();
+  }
+  EXPECT_GT(skipped, 0);
+  EXPECT_FALSE(MayCompleteWith("11121314151617", "59"));
+  EXPECT_TRUE(MayCompleteWith("111213141516175757", "59"));
+  EXPECT_TRUE(MayCompleteWith("19", "19"));
 }
 }  // namespace
