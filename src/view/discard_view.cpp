@@ -46,7 +46,10 @@ void FinishGlide(Game& g) {
 void ChuPaiV(Game& g, std::string_view chupaiziv) {
   const long long value = RoundHalfEven(ValNum(chupaiziv));
   if (value <= 10 || value >= 60) return;
-  g.host.playSound("sound/" + g.LastDiscard.str() + ".wav");
+  InlineString<16> sound = "sound/";  // built in place: every discard plays one
+  sound.append(g.LastDiscard);
+  sound.append(".wav");
+  g.host.playSound(sound);
   FinishGlide(g);
   const int slot = g.DiscardCount - 1;
   const std::string& picture = g.TileImagePath[static_cast<std::size_t>(value)];
