@@ -31,3 +31,9 @@ void SetMeldCount(TableState& t, int seat, int count) {
 void SetKongCount(TableState& t, int seat, int count) {
   t.MeldRow[static_cast<std::size_t>(seat)][kKongCountCell] = PlainNum(count);
 }
+
+void RecordMeld(TableState& t, int seat, std::string_view tile) {
+  const int melds = MeldCount(t, seat) + 1;
+  SetMeldCount(t, seat, melds);
+  if (melds >= 1 && melds <= 4) t.MeldRow[static_cast<std::size_t>(seat)][static_cast<std::size_t>(melds)] = tile;
+}

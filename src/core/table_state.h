@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/inline_string.h"
 #include "core/tiles.h"
@@ -41,3 +42,6 @@ int MeldCount(const TableState& t, int seat);
 int KongCount(const TableState& t, int seat);
 void SetMeldCount(TableState& t, int seat, int count);  // written " n"
 void SetKongCount(TableState& t, int seat, int count);  // written "n"
+// A new meld of the seat: the count first, then the cell it names (cells 1..4 only, so the kong
+// count in cell 5 is never overwritten).
+void RecordMeld(TableState& t, int seat, std::string_view tile);

@@ -8,6 +8,7 @@
 #include "engine/offers.h"
 #include "rules/discard_choice.h"
 #include "rules/kong_win_check.h"
+#include "rules/own_kongs.h"
 #include "scoring/settlement.h"
 #include "view/discard_view.h"
 #include "view/meld_view.h"
@@ -17,17 +18,6 @@ constexpr double kHandTop = 8000;
 constexpr double kRaisedHandTop = 7920;
 
 bool DueToDiscard(const Game& g) { return IsDueToDiscard(g.Hand[0].size()); }
-
-void RecordMeld(Game& g, std::string_view tile) {
-  const int count = MeldCount(g, 0) + 1;
-  SetMeldCount(g, 0, count);
-  g.MeldRow[0][static_cast<std::size_t>(count)] = tile;
-}
-
-void CountKong(Game& g) {
-  SetKongCount(g, 0, KongCount(g, 0) + 1);
-  ++g.stats.kongs;
-}
 
 // A kong's replacement draw with its pauses; false once the replacement tile ended the hand.
 bool DrawReplacement(Game& g) {
@@ -44,8 +34,8 @@ bool ConcealedKongs(Game& g) {
     const std::string_view tile = kTileKinds[static_cast<std::size_t>(p - 1)];
     if (!HoldsCopies(g.Hand[0], tile, 4)) continue;
     RemoveCopies(g.Hand[0], tile, 4);
-    RecordMeld(g, tile);
-    CountKong(g);
+    RecordMeld(g, 0, tile);
+    CountKong(g, 0);
     GangPaiMoV(g, 0, g.QuadPatterns[static_cast<std::size_t>(p)]);
     if (!DrawReplacement(g)) return false;
   }
@@ -59,7 +49,7 @@ void AddedKongs(Game& g) {
       const MeldCell meld = g.MeldRow[0][static_cast<std::size_t>(m)];
       if (TileAt(g.Hand[0], t) != meld.view() || !HoldsCopies(g.Hand[0], meld, 1)) continue;
       RemoveCopies(g.Hand[0], meld, 1);
-      CountKong(g);
+      CountKong(g, 0);
       GangPaiMoV1(g, 0, meld);
       if (!DrawReplacement(g)) return;
     }
@@ -69,8 +59,8 @@ void AddedKongs(Game& g) {
 void KongOfDiscard(Game& g) {
   if (!HoldsCopies(g.Hand[0], g.LastDiscard, 3)) return;
   RemoveCopies(g.Hand[0], g.LastDiscard, 3);
-  RecordMeld(g, g.LastDiscard);
-  CountKong(g);
+  RecordMeld(g, 0, g.LastDiscard);
+  CountKong(g, 0);
   GangMoPai(g, 0);
   GangPaiV(g, 0);
   if (g.HandOver != 1) HuPai1(g);
@@ -109,7 +99,7 @@ void Command4_Click(Game& g, int) {
   g.host.playSound("sound/碰.wav");
   if (!DueToDiscard(g) && HoldsCopies(g.Hand[0], g.LastDiscard, 2)) {
     RemoveCopies(g.Hand[0], g.LastDiscard, 2);
-    RecordMeld(g, g.LastDiscard);
+    RecordMeld(g, 0, g.LastDiscard);
     ++g.stats.pongs;
     g.LastDiscarder = 0;
     g.CurrentSeat = 0;

@@ -1,13 +1,15 @@
 #include "engine/hand_start.h"
 
+#include <array>
+
 #include "core/game.h"
-#include "core/numbers.h"
 #include "core/sort.h"
 #include "core/startup.h"
 #include "core/wall.h"
 #include "engine/offers.h"
 #include "engine/turn_loop.h"
 #include "engine/wall_layout.h"
+#include "scoring/settlement.h"
 #include "storage/score_file.h"
 #include "view/view_ops.h"
 
@@ -45,15 +47,12 @@ void PlaceSeatMarker(Game& g) {
 // a discard, two after a self-drawn winner, random after a drawn hand.
 int NextStartingSeat(Game& g) {
   int seat = SeatFromDraw(g.random.Next());
-  const Form& f = g.form;
-  const Control* results[] = {&f.Text19, &f.Text20, &f.Text21, &f.Text22};
-  int values[4];
-  for (int s = 0; s < 4; ++s) values[s] = static_cast<int>(ValNum(results[s]->Caption));
+  const std::array<int, 4> values = HandResultValues(g);
   for (int s = 0; s < 4; ++s) {
-    if (values[s] < 0) seat = (s + 3) % 4;
+    if (values[static_cast<std::size_t>(s)] < 0) seat = (s + 3) % 4;
   }
   for (int s = 0; s < 4; ++s) {
-    if (values[s] > 5) seat = (s + 1) % 4;
+    if (values[static_cast<std::size_t>(s)] > 5) seat = (s + 1) % 4;
   }
   return seat;
 }

@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "core/game.h"
-#include "core/numbers.h"
 #include "core/startup.h"
 #include "engine/hand_start.h"
+#include "scoring/settlement.h"
 
 namespace {
 // Nothing to show, hear or wait for: the hands run as fast as the rules go.
@@ -38,11 +38,6 @@ std::uint64_t Mix(std::uint64_t hash, long long value) {
   return hash;
 }
 
-std::array<int, 4> HandResult(const Game& g) {
-  const Form& f = g.form;
-  return {static_cast<int>(ValNum(f.Text19.Caption)), static_cast<int>(ValNum(f.Text20.Caption)),
-          static_cast<int>(ValNum(f.Text21.Caption)), static_cast<int>(ValNum(f.Text22.Caption))};
-}
 }  // namespace
 
 SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed) {
@@ -61,7 +56,7 @@ SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed) {
   for (long hand = 0; hand < hands; ++hand) {
     if (hand > 0) Command8_Click(g);
     Command3_Click(g);
-    const std::array<int, 4> values = HandResult(g);
+    const std::array<int, 4> values = HandResultValues(g);
     for (std::size_t s = 0; s < 4; ++s) {
       result.totals[s] += 50LL * values[s];
       result.checksum = Mix(result.checksum, values[s]);

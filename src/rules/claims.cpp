@@ -13,16 +13,9 @@
 namespace {
 HandString& HandOf(Game& g, int s) { return g.Hand[static_cast<std::size_t>(s)]; }
 
-// The claimed tile becomes the seat's next meld: the count first, then the cell it names.
-void RecordMeld(Game& g, int s) {
-  const int melds = MeldCount(g, s) + 1;
-  SetMeldCount(g, s, melds);
-  if (melds >= 1 && melds <= 4) g.MeldRow[static_cast<std::size_t>(s)][static_cast<std::size_t>(melds)] = g.LastDiscard;
-}
-
 void ComputerPong(Game& g, int s) {
   g.host.playSound("sound/碰.wav");
-  RecordMeld(g, s);
+  RecordMeld(g, s, g.LastDiscard);
   PengPaiV(g, s);
   RemoveCopies(HandOf(g, s), g.LastDiscard, 2);
   ++g.stats.pongs;
@@ -59,7 +52,7 @@ void PengPai(Game& g) {
 }
 
 void GangPai(Game& g, int f) {
-  RecordMeld(g, f);
+  RecordMeld(g, f, g.LastDiscard);
   RemoveCopies(HandOf(g, f), g.LastDiscard, 3);
   ++g.stats.kongs;
   Wait2(g);

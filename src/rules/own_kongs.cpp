@@ -33,11 +33,6 @@ bool HoldsPongTile(const Game& g, int f) {
   return false;
 }
 
-void CountKong(Game& g, int f) {
-  SetKongCount(g, f, KongCount(g, f) + 1);
-  ++g.stats.kongs;
-}
-
 // After the replacement draw: unless the draw ended the hand, every seat's win check, then the
 // seat's discard.
 void FinishKong(Game& g, int f) {
@@ -52,9 +47,7 @@ void FinishKong(Game& g, int f) {
 void ConcealedKong(Game& g, int f, std::string_view code) {
   const TileCode D = code;
   RemoveCopies(g.Hand[static_cast<std::size_t>(f)], D, 4);
-  const int melds = MeldCount(g, f) + 1;
-  SetMeldCount(g, f, melds);
-  g.MeldRow[static_cast<std::size_t>(f)][static_cast<std::size_t>(melds)] = D;
+  RecordMeld(g, f, D);
   CountKong(g, f);
   GangPaiMoV(g, f, D);
   Wait2(g);
@@ -86,4 +79,9 @@ void GangPai1(Game& g, int f) {
     return;
   }
   if (MeldCellOf(g, f, g.LastDrawn) > 0 && HoldsCopies(hand, g.LastDrawn, 1)) AddedKong(g, f);
+}
+
+void CountKong(Game& g, int f) {
+  SetKongCount(g, f, KongCount(g, f) + 1);
+  ++g.stats.kongs;
 }

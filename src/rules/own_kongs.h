@@ -6,3 +6,5 @@ class Game;
 int IfGangPai1(const Game& g, int f);
 // A computer seat's kong on its own turn, with its replacement draw, win check and discard.
 void GangPai1(Game& g, int f);
+// A kong counted for seat f: its kong count and the work counter.
+void CountKong(Game& g, int f);

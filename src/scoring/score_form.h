@@ -24,5 +24,6 @@ struct ScoreForm {
   Control& RunScore(int seat) { return Label20[static_cast<std::size_t>(8 + seat)]; }
   Control& ResultRemark(int seat) { return Label20[static_cast<std::size_t>(12 + seat)]; }
   Control& HandResult(int seat);
+  const Control& HandResult(int seat) const { return const_cast<ScoreForm*>(this)->HandResult(seat); }
   Area WinnerRow() { return Image17; }
 };

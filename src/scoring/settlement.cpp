@@ -140,3 +140,9 @@ void SettleDiscardWin(Game& g, int winner, int discarder) {
 }
 
 void SettleDrawnHand(Game& g) { JieShuPai(g, 0, 0, 0, 0); }
+
+std::array<int, 4> HandResultValues(const Game& g) {
+  std::array<int, 4> values{};
+  for (int s = 0; s < 4; ++s) values[static_cast<std::size_t>(s)] = static_cast<int>(ValNum(g.form.HandResult(s).Caption));
+  return values;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string_view>
 
 class Game;
@@ -13,3 +14,5 @@ void JieV(Game& g, std::string_view FangS);
 void SettleSelfDraw(Game& g, int winner);
 void SettleDiscardWin(Game& g, int winner, int discarder);
 void SettleDrawnHand(Game& g);
+// The values of the last settlement, as recorded in its hidden boxes.
+std::array<int, 4> HandResultValues(const Game& g);

@@ -5,21 +5,15 @@
 
 #include "core/game.h"
 #include "core/hand_ops.h"
-#include "core/numbers.h"
 #include "engine/hand_start.h"
 #include "engine/selfplay.h"
+#include "scoring/settlement.h"
 #include "support/game_fixture.h"
 
 namespace {
 long SoakHands() {
   const char* env = std::getenv("MAJIANG_SOAK_HANDS");
   return env != nullptr ? std::atol(env) : 5000;
-}
-
-std::array<int, 4> Results(const Game& g) {
-  const Form& f = g.form;
-  return {static_cast<int>(ValNum(f.Text19.Caption)), static_cast<int>(ValNum(f.Text20.Caption)),
-          static_cast<int>(ValNum(f.Text21.Caption)), static_cast<int>(ValNum(f.Text22.Caption))};
 }
 
 // No tile is ever handed out twice: per kind, the hands, the undrawn wall and three tiles per
@@ -62,7 +56,7 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
     const auto settlementsBefore = g.stats.settlements;
     Command3_Click(g);
     ASSERT_EQ(g.stats.settlements, settlementsBefore + 1) << "hand " << hand;
-    const auto values = Results(g);
+    const auto values = HandResultValues(g);
     ASSERT_EQ(values[0] + values[1] + values[2] + values[3], 0) << "hand " << hand;
     ASSERT_EQ(g.HandOver, 1);
     ExpectNoTileTwice(g);
