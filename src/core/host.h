@@ -2,15 +2,21 @@
 #include <string>
 #include <string_view>
 
+class Game;
+
+// What a wait is waiting for; checked whenever an event has been handled. nullptr: only the
+// deadline or the program's end.
+using WaitDone = bool (*)(const Game&);
+
 // The only door from the game to the platform. QtHost drives a real window; FakeHost gives tests
 // a virtual clock and scripted answers.
 class Host {
  public:
   virtual ~Host() = default;
 
-  // Lets pending clicks, key presses, timer ticks and socket events run.
-  virtual void pumpEvents() = 0;
-  virtual void sleepMs(int ms) = 0;
+  // Lets clicks, key presses, timer ticks and socket events run until `done` holds, `ms` have
+  // passed (ms < 0: no deadline) or the program is closing. Sleeps in the event loop; never polls.
+  virtual void wait(int ms, WaitDone done) = 0;
   // Set once the program is closing: every wait returns at once and the turn loop stops.
   virtual bool quitting() const = 0;
   virtual void requestQuit() = 0;

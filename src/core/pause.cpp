@@ -6,11 +6,5 @@ int SpeedSetting(const Game& g) { return g.form.HScroll2.Value; }
 
 void Wait2(Game& g) {
   if (g.autoPlay) return;
-  Host& host = g.host;
-  host.pumpEvents();
-  for (int slice = 0; slice < 20 && !host.quitting(); ++slice) {
-    host.pumpEvents();
-    host.sleepMs(SpeedSetting(g));
-    host.pumpEvents();
-  }
+  g.host.wait(20 * SpeedSetting(g), nullptr);
 }

@@ -1,10 +1,19 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/inline_string.h"
 #include "core/tiles.h"
+
+// What the table waits for from the player; a control acts only when the table waits for it.
+enum class PlayerPrompt : std::uint8_t {
+  None,          // no input acts on the hand
+  Discard,       // the player holds a tile too many
+  ClaimOffer,    // another seat's discard: the offered claim or pass; a tile click passes
+  OwnTurnOffer,  // the player's own turn: the offered win or kong, pass, or a discard
+};
 
 using WallSlots = std::array<TileCode, 109>;
 using MeldCell = InlineString<2>;
@@ -30,6 +39,8 @@ struct TableState {
   std::array<MeldRowCells, 4> MeldRow{};
   int AwaitingHuman = 0;
   int HandOver = 0;
+  PlayerPrompt Prompt = PlayerPrompt::None;
+  bool HandLoopRunning = false;  // the deal's turn loop has not returned yet
   QuadPatternTable QuadPatterns{};
   TileImagePathTable TileImagePath{};
   std::array<double, 218> WallSlotPos{};  // Left of slot i at i, Top at i + 109

@@ -9,6 +9,7 @@
 #include "rules/discard_choice.h"
 #include "rules/kong_win_check.h"
 #include "rules/own_kongs.h"
+#include "rules/win_test.h"
 #include "scoring/settlement.h"
 #include "view/discard_view.h"
 #include "view/meld_view.h"
@@ -65,26 +66,47 @@ void KongOfDiscard(Game& g) {
   GangPaiV(g, 0);
   if (g.HandOver != 1) HuPai1(g);
 }
+
+// The player declines the offer on another seat's discard.
+void Decline(Game& g) {
+  g.AwaitingHuman = 0;
+  WithdrawOffer(g, PlayerPrompt::None);
+}
+
+void Discard(Game& g, int i) {
+  if (!DueToDiscard(g) || i > TileCount(g.Hand[0])) return;
+  // The offers end before the pause, so no button can act on the hand once the tile is gone.
+  WithdrawOffer(g, PlayerPrompt::None);
+  g.LastDiscard = TileAt(g.Hand[0], i);
+  TakeTileOut(g.Hand[0], i);
+  g.Hand[0] = PaiXu(g.Hand[0]);
+  g.LastDiscarder = 0;
+  ++g.DiscardCount;
+  ChuPaiV(g, g.LastDiscard);
+  Wait2(g);
+}
+
+bool Offered(const Game& g, PlayerPrompt prompt, const Control& button) {
+  return g.Prompt == prompt && button.Enabled;
+}
+
+bool WinsOnTheDiscard(const Game& g) {
+  HandString withDiscard = g.Hand[0];
+  withDiscard.append(g.LastDiscard);
+  const int d = g.LastDiscarder;
+  return d >= 1 && d <= 3 && IsWaiting(g.Hand[0].size()) && HuPaiF(PaiXu(withDiscard)) > 0;
+}
+
+bool WinsBySelfDraw(const Game& g) { return DueToDiscard(g) && HuPaiF(g.Hand[0]) > 0; }
 }  // namespace
 
 void Picture8_Click(Game& g, int n) {
-  const Form& f = g.form;
-  if (!f.Command3.Enabled && !f.Command8.Enabled) {
-    const int i = n + 1;
-    if (DueToDiscard(g)) {
-      if (i > TileCount(g.Hand[0])) return;
-      g.LastDiscard = TileAt(g.Hand[0], i);
-      TakeTileOut(g.Hand[0], i);
-      g.Hand[0] = PaiXu(g.Hand[0]);
-      g.LastDiscarder = 0;
-      ++g.DiscardCount;
-      ChuPaiV(g, g.LastDiscard);
-      Wait2(g);
-    } else {
-      g.AwaitingHuman = 0;
-    }
+  switch (g.Prompt) {
+    case PlayerPrompt::Discard:
+    case PlayerPrompt::OwnTurnOffer: return Discard(g, n + 1);
+    case PlayerPrompt::ClaimOffer: return Decline(g);
+    case PlayerPrompt::None: return;
   }
-  DisableClaimButtons(g);
 }
 
 void Picture8_MouseMove(Game& g, int n, double x, double y) {
@@ -95,46 +117,50 @@ void Picture8_MouseMove(Game& g, int n, double x, double y) {
 }
 
 void Command4_Click(Game& g, int) {
-  g.AwaitingHuman = 1;
+  if (!Offered(g, PlayerPrompt::ClaimOffer, g.form.Command4)) return;
+  if (DueToDiscard(g) || !HoldsCopies(g.Hand[0], g.LastDiscard, 2)) return Decline(g);
   g.host.playSound("sound/碰.wav");
-  if (!DueToDiscard(g) && HoldsCopies(g.Hand[0], g.LastDiscard, 2)) {
-    RemoveCopies(g.Hand[0], g.LastDiscard, 2);
-    RecordMeld(g, 0, g.LastDiscard);
-    ++g.stats.pongs;
-    g.LastDiscarder = 0;
-    g.CurrentSeat = 0;
-    PengPaiV(g, 0);
-  }
-  g.form.Command4.Enabled = false;
-  g.form.Command6.Enabled = false;
+  WithdrawOffer(g, PlayerPrompt::Discard);
+  RemoveCopies(g.Hand[0], g.LastDiscard, 2);
+  RecordMeld(g, 0, g.LastDiscard);
+  ++g.stats.pongs;
+  g.LastDiscarder = 0;
+  g.CurrentSeat = 0;
+  PengPaiV(g, 0);
   g.AwaitingHuman = 1;
 }
 
 void Command5_Click(Game& g, int) {
+  const bool ofDiscard = Offered(g, PlayerPrompt::ClaimOffer, g.form.Command5);
+  if (!ofDiscard && !Offered(g, PlayerPrompt::OwnTurnOffer, g.form.Command5)) return;
   g.host.playSound("sound/杠.wav");
   g.AwaitingHuman = 1;
-  if (!DueToDiscard(g)) {
+  // Nothing acts on the hand during the kongs' pauses.
+  WithdrawOffer(g, PlayerPrompt::None);
+  if (ofDiscard) {
     KongOfDiscard(g);
   } else if (ConcealedKongs(g)) {
     AddedKongs(g);
   }
-  DisableClaimButtons(g);
+  if (g.HandOver != 1 && DueToDiscard(g)) g.Prompt = PlayerPrompt::Discard;
 }
 
 void Command6_Click(Game& g, int) {
-  g.AwaitingHuman = 0;
-  DisableClaimButtons(g);
+  if (g.Prompt == PlayerPrompt::ClaimOffer) return Decline(g);
+  if (g.Prompt == PlayerPrompt::OwnTurnOffer) WithdrawOffer(g, PlayerPrompt::Discard);
 }
 
+// The hand is tested again: only a winning hand is settled, whatever the buttons showed.
 void Command7_Click(Game& g, int) {
-  g.AwaitingHuman = 1;
-  if (!DueToDiscard(g)) {
-    const int d = g.LastDiscarder;
-    if (d >= 1 && d <= 3) SettleDiscardWin(g, 0, d);
-  } else {
+  if (Offered(g, PlayerPrompt::ClaimOffer, g.form.Command7)) {
+    if (!WinsOnTheDiscard(g)) return Decline(g);
+    g.AwaitingHuman = 1;
+    SettleDiscardWin(g, 0, g.LastDiscarder);
+  } else if (Offered(g, PlayerPrompt::OwnTurnOffer, g.form.Command7)) {
+    if (!WinsBySelfDraw(g)) return WithdrawOffer(g, PlayerPrompt::Discard);
+    g.AwaitingHuman = 1;
     SettleSelfDraw(g, 0);
   }
-  DisableClaimButtons(g);
 }
 
 namespace {
@@ -149,17 +175,16 @@ void AnswerAutomatically(Game& g) {
   } else if (f.Command4.Enabled) {
     Command4_Click(g);
   }
-  if (g.HandOver != 1 && DueToDiscard(g)) Picture8_Click(g, chupai(g.Hand[0], g.random) - 1);
+  if (g.HandOver != 1 && g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, chupai(g.Hand[0], g.random) - 1);
 }
+
+bool PlayerHasAnswered(const Game& g) { return g.HandOver == 1 || g.Prompt == PlayerPrompt::None; }
 }  // namespace
 
 void WaitN(Game& g) {
-  for (;;) {
-    g.host.pumpEvents();
-    if (g.autoPlay) AnswerAutomatically(g);
-    if (IsWaiting(g.Hand[0].size()) && !AnyClaimButtonEnabled(g)) return;
-    if (g.HandOver == 1 || g.host.quitting()) return;
-    g.host.pumpEvents();
-    g.host.sleepMs(10);
+  if (g.autoPlay) {
+    while (!PlayerHasAnswered(g)) AnswerAutomatically(g);
+    return;
   }
+  g.host.wait(-1, PlayerHasAnswered);
 }

@@ -65,6 +65,9 @@ void Command2_Click(Game& g, int) {
 }
 
 void Command3_Click(Game& g, int) {
+  // The settlement shows the next-hand button while the loop still pauses; a click there must
+  // not start a hand inside the old one.
+  if (g.HandLoopRunning) return;
   Form& f = g.form;
   g.CurrentSeat = (g.CurrentSeat + 1) % 4;
   g.KongDraws = 0;
@@ -90,10 +93,13 @@ void Command3_Click(Game& g, int) {
   HideAll(f.Image15);
   // The hand row leaves its start-up place for its place in play, below the melds.
   for (Control& slot : f.Picture8) slot.Top = kHandTop;
+  g.HandLoopRunning = true;
   MaJiangMain(g);
+  g.HandLoopRunning = false;
 }
 
 void Command8_Click(Game& g, int) {
+  if (g.HandLoopRunning) return;
   Form& f = g.form;
   g.HandOver = 0;
   f.Frame1.Visible = false;

@@ -1,31 +1,42 @@
 #include "engine/offers.h"
 
 #include "core/game.h"
+#include "core/hand_ops.h"
 
 namespace {
-void Offer(Game& g, Control& button) {
-  button.Enabled = true;
-  g.form.Command6.Enabled = true;
+Control& ButtonOf(Form& f, ClaimStage stage) {
+  switch (stage) {
+    case ClaimStage::Win: return f.Command7;
+    case ClaimStage::Kong: return f.Command5;
+    case ClaimStage::Pong: break;
+  }
+  return f.Command4;
 }
 }  // namespace
 
-void OfferWin(Game& g) { Offer(g, g.form.Command7); }
-void OfferKong(Game& g) { Offer(g, g.form.Command5); }
-void OfferPong(Game& g) { Offer(g, g.form.Command4); }
-
 void OfferClaim(Game& g, ClaimStage stage) {
-  switch (stage) {
-    case ClaimStage::Win: OfferWin(g); break;
-    case ClaimStage::Kong: OfferKong(g); break;
-    case ClaimStage::Pong: OfferPong(g); break;
+  ButtonOf(g.form, stage).Enabled = true;
+  g.form.Command6.Enabled = true;
+  g.Prompt = PlayerPrompt::ClaimOffer;
+}
+
+void OfferOwnTurn(Game& g, bool win, bool kong) {
+  Form& f = g.form;
+  f.Command7.Enabled = win;
+  f.Command5.Enabled = kong;
+  f.Command6.Enabled = win || kong;
+  g.Prompt = win || kong ? PlayerPrompt::OwnTurnOffer : PlayerPrompt::Discard;
+}
+
+void OfferWin(Game& g) {
+  if (IsDueToDiscard(g.Hand[0].size())) {
+    OfferOwnTurn(g, true, g.form.Command5.Enabled);
+  } else {
+    OfferClaim(g, ClaimStage::Win);
   }
 }
 
-bool AnyClaimButtonEnabled(const Game& g) {
-  const Form& f = g.form;
-  return f.Command4.Enabled || f.Command5.Enabled || f.Command6.Enabled || f.Command7.Enabled;
-}
-
-void DisableClaimButtons(Game& g) {
+void WithdrawOffer(Game& g, PlayerPrompt next) {
   for (Control* c : {&g.form.Command4, &g.form.Command5, &g.form.Command6, &g.form.Command7}) c->Enabled = false;
+  g.Prompt = next;
 }

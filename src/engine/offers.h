@@ -1,12 +1,15 @@
 #pragma once
+#include "core/table_state.h"
 #include "engine/claim_order.h"
 
 class Game;
 
-// An offer to the human player enables the claim's button together with the pass button.
-void OfferWin(Game& g);
-void OfferKong(Game& g);
-void OfferPong(Game& g);
+// An offer on another seat's discard: the claim's button with the pass button.
 void OfferClaim(Game& g, ClaimStage stage);
-bool AnyClaimButtonEnabled(const Game& g);
-void DisableClaimButtons(Game& g);
+// The player's own turn: the win and kong buttons as found, with pass; with neither, the table
+// simply waits for the discard.
+void OfferOwnTurn(Game& g, bool win, bool kong);
+// A win found by the check after a kong: self-drawn when the player holds a tile too many.
+void OfferWin(Game& g);
+// Disables the four claim buttons and leaves the table waiting for `next`.
+void WithdrawOffer(Game& g, PlayerPrompt next);

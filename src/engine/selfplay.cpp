@@ -13,8 +13,7 @@ namespace {
 // Nothing to show, hear or wait for: the hands run as fast as the rules go.
 class HeadlessHost final : public Host {
  public:
-  void pumpEvents() override {}
-  void sleepMs(int) override {}
+  void wait(int, WaitDone) override {}
   bool quitting() const override { return false; }
   void requestQuit() override {}
   void playSound(std::string_view) override {}

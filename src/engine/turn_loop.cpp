@@ -59,6 +59,9 @@ ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) 
       g.host.playSound("sound/碰.wav");
       Wait2(g);
       PengPai(g);
+      // The pong it offers the player ends with it: the claim phase of the latest discard asks
+      // the player in its own stage.
+      WithdrawOffer(g, PlayerPrompt::None);
       Wait2(g);
       return ClaimOutcome::Claimed;
   }
@@ -97,8 +100,7 @@ bool HumanTurn(Game& g) {
   MoPai(g, 0);
   if (Over(g)) return false;
   Wait2(g);
-  if (CountedHuPaiF(g, g.Hand[0]) > 0) OfferWin(g);
-  if (IfGangPai1(g, 0) > 0) OfferKong(g);
+  OfferOwnTurn(g, CountedHuPaiF(g, g.Hand[0]) > 0, IfGangPai1(g, 0) > 0);
   WaitN(g);
   if (Over(g)) return false;
   if (g.WallLeft == 0) {

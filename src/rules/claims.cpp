@@ -46,7 +46,7 @@ void PengPai(Game& g) {
     if (s > 0 && HoldsCopies(HandOf(g, s), g.LastDiscard, 2)) ComputerPong(g, s);
   }
   if (order.offerHuman && HoldsCopies(HandOf(g, 0), g.LastDiscard, 2)) {
-    OfferPong(g);
+    OfferClaim(g, ClaimStage::Pong);
     g.AwaitingHuman = 1;
   }
 }

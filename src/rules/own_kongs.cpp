@@ -6,7 +6,9 @@
 #include "core/hand_ops.h"
 #include "core/pause.h"
 #include "core/tiles.h"
+#include "engine/controls.h"
 #include "engine/draws.h"
+#include "engine/offers.h"
 #include "rules/discard_choice.h"
 #include "rules/kong_win_check.h"
 #include "view/meld_view.h"
@@ -34,10 +36,13 @@ bool HoldsPongTile(const Game& g, int f) {
 }
 
 // After the replacement draw: unless the draw ended the hand, every seat's win check, then the
-// seat's discard.
+// seat's discard. A win the check offers the player is answered before the seat discards, while
+// the discard it would win on is still the latest.
 void FinishKong(Game& g, int f) {
   if (g.HandOver == 1) return;
   HuPai1(g);
+  if (g.Prompt != PlayerPrompt::None) WaitN(g);
+  WithdrawOffer(g, PlayerPrompt::None);
   // A win settled by the check ends the hand; nothing is discarded after it.
   if (g.HandOver == 1) return;
   ComputerDiscard(g, f);

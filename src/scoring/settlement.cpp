@@ -114,6 +114,7 @@ void JieShuPai(Game& g, int F0, int F1, int F2, int F3) {
   g.form.Timer1.Enabled = false;
   FinishGlide(g);
   g.AwaitingHuman = 0;
+  g.Prompt = PlayerPrompt::None;
   g.DiscardCount = 0;
   LockButtons(g);
   Count(g, v);

@@ -1,11 +1,13 @@
 #include "shell/qt_host.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QTcpSocket>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -21,19 +23,35 @@ QtHost::~QtHost() = default;
 void QtHost::attach(Game& game, MainWindow* window) {
   game_ = &game;
   window_ = window;
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &QtHost::endSatisfiedWaits, Qt::UniqueConnection);
 }
 
-void QtHost::pumpEvents() {
+void QtHost::wait(int ms, WaitDone done) {
+  if (quitting_ || (done != nullptr && game_ != nullptr && done(*game_))) return;
   if (window_ != nullptr) window_->syncFromForm();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QEventLoop loop;
+  QTimer deadline;
+  if (ms >= 0) {
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(ms);
+  }
+  waits_.push_back({&loop, done});
+  loop.exec();
+  waits_.pop_back();
 }
 
-void QtHost::sleepMs(int ms) {
-  if (ms > 0 && !quitting_) QThread::msleep(static_cast<unsigned long>(ms));
+void QtHost::endSatisfiedWaits() {
+  for (const ActiveWait& w : waits_) {
+    if (quitting_ || (w.done != nullptr && game_ != nullptr && w.done(*game_))) w.loop->quit();
+  }
 }
 
 void QtHost::requestQuit() {
   quitting_ = true;
+  endSatisfiedWaits();
   // Queued: the application loop ends once the nested waits have returned to it, and a request
   // made before the loop runs is not lost.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/host.h"
 
 class Game;
 class MainWindow;
 class QSoundEffect;
+class QEventLoop;
 class QTcpSocket;
 
 // The real platform: the Qt event loop, sounds, the announcement socket and window effects.
@@ -28,8 +30,7 @@ class QtHost final : public QObject, public Host {
   void attach(Game& game, MainWindow* window);
   const QString& dataDir() const { return dataDir_; }
 
-  void pumpEvents() override;
-  void sleepMs(int ms) override;
+  void wait(int ms, WaitDone done) override;
   bool quitting() const override { return quitting_; }
   void requestQuit() override;
   void playSound(std::string_view relativePath) override;
@@ -45,6 +46,13 @@ class QtHost final : public QObject, public Host {
   qint64 bytesDelivered() const { return delivered_; }
 
  private:
+  struct ActiveWait {
+    QEventLoop* loop;
+    WaitDone done;
+  };
+  // Runs whenever the event loop is about to sleep, so a wait ends right after the event that
+  // satisfied it.
+  void endSatisfiedWaits();
   QTcpSocket& socket();
   void onConnected();
   void onReadyRead();
@@ -53,6 +61,7 @@ class QtHost final : public QObject, public Host {
   Game* game_ = nullptr;
   MainWindow* window_ = nullptr;
   bool quitting_ = false;
+  std::vector<ActiveWait> waits_;  // innermost last
   std::unordered_map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
   QTcpSocket* socket_ = nullptr;  // child of this, made on first use
   qint64 delivered_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/pause.h"
 #include "support/game_fixture.h"
 
@@ -44,10 +46,16 @@ TEST_F(StartupGame, FormLoadLeavesOnlyTheShuffleButtonEnabled) {
   EXPECT_FALSE(f.Frame1.Visible);
 }
 
-TEST_F(StartupGame, Wait2SleepsTwentySlicesOfTheSpeedWithEventsAround) {
+// One wait of twenty times the speed setting; the player can act all through it.
+TEST_F(StartupGame, Wait2WaitsTwentyTimesTheSpeedWithEventsThroughout) {
   game.form.HScroll2.Value = 12;
+  std::vector<std::int64_t> moments;
+  host.onPump = [&](Game&) { moments.push_back(host.now()); };
   Wait2(game);
   EXPECT_EQ(host.now(), 240);
-  EXPECT_EQ(host.pumps, 41);  // once before, then before and after each of the 20 sleeps
+  EXPECT_EQ(host.waits, 1);
+  ASSERT_FALSE(moments.empty());
+  EXPECT_EQ(moments.front(), 0);
+  EXPECT_EQ(moments.back(), 240);
 }
 }  // namespace

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 
 #include "core/game.h"
-#include "core/hand_ops.h"
 #include "engine/hand_start.h"
+#include "support/table_invariants.h"
 #include "engine/selfplay.h"
 #include "scoring/settlement.h"
 #include "support/game_fixture.h"
@@ -14,30 +13,6 @@ namespace {
 long SoakHands() {
   const char* env = std::getenv("MAJIANG_SOAK_HANDS");
   return env != nullptr ? std::atol(env) : 5000;
-}
-
-// No tile is ever handed out twice: per kind, the hands, the undrawn wall and three tiles per
-// meld never exceed four.
-void ExpectNoTileTwice(const Game& g) {
-  for (std::string_view kind : kTileKinds) {
-    int count = 0;
-    for (const HandString& hand : g.Hand) {
-      for (int i = 1; i <= TileCount(hand); ++i) count += TileAt(hand, i) == kind ? 1 : 0;
-    }
-    for (int slot = g.WallPos; slot < 108; ++slot) count += g.Wall[static_cast<std::size_t>(slot)] == kind ? 1 : 0;
-    for (int s = 0; s < 4; ++s) {
-      for (int m = 1; m <= MeldCount(g, s); ++m) count += g.MeldRow[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)] == kind ? 3 : 0;
-    }
-    ASSERT_LE(count, 4) << kind;
-  }
-}
-
-void ExpectHandSizesFitTheMelds(const Game& g) {
-  for (int s = 0; s < 4; ++s) {
-    const int tiles = TileCount(g.Hand[static_cast<std::size_t>(s)]);
-    const int melds = MeldCount(g, s);
-    EXPECT_TRUE(tiles == 13 - 3 * melds || tiles == 14 - 3 * melds) << "seat " << s << " " << tiles << " " << melds;
-  }
 }
 
 class Soak : public GameFixture {};
@@ -59,8 +34,9 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
     const auto values = HandResultValues(g);
     ASSERT_EQ(values[0] + values[1] + values[2] + values[3], 0) << "hand " << hand;
     ASSERT_EQ(g.HandOver, 1);
-    ExpectNoTileTwice(g);
-    ExpectHandSizesFitTheMelds(g);
+    ASSERT_EQ(TileHeldTwice(g), "") << "hand " << hand;
+    ASSERT_EQ(HandSizeAgainstMelds(g), "") << "hand " << hand;
+    ASSERT_EQ(SettlementOfALosingHand(g), "") << "hand " << hand;
     const Form& f = g.form;
     ASSERT_TRUE(f.Command8.Enabled);
     for (const Control* c : {&f.Command2, &f.Command3, &f.Command4, &f.Command5, &f.Command6, &f.Command7}) {

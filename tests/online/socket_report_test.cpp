@@ -30,8 +30,7 @@ class SocketHost final : public Host {
  public:
   ~SocketHost() override { socketClose(); }
   void attach(Game& game) { game_ = &game; }
-  void pumpEvents() override {}
-  void sleepMs(int) override {}
+  void wait(int, WaitDone) override {}
   bool quitting() const override { return false; }
   void requestQuit() override {}
   void playSound(std::string_view) override {}

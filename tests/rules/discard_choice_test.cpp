@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/pause.h"
 #include "support/game_fixture.h"
 #include "support/scripted_random.h"
@@ -68,12 +70,17 @@ TEST_F(ComputerDiscardTest, TakesTheChosenTileOutAndPutsItOnTheTable) {
   EXPECT_EQ(game.DiscardCount, 5);
 }
 
+// After the glide's own pause comes the step's pause, with the tile out of the hand throughout.
 TEST_F(ComputerDiscardTest, PausesAfterTheDiscard) {
   game.Hand[3] = "1112131415";
-  const auto before = host.now();
+  game.form.HScroll2.Value = 12;
+  std::string handInSecondPause;
+  host.onPump = [&](Game& g) {
+    if (host.now() > 240 && handInSecondPause.empty()) handInSecondPause = std::string(g.Hand[3].view());
+  };
   ComputerDiscard(game, 3);
-  EXPECT_EQ(game.LastDiscard.view(), "15");
-  EXPECT_GE(host.now() - before, 20 * SpeedSetting(game));
+  EXPECT_EQ(handInSecondPause, "11121314");
+  EXPECT_EQ(host.now(), 480);  // two pauses of twenty times the speed setting
 }
 
 }  // namespace

@@ -33,15 +33,11 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsEveryWaitAndSaves) {
-  // The close arrives while the turn loop is waiting inside a pump, as it does in play.
+  // The close arrives while the turn loop waits for the player without a deadline, as it does in
+  // play; the wait must end.
   QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
-  int pumps = 0;
-  while (!host.quitting() && pumps < 1000) {
-    host.pumpEvents();
-    ++pumps;
-  }
+  host.wait(-1, [](const Game&) { return false; });
   EXPECT_TRUE(host.quitting());
-  EXPECT_LT(pumps, 1000);
   EXPECT_TRUE(QFileInfo::exists(QDir(dataDir.path()).filePath("majiang.ini")));
 }
 

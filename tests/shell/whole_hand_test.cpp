@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -10,18 +9,9 @@
 #include "core/startup.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
+#include "shell/click.h"
 
 namespace {
-void Click(QWidget& w) {
-  const QPointF centre(w.width() / 2.0, w.height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, centre, w.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, centre, w.mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &release);
-}
-
 // The real window, offscreen, played through its widgets as a player would: shuffle, deal, a
 // whole hand of clicks on tiles and claim buttons, the settlement frame, the next hand.
 class WholeHandTest : public ::testing::Test {

@@ -1,15 +1,8 @@
 #include "support/fake_host.h"
 
-#include "core/game.h"
+#include <algorithm>
 
-void FakeHost::pumpEvents() {
-  ++pumps;
-  // A click handler may itself pump (a discard pauses); the script must not re-enter.
-  if (!onPump || game_ == nullptr || pumping_) return;
-  pumping_ = true;
-  onPump(*game_);
-  pumping_ = false;
-}
+#include "core/game.h"
 
 void FakeHost::scheduleNewlyEnabled() {
   for (Timer* t : game_->form.timers()) {
@@ -31,14 +24,49 @@ Timer* FakeHost::nextDue(std::int64_t until) {
   return best;
 }
 
-void FakeHost::sleepMs(int ms) {
-  const std::int64_t until = now_ + (ms > 0 ? ms : 0);
-  if (game_ != nullptr) {
-    while (Timer* t = nextDue(until)) {
-      now_ = due_[t];
-      due_[t] = now_ + t->Interval;
-      t->onTick(*game_);
-    }
+bool FakeHost::fireDueTimer(std::int64_t until) {
+  if (game_ == nullptr) return false;
+  Timer* t = nextDue(until);
+  if (t == nullptr) return false;
+  now_ = std::max(now_, due_[t]);
+  due_[t] = now_ + t->Interval;
+  t->onTick(*game_);
+  return true;
+}
+
+void FakeHost::advance(std::int64_t ms) {
+  const std::int64_t until = now_ + std::max<std::int64_t>(ms, 0);
+  while (fireDueTimer(until)) {
   }
   now_ = until;
+}
+
+void FakeHost::letPlayerAct() {
+  nextPlayerAt_ = now_ + playerStepMs;
+  // A click whose handler waits lets the player act again inside it, but not without end.
+  if (!onPump || game_ == nullptr || playerDepth_ >= kMaxPlayerDepth) return;
+  ++playerMoments;
+  ++playerDepth_;
+  onPump(*game_);
+  --playerDepth_;
+}
+
+void FakeHost::wait(int ms, WaitDone done) {
+  ++waits;
+  const std::int64_t start = now_;
+  const std::int64_t deadline = ms < 0 ? start + kHangMs : start + ms;
+  const bool player = onPump && game_ != nullptr;
+  for (;;) {
+    if (quitting_ || (done != nullptr && game_ != nullptr && done(*game_))) return;
+    if (now_ >= deadline) break;
+    const std::int64_t playerAt = player ? std::max(nextPlayerAt_, now_) : deadline;
+    const std::int64_t until = std::min(playerAt, deadline);
+    if (fireDueTimer(until)) continue;
+    now_ = until;
+    if (player && now_ == playerAt) letPlayerAct();
+  }
+  if (ms < 0) {
+    hung = true;
+    requestQuit();
+  }
 }

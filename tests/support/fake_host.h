@@ -10,14 +10,17 @@
 class Game;
 struct Timer;
 
-// A host with a virtual clock: sleeping advances it and fires the Form's due timers; pumping
-// events runs the scripted player. Everything the game asks of the platform is recorded.
+// A host with a virtual clock: a wait advances it, firing the Form's due timers and letting the
+// player act every few virtual milliseconds, inside any wait, as the real event loop does.
+// Everything the game asks of the platform is recorded.
 class FakeHost final : public Host {
  public:
+  // A wait without a deadline that lasts this long has hung; the game is told to quit.
+  static constexpr std::int64_t kHangMs = 60 * 60 * 1000;
+
   void attach(Game& game) { game_ = &game; }
 
-  void pumpEvents() override;
-  void sleepMs(int ms) override;
+  void wait(int ms, WaitDone done) override;
   bool quitting() const override { return quitting_; }
   void requestQuit() override { quitting_ = true; }
   void playSound(std::string_view path) override { sounds.emplace_back(path); }
@@ -31,13 +34,17 @@ class FakeHost final : public Host {
   bool isMinimized() const override { return minimized; }
   void startWindowMove() override { ++windowMoves; }
 
-  // Runs the virtual clock forward without a pause of the game's own.
-  void advance(std::int64_t ms) { sleepMs(static_cast<int>(ms)); }
+  // Runs the virtual clock forward, firing due timers; the player does not act.
+  void advance(std::int64_t ms);
   std::int64_t now() const { return now_; }
 
-  // Called on every pump; the scripted player reads the table and clicks.
+  // The player: called every playerStepMs of virtual time while the game waits, also inside a
+  // wait of a handler the player's own click started.
   std::function<void(Game&)> onPump;
-  std::int64_t pumps = 0;
+  int playerStepMs = 10;
+  std::int64_t waits = 0;
+  std::int64_t playerMoments = 0;
+  bool hung = false;  // a wait without a deadline never ended
   std::vector<std::string> sounds;
   std::vector<std::string> socketEvents;
   std::vector<std::string> sent;
@@ -46,12 +53,17 @@ class FakeHost final : public Host {
   int windowMoves = 0;
 
  private:
+  static constexpr int kMaxPlayerDepth = 8;
+
   void scheduleNewlyEnabled();
   Timer* nextDue(std::int64_t until);
+  bool fireDueTimer(std::int64_t until);
+  void letPlayerAct();
 
   Game* game_ = nullptr;
   bool quitting_ = false;
-  bool pumping_ = false;
+  int playerDepth_ = 0;
   std::int64_t now_ = 0;
+  std::int64_t nextPlayerAt_ = 0;
   std::map<Timer*, std::int64_t> due_;  // enabled timers and when they fire next
 };

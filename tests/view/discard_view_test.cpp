@@ -67,7 +67,7 @@ TEST_F(DiscardView, PlaceholderTileDoesNothingAndDoesNotPause) {
     ChuPaiV(game, code);
   }
   EXPECT_EQ(host.now(), 0);
-  EXPECT_EQ(host.pumps, 0);
+  EXPECT_EQ(host.waits, 0);
   EXPECT_TRUE(host.sounds.empty());
   EXPECT_FALSE(game.form.Timer2.Enabled);
   EXPECT_TRUE(game.form.Discards()[0].Picture.empty());

@@ -1,0 +1,138 @@
+// A seeded random player who clicks whatever is on the table at random moments of the virtual
+// clock, inside every pause, while the table checks its invariants after every event.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "core/game.h"
+#include "core/hand_ops.h"
+#include "core/random.h"
+#include "engine/controls.h"
+#include "engine/hand_start.h"
+#include "rules/discard_choice.h"
+#include "support/table_invariants.h"
+#include "scoring/settlement.h"
+#include "support/game_fixture.h"
+#include "view/chrome.h"
+
+namespace {
+constexpr std::int64_t kHandTimeLimitMs = 30 * 60 * 1000;
+
+long ImpatientHands() {
+  const char* env = std::getenv("MAJIANG_IMPATIENT_HANDS");
+  return env != nullptr ? std::atol(env) : 2000;
+}
+
+class ImpatientPlayer {
+ public:
+  explicit ImpatientPlayer(std::uint64_t seed) : dice_(seed) {}
+
+  // One moment of the player: look, perhaps click, look again.
+  void Moment(Game& g) {
+    ++moments;
+    if (!violation.empty() || dice_.Next() > kClickChance) return;
+    Check(g, "before a click");
+    const int meldsBefore = MeldCount(g, 0);
+    const bool waitingBefore = IsWaiting(g.Hand[0].size());
+    const int discarderBefore = g.LastDiscarder;
+    ClickSomething(g);
+    ++clicks;
+    // A pong or kong of a discard is only ever made on another seat's tile.
+    if (MeldCount(g, 0) > meldsBefore && waitingBefore && discarderBefore == 0) {
+      violation = "the player claimed the own discard " + std::string(g.LastDiscard.view());
+    }
+    Check(g, "after a click");
+  }
+
+  void Check(const Game& g, const char* when) {
+    if (!violation.empty()) return;
+    for (const std::string& fault : {TileHeldTwice(g), HandSizeAgainstMelds(g), TwoSeatsDueToDiscard(g)}) {
+      if (!fault.empty()) {
+        violation = fault + " (" + when + ")";
+        return;
+      }
+    }
+  }
+
+  long moments = 0;
+  long clicks = 0;
+  std::string violation;
+
+ private:
+  static constexpr float kClickChance = 0.25F;
+
+  int Pick(int n) { return static_cast<int>(dice_.Next() * static_cast<float>(n)) % n; }
+
+  // Mostly what the table shows: a tile, or one of the claim buttons on screen, chosen at random
+  // so that wins are passed as often as taken. Now and then a claim button that is not on
+  // screen: a click queued before the window caught up with the table reaches its handler all
+  // the same.
+  void ClickSomething(Game& g) {
+    Form& f = g.form;
+    const int choice = Pick(20);
+    if (choice < 8) return Picture8_Click(g, TileToClick(g, Pick(14)));
+    std::array<Control*, 4> claims = {&f.Command4, &f.Command5, &f.Command6, &f.Command7};
+    if (choice < 16) {
+      const auto shownEnd = std::partition(claims.begin(), claims.end(), [](Control* c) { return c->Enabled; });
+      const int shown = static_cast<int>(shownEnd - claims.begin());
+      if (shown > 0) claims[static_cast<std::size_t>(Pick(shown))]->onClick(g, -1);
+      return;
+    }
+    switch (choice) {
+      case 16: return claims[static_cast<std::size_t>(Pick(4))]->onClick(g, -1);
+      case 17: {
+        Control* const buttons[] = {&f.Command2, &f.Command3, &f.Command8};
+        Control& button = *buttons[Pick(3)];
+        if (button.Enabled) button.onClick(g, -1);
+        return;
+      }
+      case 18: return TabClick[Pick(4)](g, 0);
+      default: return Picture8_MouseMove(g, Pick(14), dice_.Next() * 900, dice_.Next() * 1200);
+    }
+  }
+
+  // Mostly the tile the computer seats would throw, so the hand gets close to a win and the
+  // offers come; otherwise any tile.
+  int TileToClick(const Game& g, int anyTile) {
+    if (!IsDueToDiscard(g.Hand[0].size()) || dice_.Next() > kSensibleDiscard) return anyTile;
+    return chupai(g.Hand[0], dice_) - 1;
+  }
+
+  static constexpr float kSensibleDiscard = 0.75F;
+  Pcg32Random dice_;
+};
+
+class ImpatientPlayerTest : public GameFixture {};
+
+TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
+  Pcg32Random seeded(9);
+  Game g(seeded, host);
+  host.attach(g);
+  g.QuadPatterns = MakeQuadPatterns();
+  g.TileImagePath = MakeTileImagePaths();
+  ImpatientPlayer player(2026);
+  host.onPump = [&player](Game& game) { player.Moment(game); };
+  Pcg32Random speeds(7);
+  Command2_Click(g);
+  const long hands = ImpatientHands();
+  for (long hand = 0; hand < hands; ++hand) {
+    if (hand > 0 && g.form.Command8.Enabled) Command8_Click(g);
+    ChooseTab(g, 0);
+    g.form.HScroll2.Value = 1 + static_cast<int>(speeds.Next() * 6);
+    const auto settlementsBefore = g.stats.settlements;
+    const auto start = host.now();
+    Command3_Click(g);
+    ASSERT_EQ(player.violation, "") << "hand " << hand;
+    ASSERT_FALSE(host.hung) << "hand " << hand;
+    ASSERT_LT(host.now() - start, kHandTimeLimitMs) << "hand " << hand;
+    ASSERT_EQ(g.HandOver, 1) << "hand " << hand;
+    ASSERT_EQ(g.stats.settlements, settlementsBefore + 1) << "hand " << hand;
+    ASSERT_EQ(SettlementOfALosingHand(g), "") << "hand " << hand;
+  }
+  std::printf("impatient player: %ld hands, %ld moments, %ld clicks, 0 violations\n", hands, player.moments,
+              player.clicks);
+}
+}  // namespace

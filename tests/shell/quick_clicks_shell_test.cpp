@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <array>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/game.h"
+#include "core/hand_ops.h"
+#include "core/startup.h"
+#include "engine/hand_start.h"
+#include "shell/click.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "support/table_invariants.h"
+
+namespace {
+// The real window, offscreen, with a player who clicks visible tiles and claim buttons at random
+// every few milliseconds, inside every pause of the turn loop: the hands end as they end in the
+// library's tests, settled once, never on a hand that does not win.
+class QuickClicksShellTest : public ::testing::Test {
+ protected:
+  QuickClicksShellTest() : random(31), dice(5), host(dataDir.path()), game(random, host), window(game, dataDir.path()) {
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dataDir.path());
+    host.attach(game, &window);
+    Form_Load(game);
+    window.syncFromForm();
+    window.show();
+  }
+  ~QuickClicksShellTest() override { QDir::setCurrent(previousDir); }
+
+  QWidget& widget(const Control& c) { return *window.renderer().widgetFor(c); }
+
+  void RandomClick() {
+    for (const std::string& fault : {TileHeldTwice(game), HandSizeAgainstMelds(game), TwoSeatsDueToDiscard(game)}) {
+      if (!fault.empty() && violation.empty()) violation = fault;
+    }
+    Form& f = game.form;
+    const int choice = static_cast<int>(dice.Next() * 18);
+    Control& target = choice < 14 ? f.Picture8[static_cast<std::size_t>(choice)]
+                                  : *std::array{&f.Command4, &f.Command5, &f.Command6, &f.Command7}[choice - 14];
+    QWidget& w = widget(target);
+    if (!w.isVisible()) return;
+    ++clicks;
+    Click(w);
+  }
+
+  QTemporaryDir dataDir;
+  QString previousDir;
+  Pcg32Random random;
+  Pcg32Random dice;
+  QtHost host;
+  Game game;
+  MainWindow window;
+  int clicks = 0;
+  std::string violation;
+};
+
+TEST_F(QuickClicksShellTest, RandomClicksInsideThePausesEndEachHandSoundly) {
+  QTimer player;
+  QObject::connect(&player, &QTimer::timeout, [this] { RandomClick(); });
+  player.start(3);
+  game.form.HScroll2.Value = 1;
+  Command2_Click(game);
+  for (int hand = 0; hand < 3; ++hand) {
+    if (hand > 0) Click(widget(game.form.Command8));
+    window.syncFromForm();
+    const auto settlements = game.stats.settlements;
+    Click(widget(game.form.Command3));  // returns once the hand is settled
+    EXPECT_EQ(game.HandOver, 1);
+    EXPECT_EQ(game.stats.settlements, settlements + 1);
+    EXPECT_EQ(SettlementOfALosingHand(game), "") << "hand " << hand;
+    EXPECT_EQ(violation, "") << "hand " << hand;
+    window.syncFromForm();
+    EXPECT_TRUE(widget(game.form.Command8).isVisible());
+  }
+  EXPECT_GT(clicks, 0);
+}
+}  // namespace
