@@ -3,9 +3,12 @@
 # and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Test folders on the memory file system when there is one: the tests save the score file, with
+# its fsync, thousands of times.
+if [[ -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 ./scripts/build.sh build
 (cd build && ctest --output-on-failure -j2 --timeout 600)
 ./scripts/build.sh build-sanitize -DMAJIANG_SANITIZE=ON -DMAJIANG_BUILD_SHELL=OFF
-(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+(cd build-sanitize && MAJIANG_IMPATIENT_HANDS=2000 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j2 --timeout 900)
 echo "all tests passed"

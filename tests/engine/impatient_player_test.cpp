@@ -16,6 +16,7 @@
 #include "support/table_invariants.h"
 #include "scoring/settlement.h"
 #include "support/game_fixture.h"
+#include "support/temp_work_dir.h"
 #include "view/chrome.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr std::int64_t kHandTimeLimitMs = 30 * 60 * 1000;
 
 long ImpatientHands() {
   const char* env = std::getenv("MAJIANG_IMPATIENT_HANDS");
-  return env != nullptr ? std::atol(env) : 2000;
+  return env != nullptr ? std::atol(env) : 10000;
 }
 
 class ImpatientPlayer {
@@ -105,7 +106,11 @@ class ImpatientPlayer {
   Pcg32Random dice_;
 };
 
-class ImpatientPlayerTest : public GameFixture {};
+// Every next hand saves the score file, so the test keeps its own working folder.
+class ImpatientPlayerTest : public GameFixture {
+ protected:
+  TempWorkDir workDir;
+};
 
 TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
   Pcg32Random seeded(9);
