@@ -4,6 +4,7 @@
 #include "core/hand_ops.h"
 #include "rules/win_test.h"
 #include "scoring/settlement.h"
+#include "view/hand_view.h"
 #include "view/view_ops.h"
 
 namespace {
@@ -55,6 +56,8 @@ void MoPai(Game& g, int f) {
   }
   TakeTile(g, f, g.WallPos);
   g.WallPos += 1;
+  // Hidden here as well as by the redraw timer, which a settlement below stops first.
+  MoPaiShuV(g);
   if (f == 0) return;
   if (CompletesHand(g, f)) return SettleSelfDraw(g, f);
   if (g.WallLeft < 0) SettleDrawnHand(g);

@@ -80,7 +80,7 @@ void Command3_Click(Game& g, int) {
   g.LastDiscard = "00";
   f.Command3.Enabled = false;
   f.Command8.Enabled = false;
-  f.Timer1.Enabled = true;
+  f.Timer1.Start();
   for (Control* closedWall : {&f.Image2, &f.Image3, &f.Image4, &f.Image5}) closedWall->Visible = false;
   const int breakDie = BreakDieFromDraw(g.random.Next());
   ComputeWallSlotPositions(g);

@@ -71,7 +71,7 @@ void Command10_Click(Game& g, int) {
   Navigate(g, LocalPageAddress(g));
   g.online.ScoreViewShown = 0;
   SetCountdown(g, g.settings.countdownRestart);
-  g.form.Timer6.Enabled = true;
+  g.form.Timer6.Start();
 }
 
 void Command9_Click(Game& g, int) { Navigate(g, SignUpAddress(g)); }

@@ -17,9 +17,10 @@ void FormTimers::sync() {
   for (Slot& s : slots_) {
     const Timer& t = *s.timer;
     const bool run = t.Enabled && t.Interval > 0 && t.onTick != nullptr;
-    if (run == s.running && (!run || t.Interval == s.interval)) continue;
+    if (run == s.running && (!run || (t.Interval == s.interval && t.starts == s.starts))) continue;
     s.running = run;
     s.interval = t.Interval;
+    s.starts = t.starts;
     if (run) {
       s.qtimer->start(t.Interval);
     } else {

@@ -19,6 +19,7 @@ class FormTimers final : public QObject {
     QTimer* qtimer = nullptr;
     bool running = false;
     int interval = 0;
+    int starts = 0;
     bool ticking = false;  // its handler is running; a tick that comes meanwhile is dropped
   };
   void tick(std::size_t i);

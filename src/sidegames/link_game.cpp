@@ -136,7 +136,7 @@ void Command66_Click(Game& g, int) {
   LayOutBoard(s);
   s.LinkPairsCleared = 0;
   f.Label69.Caption = StrNum(240);
-  f.Timer60.Enabled = true;
+  f.Timer60.Start();
   f.Label66.Caption = kLinkChooseTile;
   f.Label67.Caption = ClearedLine(0);
   f.Label70.Caption = "你的得分是：300分";

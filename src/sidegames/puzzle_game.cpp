@@ -130,7 +130,7 @@ void PuzzleStart(Game& g) {
   ShowAllTiles(g);
   CellImage(g, kPuzzleExit).Picture.clear();
   g.form.Label30.Caption = "0";
-  g.form.Timer5.Enabled = true;
+  g.form.Timer5.Start();
   g.puzzle.PuzzleActive = 1;
 }
 

@@ -71,4 +71,12 @@ struct Timer {
   bool Enabled = false;
   int Interval = 0;  // ms; 0 keeps an enabled timer silent
   void (*onTick)(Game&) = nullptr;
+  // Switches from off to on: a timer switched off and on again between two looks of the
+  // platform still starts its interval afresh.
+  int starts = 0;
+
+  void Start() {
+    if (!Enabled) ++starts;
+    Enabled = true;
+  }
 };

@@ -60,7 +60,7 @@ void ChuPaiV(Game& g, std::string_view chupaiziv) {
   g.anim.AnimLeft = Round16(place.Left);
   g.anim.AnimTop = Round16(place.Top);
   g.anim.AnimIndex = To16(slot).value_or(-1);
-  g.form.Timer2.Enabled = true;
+  g.form.Timer2.Start();
   Wait2(g);
 }
 

@@ -247,4 +247,14 @@ TEST_P(TileAccounting, DrawsAndKongsAccountForAllTilesAfterEveryDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TileAccounting, ::testing::Range(1U, 201U));
+// The settlement stops the hand redraw timer at once, so the draw itself hides the wall picture
+// of the tile it took; a computer's self-drawn winning tile left the wall showing it.
+TEST_F(Draws, SelfDrawnWinningTileLeavesTheWallAtOnce) {
+  game.Wall[52] = "59";
+  game.Hand[1] = "11121314151617181931323359";
+  MoPai(game, 1);
+  ASSERT_EQ(game.HandOver, 1);
+  EXPECT_FALSE(IsVisible(game.form.WallTiles(), 0));
+  EXPECT_TRUE(IsVisible(game.form.WallTiles(), 1));
+}
 }  // namespace

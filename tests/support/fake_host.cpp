@@ -9,8 +9,10 @@ void FakeHost::scheduleNewlyEnabled() {
     const bool running = t->Enabled && t->Interval > 0 && t->onTick != nullptr;
     if (!running) {
       due_.erase(t);
-    } else if (!due_.contains(t)) {
+      starts_.erase(t);
+    } else if (!due_.contains(t) || starts_[t] != t->starts) {
       due_[t] = now_ + t->Interval;
+      starts_[t] = t->starts;
     }
   }
 }

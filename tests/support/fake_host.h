@@ -66,4 +66,5 @@ class FakeHost final : public Host {
   std::int64_t now_ = 0;
   std::int64_t nextPlayerAt_ = 0;
   std::map<Timer*, std::int64_t> due_;  // enabled timers and when they fire next
+  std::map<Timer*, int> starts_;        // their starts when last scheduled
 };

@@ -122,3 +122,23 @@ TEST_F(DiscardView, ProductBeyondSixteenBitsLeavesTheCoordinate) {
   EXPECT_EQ(PositionOf(game.form.Discards(), 0).Top, 6750);
 }
 }  // namespace
+
+namespace {
+int glideTicks = 0;
+
+// A glide cut short by the next discard switches its timer off and on within one handler; the
+// new glide's first tick comes a whole interval later, not when the old one's was due.
+TEST_F(DiscardView, TimerSwitchedOffAndOnStartsItsIntervalAfresh) {
+  Timer& glide = game.form.Timer2;
+  glide.onTick = [](Game&) { ++glideTicks; };
+  glideTicks = 0;
+  glide.Start();
+  host.advance(30);
+  glide.Enabled = false;
+  glide.Start();
+  host.advance(40);
+  EXPECT_EQ(glideTicks, 0);  // the old tick was due at 50
+  host.advance(10);
+  EXPECT_EQ(glideTicks, 1);
+}
+}  // namespace
