@@ -72,11 +72,14 @@ TEST(InstallIdentifier, FailuresLeaveItEmpty) {
 }
 
 TEST(InstallIdentifier, NumberOfTheFirstFourDigits) {
-  EXPECT_EQ(InstallNumberOf("A8B0C0D2E0F"), 8002);
-  EXPECT_EQ(InstallNumberOf("ABCDEFABCDEFABCD"), 0);
+  const std::pair<const char*, int> kNumbers[] = {
+      {"A8B0C0D2E0F", 8002}, {"ABCDEFABCDEFABCD", 0}, {"A1B2CDEF", 12}, {"00AB12CD", 12}, {"ABCDEF98", 98},
+  };
+  for (const auto& [id, number] : kNumbers) EXPECT_EQ(InstallNumberOf(id), number) << id;
+  // Digits from both halves of a real identifier: 6, 4, 5 from the first, 3 from the second.
   const std::string id = InstallIdentifierFrom(Readers("WD-123", ""), 16);
-  ASSERT_EQ(id.size(), 16U);
-  EXPECT_LE(InstallNumberOf(id), 9999);
+  ASSERT_EQ(id, "CA6EB45F3340F5FE");
+  EXPECT_EQ(InstallNumberOf(id), 6453);
 }
 
 // A machine tree with the files the readers look at.
