@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gbk.h"
+#include "online/fixed_disks.h"
 
 namespace fs = std::filesystem;
 
@@ -26,22 +27,6 @@ std::string ReadFirstLine(const fs::path& file) {
   std::string line;
   std::getline(in, line);
   return line;
-}
-
-std::vector<std::string> DiskNames(const fs::path& blockDir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(blockDir, ec)) names.push_back(entry.path().filename().string());
-  std::vector<std::string> disks;
-  for (std::string_view prefix : {"sd", "nvme", "vd", "hd"}) {
-    std::vector<std::string> group;
-    for (const auto& name : names) {
-      if (name.starts_with(prefix)) group.push_back(name);
-    }
-    std::sort(group.begin(), group.end());
-    disks.insert(disks.end(), group.begin(), group.end());
-  }
-  return disks;
 }
 
 std::string UdevSerial(const fs::path& root, const std::string& majorMinor) {
@@ -82,7 +67,7 @@ std::optional<std::string> Md5Hex(std::string_view bytes) {
 
 std::string ReadDiskSerial(const fs::path& root) {
   const fs::path blockDir = root / "sys/block";
-  for (const auto& disk : DiskNames(blockDir)) {
+  for (const auto& disk : FixedDisks(root)) {
     std::string serial = Trim(ReadFirstLine(blockDir / disk / "device/serial"));
     if (serial.empty()) serial = UdevSerial(root, Trim(ReadFirstLine(blockDir / disk / "dev")));
     if (!serial.empty()) return serial;

@@ -17,7 +17,8 @@ MachineReaders SystemMachineReaders(const std::filesystem::path& root = "/");
 std::string MachineSourceText(const MachineReaders& readers);
 std::string InstallIdentifierFrom(const MachineReaders& readers, int n);
 
-// The serial of the first disk (sd, nvme, vd, hd in that order), trimmed; empty if none reports one.
+// The serial of the first fixed disk that reports one (the root filesystem's disk first), trimmed;
+// empty if none does.
 std::string ReadDiskSerial(const std::filesystem::path& root);
 // The identity line and place of the last keyboard listed in proc's input devices.
 std::string ReadKeyboardId(const std::filesystem::path& root);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <unistd.h>
 
@@ -70,11 +72,14 @@ TEST(InstallIdentifier, FailuresLeaveItEmpty) {
 }
 
 TEST(InstallIdentifier, NumberOfTheFirstFourDigits) {
-  EXPECT_EQ(InstallNumberOf("A8B0C0D2E0F"), 8002);
-  EXPECT_EQ(InstallNumberOf("ABCDEFABCDEFABCD"), 0);
+  const std::pair<const char*, int> kNumbers[] = {
+      {"A8B0C0D2E0F", 8002}, {"ABCDEFABCDEFABCD", 0}, {"A1B2CDEF", 12}, {"00AB12CD", 12}, {"ABCDEF98", 98},
+  };
+  for (const auto& [id, number] : kNumbers) EXPECT_EQ(InstallNumberOf(id), number) << id;
+  // Digits from both halves of a real identifier: 6, 4, 5 from the first, 3 from the second.
   const std::string id = InstallIdentifierFrom(Readers("WD-123", ""), 16);
-  ASSERT_EQ(id.size(), 16U);
-  EXPECT_LE(InstallNumberOf(id), 9999);
+  ASSERT_EQ(id, "CA6EB45F3340F5FE");
+  EXPECT_EQ(InstallNumberOf(id), 6453);
 }
 
 // A machine tree with the files the readers look at.
@@ -91,6 +96,112 @@ class MachineTree : public ::testing::Test {
   fs::path root;
 };
 
+// How a block device hangs in the device tree.
+enum class Attached { Fixed, Removable, OverUsb, Virtual };
+
+struct FakeDisk {
+  std::string name;
+  std::string serial;  // from the device's serial file; "udev:X" for one only udev knows
+  Attached attached = Attached::Fixed;
+  std::string dev;                   // major:minor
+  std::vector<std::string> parts{};  // "name major:minor", or "slave name" for a stacked device
+};
+
+struct DiskCase {
+  const char* title;
+  std::vector<FakeDisk> disks;
+  std::string rootMount;  // the mountinfo line of "/", empty when there is none
+  std::string serial;     // the serial the identifier comes from, empty for none
+};
+void PrintTo(const DiskCase& c, std::ostream* out) { *out << c.title; }
+
+class DiskChoice : public MachineTree, public ::testing::WithParamInterface<DiskCase> {
+ protected:
+  static fs::path DevicePath(const FakeDisk& d) {
+    switch (d.attached) {
+      case Attached::OverUsb:
+      case Attached::Removable:
+        return "sys/devices/pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host6/target6:0:0/6:0:0:" + d.name;
+      case Attached::Virtual:
+        return {};
+      case Attached::Fixed:
+        break;
+    }
+    return "sys/devices/pci0000:00/0000:00:1d.0/" + d.name;
+  }
+  void Add(const FakeDisk& d) {
+    const fs::path entry = fs::path("sys/block") / d.name;
+    Write(entry / "dev", d.dev + "\n");
+    Write(entry / "removable", d.attached == Attached::Removable ? "1\n" : "0\n");
+    if (d.serial.starts_with("udev:")) {
+      Write("run/udev/data/b" + d.dev, "E:ID_SERIAL=" + d.serial.substr(5) + "\n");
+    }
+    if (const fs::path device = DevicePath(d); !device.empty()) {
+      Write(device / "serial", d.serial.starts_with("udev:") ? "" : d.serial + "\n");
+      fs::create_directory_symlink(fs::relative(root / device, root / entry), root / entry / "device");
+    }
+    for (const std::string& part : d.parts) {
+      std::istringstream words(part);
+      std::string name, dev;
+      words >> name >> dev;
+      if (name == "slave") {
+        fs::create_directories(root / entry / "slaves" / dev);
+      } else {
+        Write(entry / name / "dev", dev + "\n");
+        Write(entry / name / "partition", "1\n");
+      }
+    }
+  }
+};
+
+// A USB stick present at start-up once came before an NVMe disk by name and changed the
+// identifier, so the player's saved total fell back to 8000.
+TEST_P(DiskChoice, RootDiskFirstThenOtherFixedDisksOnly) {
+  for (const FakeDisk& d : GetParam().disks) Add(d);
+  if (!GetParam().rootMount.empty()) {
+    Write("proc/self/mountinfo", "22 28 0:21 / /proc rw - proc proc rw\n" + GetParam().rootMount + "\n");
+  }
+  EXPECT_EQ(ReadDiskSerial(root), GetParam().serial);
+  const std::string source = GetParam().serial.empty() ? "ERROR" : GetParam().serial;
+  EXPECT_EQ(MachineSourceText(SystemMachineReaders(root)), source);
+}
+
+const FakeDisk kLaptopNvme{
+    "nvme0n1", "NVME-SYSTEM", Attached::Fixed, "259:0", {"nvme0n1p1 259:1", "nvme0n1p2 259:2"}};
+const FakeDisk kSataData{"sda", "SATA-DATA", Attached::Fixed, "8:0", {"sda1 8:1"}};
+const FakeDisk kStick{"sda", "USB-STICK", Attached::Removable, "8:0", {"sda1 8:1"}};
+const FakeDisk kUsbDiskCalledFixed{"sdb", "USB-SSD", Attached::OverUsb, "8:16", {"sdb1 8:17"}};
+constexpr const char* kRootOnNvme = "28 1 259:2 / / rw,relatime shared:1 - ext4 /dev/nvme0n1p2 rw";
+
+const DiskCase kDiskCases[] = {
+    {"NvmeLaptopWithUsbStick", {kLaptopNvme, kStick}, kRootOnNvme, "NVME-SYSTEM"},
+    {"NvmeLaptopWithUsbStickUnknownRoot", {kLaptopNvme, kStick}, "", "NVME-SYSTEM"},
+    {"UsbDiskNotMarkedRemovable", {kLaptopNvme, kUsbDiskCalledFixed}, "", "NVME-SYSTEM"},
+    {"RootOnNvmeBesideSata", {kSataData, kLaptopNvme}, kRootOnNvme, "NVME-SYSTEM"},
+    {"RootOnSataBesideNvme", {kSataData, kLaptopNvme}, "28 1 8:1 / / rw - ext4 /dev/sda1 rw", "SATA-DATA"},
+    {"WithoutRootFixedDisksByName", {kLaptopNvme, kSataData}, "", "NVME-SYSTEM"},
+    {"RootUnderDeviceMapper",
+     {kSataData, kLaptopNvme, {"dm-1", "", Attached::Virtual, "253:1", {"slave dm-0"}},
+      {"dm-0", "", Attached::Virtual, "253:0", {"slave nvme0n1p2"}}},
+     "28 1 253:1 / / rw - ext4 /dev/mapper/vg-root rw",
+     "NVME-SYSTEM"},
+    {"RootWithAnonymousDeviceNumber", {kSataData, kLaptopNvme}, "28 1 0:31 / / rw - btrfs /dev/nvme0n1p2 rw",
+     "NVME-SYSTEM"},
+    {"LoopRamAndZramIgnored",
+     {{"loop0", "udev:LOOP", Attached::Virtual, "7:0"},
+      {"ram0", "udev:RAM", Attached::Virtual, "1:0"},
+      {"zram0", "udev:ZRAM", Attached::Virtual, "252:0"},
+      {"vda", "udev:QM00001", Attached::Fixed, "254:0", {"vda1 254:1"}}},
+     "28 1 7:0 / / ro - squashfs /dev/loop0 ro",
+     "QM00001"},
+    {"RemovableIgnored", {kStick, {"sdb", "SATA-B", Attached::Fixed, "8:16"}}, "", "SATA-B"},
+    {"OnlyARemovableDisk", {kStick}, "28 1 8:1 / / rw - ext4 /dev/sda1 rw", ""},
+    {"NoDiskAtAll", {}, kRootOnNvme, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Machines, DiskChoice, ::testing::ValuesIn(kDiskCases),
+                         [](const auto& info) { return std::string(info.param.title); });
+
 TEST_F(MachineTree, TrimmedAndUntrimmedSerialsGiveOneIdentifier) {
   Write("sys/block/sda/device/serial", "   S3Z9NB0K123456   \n");
   EXPECT_EQ(ReadDiskSerial(root), "S3Z9NB0K123456");
@@ -98,16 +209,16 @@ TEST_F(MachineTree, TrimmedAndUntrimmedSerialsGiveOneIdentifier) {
             InstallIdentifierFrom(Readers("S3Z9NB0K123456", ""), 16));
 }
 
-TEST_F(MachineTree, FirstDiskByKindThenName) {
+TEST_F(MachineTree, BlankSerialPassesToTheNextDisk) {
   Write("sys/block/vda/device/serial", "VIRTIO1\n");
   Write("sys/block/sdb/device/serial", "SATA-B\n");
   Write("sys/block/sda/device/serial", "  \n");  // blank: the next disk answers
-  Write("sys/block/loop0/device/serial", "LOOP\n");
   EXPECT_EQ(ReadDiskSerial(root), "SATA-B");
 }
 
 TEST_F(MachineTree, UdevSerialWhenTheDeviceHasNone) {
   Write("sys/block/vda/dev", "254:0\n");
+  Write("sys/block/vda/device/vendor", "0x1af4\n");
   Write("run/udev/data/b254:0", "S:disk/by-id/x\nE:ID_SERIAL= QM00001 \nE:ID_TYPE=disk\n");
   EXPECT_EQ(ReadDiskSerial(root), "QM00001");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "online/announcement.h"
 #include "support/game_fixture.h"
@@ -145,20 +146,23 @@ TEST_F(MemberPages, PanelLayout) {
   struct Place {
     const Control& c;
     const Control* parent;
-    double left, top, width;
+    double left, top;
+    std::optional<double> width;  // none where the layout gives no width
   };
   const Place kPlaces[] = {
       {f.Frame3, &f.Picture12[0], 5880, 60, 6015},   {f.Text24, &f.Frame3, 720, 240, 1215},
       {f.Text26, &f.Frame3, 2880, 240, 2895},        {f.Text25, &f.Frame3, 720, 600, 5055},
       {f.Text27, &f.Frame3, 720, 960, 5055},         {f.Command9, &f.Frame3, 120, 1260, 1095},
-      {f.Command10, &f.Frame2, 2580, 1260, 1635},    {f.Label37, &f.Frame2, 120, 1320, f.Label37.Width},
+      {f.Command10, &f.Frame2, 2580, 1260, 1635},    {f.Label37, &f.Frame2, 120, 1320, std::nullopt},
       {f.WebBrowser1, &f.Picture12[0], 60, 1830, 11895},
   };
   for (const Place& p : kPlaces) {
     EXPECT_EQ(p.c.parent, p.parent) << p.c.name;
     EXPECT_EQ(p.c.Left, p.left) << p.c.name;
     EXPECT_EQ(p.c.Top, p.top) << p.c.name;
-    EXPECT_EQ(p.c.Width, p.width) << p.c.name;
+    if (p.width) {
+      EXPECT_EQ(p.c.Width, *p.width) << p.c.name;
+    }
   }
   EXPECT_EQ(f.Frame3.Height, 1695);
   EXPECT_EQ(f.Command9.Height, 375);
@@ -166,7 +170,9 @@ TEST_F(MemberPages, PanelLayout) {
   EXPECT_EQ(f.WebBrowser1.Height, 6735);
   EXPECT_EQ(f.WebBrowser1.kind, ControlKind::Browser);
   EXPECT_EQ(f.Command10.Caption, "切换文件夹     ");
-  EXPECT_GT(f.Label38.Left, f.Label37.Left);
+  // The countdown ends where its explanation begins: three digits must not run under it.
+  EXPECT_GT(f.Label37.Width, 0);
+  EXPECT_LE(f.Label37.Left + f.Label37.Width, f.Label38.Left);
   EXPECT_EQ(f.Label38.Top, f.Label37.Top);
   for (const Control* box : {&f.Text24, &f.Text25, &f.Text26, &f.Text27}) EXPECT_EQ(box->kind, ControlKind::TextBox);
 }

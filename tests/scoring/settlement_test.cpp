@@ -55,12 +55,15 @@ class SettlementOutcome : public Settlement, public ::testing::WithParamInterfac
 
 TEST_P(SettlementOutcome, AnnouncesMarksAndMovesThePoints) {
   const Outcome& c = GetParam();
+  // The remarks start out visible, so only hidden ones show whether the settlement reveals them.
+  for (int seat = 0; seat < 4; ++seat) game.form.ResultRemark(seat).Visible = false;
   Settle(c.values);
   EXPECT_EQ(host.sounds, c.sounds);
   for (int seat = 0; seat < 4; ++seat) {
     const Control& remark = game.form.ResultRemark(seat);
-    EXPECT_EQ(remark.Caption, c.remarks[static_cast<std::size_t>(seat)]) << seat;
-    EXPECT_TRUE(remark.Visible) << seat;
+    const std::string expected = c.remarks[static_cast<std::size_t>(seat)];
+    EXPECT_EQ(remark.Caption, expected) << seat;
+    EXPECT_EQ(remark.Visible, !expected.empty()) << seat << ": shown with a remark, untouched without";
   }
   EXPECT_EQ(Captions(&ScoreForm::HandScore),
             (std::array<std::string, 4>{c.handScores[0], c.handScores[1], c.handScores[2], c.handScores[3]}));

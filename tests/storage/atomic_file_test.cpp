@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <ostream>
+#include <utility>
 
 #include "storage/score_file_fixture.h"
 
@@ -62,6 +64,97 @@ TEST_F(AtomicFileTest, SweepRemovesOnlyTemporariesOfThatFile) {
   EXPECT_TRUE(fs::exists("sub/c.ini.tmp-dirdir"));
   EXPECT_EQ(ReadBytes("sub/c.ini"), "kept");
   SweepStaleTemporaries("missing/c.ini");  // an unreadable folder is no failure
+}
+
+struct ModeCase {
+  mode_t mode;
+  bool replaced;
+};
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << std::oct << c.mode; }
+
+class FileMode : public AtomicFileTest, public ::testing::WithParamInterface<ModeCase> {};
+
+// The save went through a file marked read-only and quietly replaced it. Tests run as root, for
+// whom access() allows every write, so a file without any write bit must be refused as well.
+TEST_P(FileMode, ReadOnlyFileIsKeptAndTheSaveFails) {
+  WriteBytes("a.ini", "old");
+  ASSERT_EQ(::chmod("a.ini", GetParam().mode), 0);
+  EXPECT_EQ(WriteFileAtomically("a.ini", "new"), GetParam().replaced);
+  EXPECT_EQ(ReadBytes("a.ini"), GetParam().replaced ? "new" : "old");
+  EXPECT_EQ(ModeOf("a.ini"), GetParam().mode);
+  EXPECT_EQ(EntriesIn("."), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FileMode,
+                         ::testing::Values(ModeCase{0600, true}, ModeCase{0644, true}, ModeCase{0444, false},
+                                           ModeCase{0400, false}, ModeCase{0000, false}));
+
+// A link in the save's place was replaced by a regular file, cutting it off from its target.
+class LinkedFile : public AtomicFileTest {
+ protected:
+  LinkedFile() {
+    fs::create_directory("data");
+    WriteBytes("data/scores.ini", "old");
+  }
+  static void ExpectOnlyTheTargetChanged(const fs::path& link, const fs::path& target) {
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(link, error), target) << link;
+    EXPECT_EQ(ReadBytes("data/scores.ini"), "new") << link;
+    EXPECT_EQ(EntriesIn("data"), 1) << link;
+  }
+};
+
+TEST_F(LinkedFile, SaveReplacesTheTargetAndKeepsTheLink) {
+  const std::pair<fs::path, fs::path> kLinks[] = {
+      {"relative.ini", "data/scores.ini"},
+      {"absolute.ini", fs::absolute("data/scores.ini")},
+      {"chained.ini", "relative.ini"},
+  };
+  for (const auto& [link, target] : kLinks) fs::create_symlink(target, link);
+  for (const auto& [link, target] : kLinks) {
+    WriteBytes("data/scores.ini", "old");
+    ASSERT_TRUE(WriteFileAtomically(link, "new")) << link;
+    ExpectOnlyTheTargetChanged(link, target);
+  }
+  EXPECT_EQ(EntriesIn("."), 4);
+}
+
+TEST_F(LinkedFile, LinkInAnotherFolderIsResolvedFromThere) {
+  fs::create_directory("links");
+  fs::create_symlink("../data/scores.ini", "links/a.ini");
+  ASSERT_TRUE(WriteFileAtomically("links/a.ini", "new"));
+  ExpectOnlyTheTargetChanged("links/a.ini", "../data/scores.ini");
+  EXPECT_EQ(EntriesIn("links"), 1);
+}
+
+TEST_F(LinkedFile, ReadOnlyTargetIsKeptAndTheSaveFails) {
+  fs::create_symlink("data/scores.ini", "a.ini");
+  ASSERT_EQ(::chmod("data/scores.ini", 0444), 0);
+  EXPECT_FALSE(WriteFileAtomically("a.ini", "new"));
+  EXPECT_TRUE(fs::is_symlink("a.ini"));
+  EXPECT_EQ(ReadBytes("data/scores.ini"), "old");
+}
+
+TEST_F(LinkedFile, DanglingLinkGetsItsTargetAndALoopFails) {
+  fs::create_symlink("data/new.ini", "dangling.ini");
+  ASSERT_TRUE(WriteFileAtomically("dangling.ini", "first"));
+  EXPECT_TRUE(fs::is_symlink("dangling.ini"));
+  EXPECT_EQ(ReadBytes("data/new.ini"), "first");
+
+  fs::create_symlink("loop-b.ini", "loop-a.ini");
+  fs::create_symlink("loop-a.ini", "loop-b.ini");
+  EXPECT_FALSE(WriteFileAtomically("loop-a.ini", "x"));
+  EXPECT_TRUE(fs::is_symlink("loop-a.ini"));
+  EXPECT_EQ(EntriesIn("."), 4);
+}
+
+// Leftovers of a save through a link lie beside the target.
+TEST_F(LinkedFile, SweepFollowsTheLink) {
+  fs::create_symlink("data/scores.ini", "a.ini");
+  WriteBytes("data/scores.ini.tmp-Ab12Cd", "left by a crash");
+  SweepStaleTemporaries("a.ini");
+  EXPECT_FALSE(fs::exists("data/scores.ini.tmp-Ab12Cd"));
+  EXPECT_EQ(ReadBytes("data/scores.ini"), "old");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -230,6 +231,15 @@ TEST_F(ScoreFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNothingBehind) {
   EXPECT_FALSE(Save(true));
   EXPECT_EQ(ReadBytes("majiang.ini/inside"), "kept");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST_F(ScoreFileTest, ReadOnlyScoreFileKeepsItsTotalsAndTheSaveFails) {
+  SetTotals({"8300", "7900", "8100", "7700"});
+  ASSERT_TRUE(Save());
+  ASSERT_EQ(::chmod("majiang.ini", 0444), 0);
+  SetTotals({"9000", "9000", "9000", "9000"});
+  EXPECT_FALSE(Save(true));
+  EXPECT_EQ(TotalsOf(*Reload()), (std::array<std::string, 4>{"8300", "7900", "8100", "7700"}));
 }
 
 }  // namespace

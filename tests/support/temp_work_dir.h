@@ -9,7 +9,7 @@
 class TempWorkDir {
  public:
   TempWorkDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "majiang-storage-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "majiang-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     std::filesystem::current_path(path_);
@@ -27,4 +27,3 @@ class TempWorkDir {
   std::filesystem::path previous_;
   std::filesystem::path path_;
 };
-

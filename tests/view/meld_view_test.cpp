@@ -102,20 +102,24 @@ TEST_F(MeldView, BlankCountOrUnknownSeatDrawsNothing) {
   for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(ShownSlots(seat).empty());
 }
 
+// Every slot has its place from the start, so only the slots on show tell where a meld went.
 TEST_F(MeldView, HumanMeldsFillTheBottomRowFromTheRight) {
   game.LastDiscard = "22";
+  double previousLowest = 1e9;
   for (int meld = 1; meld <= 4; ++meld) {
     Record(0, meld, "22");
     GangPaiV(game, 0);
+    double lowest = 1e9, highest = 0;
+    for (int k : ShownSlots(0)) {
+      lowest = std::min(lowest, Slot(0, k).Left);
+      highest = std::max(highest, Slot(0, k).Left);
+    }
+    EXPECT_EQ(highest, 10920) << "meld " << meld;
+    EXPECT_LT(lowest, previousLowest) << "meld " << meld << " is not left of the ones before";
+    previousLowest = lowest;
   }
   EXPECT_EQ(ShownSlots(0).size(), 16U);
-  double lowest = 1e9, highest = 0;
-  for (const Control& c : game.form.Image6) {
-    lowest = std::min(lowest, c.Left);
-    highest = std::max(highest, c.Left);
-  }
-  EXPECT_EQ(highest, 10920);
-  EXPECT_EQ(lowest, 2880);
+  EXPECT_EQ(previousLowest, 2880);
 }
 
 TEST(MeldSlots, MatchTheTableOfEverySeat) {
