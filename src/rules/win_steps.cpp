@@ -1,7 +1,6 @@
 #include "rules/win_steps.h"
 
-#include <array>
-#include <cstddef>
+#include <initializer_list>
 
 namespace win_steps {
 namespace {
@@ -61,77 +60,6 @@ bool ReduceRemainder(Relations r, int count) {
     if (Run(r, s)) s += 3;
   }
   return false;
-}
-
-namespace {
-
-constexpr std::uint32_t Power3(int n) { return n == 0 ? 1 : 3 * Power3(n - 1); }
-
-// Where the verdicts of remainders of `count` tiles start: 3, 6, 9 and 12 tiles, one after the other.
-constexpr std::uint32_t RemainderTableOffset(int count) {
-  std::uint32_t offset = 0;
-  for (int c = 3; c < count; c += 3) offset += Power3(c - 1);
-  return offset;
-}
-
-// The verdict of ReduceRemainder depends only on the relations among a remainder's tiles (the
-// last tile's relation to the absent one past the end is always "apart"), three values each.
-// So it is worked out once for every remainder of 3, 6, 9 and 12 tiles and looked up by the
-// relations read as a base-3 number: 183,960 bits in all.
-class RemainderVerdicts {
- public:
-  RemainderVerdicts() {
-    for (int count = 3; count <= 12; count += 3) {
-      const int relations = count - 1;
-      for (std::uint32_t index = 0; index < Power3(relations); ++index) {
-        if (ReduceRemainder(RelationsOfIndex(index, relations), count)) Set(Offset(count) + index);
-      }
-    }
-  }
-
-  bool Complete(Relations r, int count) const {
-    const std::uint32_t bit = Offset(count) + IndexOf(r, count - 1);
-    return (bits_[bit / 64] >> (bit % 64)) & 1U;
-  }
-
- private:
-  static constexpr std::array<std::uint32_t, 5> kOffsets = {0, RemainderTableOffset(3), RemainderTableOffset(6),
-                                                            RemainderTableOffset(9), RemainderTableOffset(12)};
-  static constexpr std::uint32_t Offset(int count) { return kOffsets[static_cast<std::size_t>(count / 3)]; }
-  static constexpr std::uint32_t kBits = RemainderTableOffset(15);
-
-  void Set(std::uint32_t bit) { bits_[bit / 64] |= std::uint64_t{1} << (bit % 64); }
-
-  static Relations RelationsOfIndex(std::uint32_t index, int relations) {
-    Relations r = Relations{kApart} << (2 * relations);
-    for (int k = 0; k < relations; ++k, index /= 3) r |= Relations{index % 3} << (2 * k);
-    return r;
-  }
-
-  // Four relations (one byte of the packed word), the first lowest, as a base-3 number.
-  static constexpr std::array<std::uint8_t, 256> kByteToBase3 = [] {
-    std::array<std::uint8_t, 256> table{};
-    for (unsigned b = 0; b < 256; ++b) {
-      unsigned v = 0;
-      for (int k = 3; k >= 0; --k) v = v * 3 + ((b >> (2 * k)) & 3U) % 3;
-      table[b] = static_cast<std::uint8_t>(v);
-    }
-    return table;
-  }();
-
-  static std::uint32_t IndexOf(Relations r, int relations) {
-    r &= (Relations{1} << (2 * relations)) - 1;
-    return kByteToBase3[r & 0xFF] + 81U * kByteToBase3[(r >> 8) & 0xFF] + 6561U * kByteToBase3[(r >> 16) & 0xFF];
-  }
-
-  std::array<std::uint64_t, (kBits + 63) / 64> bits_{};
-};
-
-}  // namespace
-
-bool RemainderComplete(Relations r, int count) {
-  static const RemainderVerdicts verdicts;
-  return verdicts.Complete(r, count);
 }
 
 }  // namespace win_steps
