@@ -42,9 +42,12 @@ TEST_F(Chrome, PanelsOpenAtTheirPlaceAndThePuzzleLoadsItsBackground) {
   EXPECT_FALSE(PuzzlePanelShown(game));
 }
 
-TEST_F(Chrome, SkinButtonCyclesTheSixBackgrounds) {
-  const char* expected[] = {"bj/bj01.jpg", "bj/bj02.jpg", "bj/bj03.jpg", "bj/bj04.jpg",
-                            "bj/bj05.jpg", "bj/bj06.jpg", "bj/bj01.jpg"};
+// The window opens on the first background; the first click used to load it again and show no
+// change.
+TEST_F(Chrome, EverySkinClickShowsTheNextOfTheSixBackgrounds) {
+  ASSERT_EQ(game.form.Form1.Picture, "bj/bj01.jpg");
+  const char* expected[] = {"bj/bj02.jpg", "bj/bj03.jpg", "bj/bj04.jpg", "bj/bj05.jpg",
+                            "bj/bj06.jpg", "bj/bj01.jpg", "bj/bj02.jpg"};
   for (const char* background : expected) {
     Picture2_Click(game, -1);
     EXPECT_EQ(game.form.Form1.Picture, background);
