@@ -1,5 +1,8 @@
 #include "online/announcement.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/game.h"
 #include "core/gbk.h"
 #include "core/numbers.h"
@@ -12,9 +15,16 @@ constexpr std::string_view kEnd = "ggend";
 // One arrival is read this far at most; the rest of an oversized reply is ignored.
 constexpr std::size_t kMaxArrival = 64 * 1024;
 
-// HTTP/1.1 needs the host, with the port when it is not the default.
+bool IsIPv6Address(std::string_view host) {
+  const auto isV6Char = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
+  return host.find(':') != std::string_view::npos && std::all_of(host.begin(), host.end(), isV6Char);
+}
+
+// HTTP/1.1 needs the host, with the port when it is not the default; an IPv6 address goes in
+// brackets.
 std::string HostLine(const Settings& s) {
-  std::string line = "Host: " + WithoutControls(s.serverHost);
+  const std::string host = WithoutControls(s.serverHost);
+  std::string line = "Host: " + (IsIPv6Address(host) ? "[" + host + "]" : host);
   if (s.serverPort != 80) line += ":" + std::to_string(s.serverPort);
   return line;
 }
