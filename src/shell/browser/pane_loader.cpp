@@ -11,13 +11,26 @@
 namespace {
 BrowserPaneFactory* Factory() {
   static BrowserPaneFactory* const factory = [] {
-    PrepareBrowserSandbox(::geteuid() == 0, std::cerr);
-    QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/majiang_browser"));
-    return qobject_cast<BrowserPaneFactory*>(loader.instance());
+    BrowserPaneFactory* loaded =
+        LoadBrowserPlugin(QCoreApplication::applicationDirPath() + QStringLiteral("/majiang_browser"), std::cerr);
+    // The engine reads the switch when its first page is made, after the plugin has loaded.
+    if (loaded != nullptr) PrepareBrowserSandbox(::geteuid() == 0, std::cerr);
+    return loaded;
   }();
   return factory;
 }
 }  // namespace
+
+BrowserPaneFactory* LoadBrowserPlugin(const QString& path, std::ostream& warnings) {
+  QPluginLoader loader(path);
+  auto* factory = qobject_cast<BrowserPaneFactory*>(loader.instance());
+  if (factory == nullptr) {
+    const QString reason = loader.errorString().simplified();
+    warnings << "majiang: the browser plugin " << path.toStdString() << " is missing or does not load ("
+             << reason.toStdString() << "); the member page shows only its address\n";
+  }
+  return factory;
+}
 
 void PrepareBrowserSandbox(bool runningAsRoot, std::ostream& warnings) {
   if (!runningAsRoot) return;
