@@ -1,12 +1,10 @@
 #include "online/announcement.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/game.h"
 #include "core/gbk.h"
 #include "core/numbers.h"
 #include "online/plain_text.h"
+#include "online/web_address.h"
 
 namespace {
 constexpr std::string_view kNoName = "未输入或老版本";
@@ -14,11 +12,6 @@ constexpr std::string_view kBegin = "ggbegin";
 constexpr std::string_view kEnd = "ggend";
 // One arrival is read this far at most; the rest of an oversized reply is ignored.
 constexpr std::size_t kMaxArrival = 64 * 1024;
-
-bool IsIPv6Address(std::string_view host) {
-  const auto isV6Char = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
-  return host.find(':') != std::string_view::npos && std::all_of(host.begin(), host.end(), isV6Char);
-}
 
 // HTTP/1.1 needs the host, with the port when it is not the default; an IPv6 address goes in
 // brackets.

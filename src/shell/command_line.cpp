@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/settings.h"
+#include "online/web_address.h"
 
 namespace {
 template <typename T>
@@ -29,8 +30,11 @@ CommandLine Fail(std::string message) {
   return c;
 }
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_'; }
-bool IsV6Char(char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; }
+bool IsHostName(std::string_view host) {
+  return std::all_of(host.begin(), host.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
+  });
+}
 
 // HOST or HOST:PORT, an IPv6 host in brackets; a message saying what is wrong otherwise.
 std::variant<CommandLine::Server, std::string> ParseServer(std::string_view value) {
@@ -52,7 +56,7 @@ std::variant<CommandLine::Server, std::string> ParseServer(std::string_view valu
     port = value.substr(colon + 1);
   }
   if (host.empty()) return "--server needs a host, e.g. 127.0.0.1:8080";
-  if (!std::all_of(host.begin(), host.end(), v6 ? IsV6Char : IsNameChar)) {
+  if (!(v6 ? IsIPv6Address(host) : IsHostName(host))) {
     return "--server: not a host name or address: " + std::string(host);
   }
   CommandLine::Server server{std::string(host)};

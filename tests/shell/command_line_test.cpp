@@ -42,14 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--show-hand", "11;rm -rf"}, Action::Error},
                       Case{{"--show-hand", "1111213141516171819313233334"}, Action::Run},
                       Case{{"--screenshot", ""}, Action::Error}, Case{{"--frobnicate"}, Action::Error},
-                      Case{{"--server", "127.0.0.1:8080"}, Action::Run}, Case{{"--server", "news.example.org"}, Action::Run},
+                      Case{{"--server", "127.0.0.1:8080"}, Action::Run},
+                      Case{{"--server", "news.example.org"}, Action::Run},
                       Case{{"--server", "[::1]:8080"}, Action::Run}, Case{{"--server"}, Action::Error},
                       Case{{"--server", ""}, Action::Error}, Case{{"--server", ":8080"}, Action::Error},
                       Case{{"--server", "host:"}, Action::Error}, Case{{"--server", "host:0"}, Action::Error},
                       Case{{"--server", "host:65536"}, Action::Error}, Case{{"--server", "host:80x"}, Action::Error},
                       Case{{"--server", "host:-1"}, Action::Error}, Case{{"--server", "host:http"}, Action::Error},
                       Case{{"--server", "::1"}, Action::Error}, Case{{"--server", "[::1"}, Action::Error},
-                      Case{{"--server", "[]:80"}, Action::Error}, Case{{"--server", "a b:80"}, Action::Error},
+                      Case{{"--server", "[]:80"}, Action::Error}, Case{{"--server", "[1234]:80"}, Action::Error},
+                      Case{{"--server", "a b:80"}, Action::Error},
                       Case{{"--server", "host/path"}, Action::Error}));
 
 TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
