@@ -47,6 +47,7 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
   Settings settings;
   settings.dataDir = dataDir.toStdString();
   LoadSettingsFile(settings.dataDir + "/majiang.conf", settings);
+  ApplyCommandLine(options, settings);
   auto game = std::make_unique<Game>(random, host, settings);
   MainWindow window(*game, dataDir);
   host.attach(*game, &window);

@@ -4,6 +4,7 @@
 #include "core/gbk.h"
 #include "core/numbers.h"
 #include "online/plain_text.h"
+#include "online/web_address.h"
 
 namespace {
 constexpr std::string_view kNoName = "未输入或老版本";
@@ -12,9 +13,11 @@ constexpr std::string_view kEnd = "ggend";
 // One arrival is read this far at most; the rest of an oversized reply is ignored.
 constexpr std::size_t kMaxArrival = 64 * 1024;
 
-// HTTP/1.1 needs the host, with the port when it is not the default.
+// HTTP/1.1 needs the host, with the port when it is not the default; an IPv6 address goes in
+// brackets.
 std::string HostLine(const Settings& s) {
-  std::string line = "Host: " + WithoutControls(s.serverHost);
+  const std::string host = WithoutControls(s.serverHost);
+  std::string line = "Host: " + (IsIPv6Address(host) ? "[" + host + "]" : host);
   if (s.serverPort != 80) line += ":" + std::to_string(s.serverPort);
   return line;
 }

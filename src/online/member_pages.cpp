@@ -36,7 +36,7 @@ std::string LocalPageAddress(const Game& g) {
   std::string folder = std::filesystem::absolute(g.settings.dataDir).lexically_normal().generic_string();
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   if (folder == "/") folder.clear();
-  return "file://" + folder + "/" + g.settings.localPage;
+  return folder + "/" + g.settings.localPage;
 }
 
 std::string ScoreAddress(const Game& g) {

@@ -10,7 +10,8 @@ void Timer6_Timer(Game& g);               // countdown to the score page
 void Command10_Click(Game& g, int index);  // switch between the local page and the score page
 void Command9_Click(Game& g, int index);   // sign up with the member boxes
 
-// The page addresses, built from the boxes as they are now.
+// The page addresses, built from the boxes as they are now. The local page's is its absolute
+// path, written as it is; the shell makes the file address from it.
 std::string LocalPageAddress(const Game& g);
 std::string ScoreAddress(const Game& g);
 std::string SignUpAddress(const Game& g);

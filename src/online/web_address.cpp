@@ -28,9 +28,7 @@ bool IsAuthority(std::string_view authority) {
   if (authority.starts_with('[')) {
     const auto close = authority.find(']');
     if (close == std::string_view::npos || close == 1) return false;
-    const std::string_view inside = authority.substr(1, close - 1);
-    const auto isV6Char = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
-    if (!std::all_of(inside.begin(), inside.end(), isV6Char)) return false;
+    if (!IsIPv6Address(authority.substr(1, close - 1))) return false;
     const std::string_view after = authority.substr(close + 1);
     if (!after.empty() && !after.starts_with(':')) return false;
     host = "v6";
@@ -47,6 +45,11 @@ bool IsAuthority(std::string_view authority) {
          host.find_first_not_of('.') != std::string_view::npos;
 }
 }  // namespace
+
+bool IsIPv6Address(std::string_view host) {
+  const auto isV6Char = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
+  return host.find(':') != std::string_view::npos && std::all_of(host.begin(), host.end(), isV6Char);
+}
 
 bool IsWebAddress(std::string_view text) {
   std::string_view rest;

@@ -1,5 +1,5 @@
 #pragma once
-#include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <QtPlugin>
 
@@ -8,7 +8,7 @@
 class BrowserPane {
  public:
   virtual ~BrowserPane() = default;
-  virtual void navigate(const QString& url) = 0;
+  virtual void navigate(const QUrl& url) = 0;
 };
 
 class BrowserPaneFactory {
@@ -18,5 +18,5 @@ class BrowserPaneFactory {
   virtual BrowserPane* create(QWidget* parent, QWidget** widget) = 0;
 };
 
-#define BrowserPaneFactory_iid "net.majiang-table.BrowserPaneFactory/1.0"
+#define BrowserPaneFactory_iid "net.majiang-table.BrowserPaneFactory/1.1"
 Q_DECLARE_INTERFACE(BrowserPaneFactory, BrowserPaneFactory_iid)

@@ -12,10 +12,18 @@ void BrowserView::showAddress(const std::string& address, int navigation) {
   if (address == shown_ && navigation == navigation_) return;
   shown_ = address;
   navigation_ = navigation;
-  loadPage(QString::fromStdString(address));
+  loadPage(address);
 }
 
-void BrowserView::loadPage(const QString& address) {
+// The local page comes as a path; made into a file address by Qt, a "#", "?" or "%" in a folder
+// name stays part of the path.
+QUrl PageUrl(const std::string& address) {
+  const QString text = QString::fromStdString(address);
+  if (text.startsWith(u'/')) return QUrl::fromLocalFile(text);
+  return QUrl(text, QUrl::TolerantMode);
+}
+
+void BrowserView::loadPage(const std::string& address) {
   if (!paneTried_) {
     paneTried_ = true;
     QWidget* widget = nullptr;
@@ -27,10 +35,10 @@ void BrowserView::loadPage(const QString& address) {
     }
   }
   if (pane_ != nullptr) {
-    pane_->navigate(address);
+    pane_->navigate(PageUrl(address));
     return;
   }
-  placeholderText_ = address;
+  placeholderText_ = QString::fromStdString(address);
   update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <string>
 
@@ -21,7 +22,7 @@ class BrowserView final : public QWidget {
  private:
   // Where the page itself is loaded: the browser plugin, loaded on the first page; without it the
   // address is drawn as plain text on a blank page.
-  void loadPage(const QString& address);
+  void loadPage(const std::string& address);
 
   std::string shown_;
   int navigation_ = 0;
@@ -29,3 +30,6 @@ class BrowserView final : public QWidget {
   BrowserPane* pane_ = nullptr;
   QString placeholderText_;
 };
+
+// The address the game navigates to as the page to load.
+QUrl PageUrl(const std::string& address);

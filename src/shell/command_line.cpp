@@ -1,7 +1,12 @@
 #include "shell/command_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <variant>
+
+#include "core/settings.h"
+#include "online/web_address.h"
 
 namespace {
 template <typename T>
@@ -24,6 +29,44 @@ CommandLine Fail(std::string message) {
   c.error = std::move(message);
   return c;
 }
+
+bool IsHostName(std::string_view host) {
+  return std::all_of(host.begin(), host.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
+  });
+}
+
+// HOST or HOST:PORT, an IPv6 host in brackets; a message saying what is wrong otherwise.
+std::variant<CommandLine::Server, std::string> ParseServer(std::string_view value) {
+  std::string_view host = value;
+  std::optional<std::string_view> port;
+  const bool v6 = value.starts_with('[');
+  if (v6) {
+    const auto close = value.find(']');
+    if (close == std::string_view::npos) return "--server: an IPv6 address needs its closing bracket";
+    host = value.substr(1, close - 1);
+    const std::string_view rest = value.substr(close + 1);
+    if (!rest.empty() && !rest.starts_with(':')) return "--server: only :PORT may follow the bracket";
+    if (!rest.empty()) port = rest.substr(1);
+  } else if (const auto colon = value.find(':'); colon != std::string_view::npos) {
+    if (value.find(':', colon + 1) != std::string_view::npos) {
+      return "--server: put an IPv6 address in brackets, e.g. [::1]:8080";
+    }
+    host = value.substr(0, colon);
+    port = value.substr(colon + 1);
+  }
+  if (host.empty()) return "--server needs a host, e.g. 127.0.0.1:8080";
+  if (!(v6 ? IsIPv6Address(host) : IsHostName(host))) {
+    return "--server: not a host name or address: " + std::string(host);
+  }
+  CommandLine::Server server{std::string(host)};
+  if (port) {
+    const auto number = ParseNumber<int>(*port, 1, 65535);
+    if (!number) return "--server: the port must be a whole number from 1 to 65535";
+    server.port = *number;
+  }
+  return server;
+}
 }  // namespace
 
 bool IsHandString(std::string_view hand) {
@@ -40,7 +83,9 @@ std::string UsageText() {
          "  --show-hand HAND     start with this hand in the player's row, e.g. 1112131415\n"
          "  --tab N              open tab N: 0 table, 1 settings, 2 link-match, 3 puzzle\n"
          "  --screenshot FILE    save a PNG of the window once it is painted, then exit\n"
-         "  --selfplay N         play N hands headless with four computer seats and print a summary\n";
+         "  --selfplay N         play N hands headless with four computer seats and print a summary\n"
+         "  --server HOST[:PORT] send the score report to this server (port 80 unless given),\n"
+         "                       over the one in majiang.conf\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -51,7 +96,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     if (arg == "--help" || arg == "-h") return Only(CommandLine::Action::Help);
     if (arg == "--version") return Only(CommandLine::Action::Version);
     const bool takesValue = arg == "--data" || arg == "--seed" || arg == "--show-hand" || arg == "--tab" ||
-                            arg == "--screenshot" || arg == "--selfplay";
+                            arg == "--screenshot" || arg == "--selfplay" || arg == "--server";
     if (!takesValue) return Fail("unknown option: " + std::string(arg));
     if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
     const std::string_view value = args[++i];
@@ -69,6 +114,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     } else if (arg == "--screenshot") {
       if (value.empty()) return Fail("--screenshot needs a file name");
       c.screenshot = std::string(value);
+    } else if (arg == "--server") {
+      auto server = ParseServer(value);
+      if (auto* message = std::get_if<std::string>(&server)) return Fail(std::move(*message));
+      c.server = std::get<CommandLine::Server>(std::move(server));
     } else {
       const auto hands = ParseNumber<long>(value, 1, 1'000'000'000'000L);
       if (!hands) return Fail("--selfplay needs a number of hands");
@@ -78,4 +127,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   }
   if (selfPlay) c.action = CommandLine::Action::SelfPlay;
   return c;
+}
+
+void ApplyCommandLine(const CommandLine& c, Settings& settings) {
+  if (!c.server) return;
+  settings.serverHost = c.server->host;
+  settings.serverPort = c.server->port;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+struct Settings;
+
 // What the command line asks for. Parsed before any window or application object exists, so
 // --help, --version and --selfplay never touch the display.
 struct CommandLine {
@@ -18,9 +20,16 @@ struct CommandLine {
   std::optional<std::string> screenshot;
   std::optional<int> tab;
   long selfPlayHands = 0;
+  struct Server {
+    std::string host;  // a name, an IPv4 address or an IPv6 address without its brackets
+    int port = 80;
+  };
+  std::optional<Server> server;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+// Puts what the command line sets over the settings read from majiang.conf.
+void ApplyCommandLine(const CommandLine& c, Settings& settings);
 std::string UsageText();
 // Up to 14 two-digit tile codes; the hand view leaves codes it does not know as they were.
 bool IsHandString(std::string_view hand);

@@ -3,12 +3,26 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "shell/picture_cache.h"
 
 namespace {
 constexpr double kTwipsPerPixel = 15;
+
+// The handlers count a point on the edge as inside, and the first pixel past the right or bottom
+// edge is exactly on it in twips. A leave keeps the pointer's place when that is outside the
+// control and otherwise goes one pixel past the nearest edge, so it always reads as outside.
+QPointF OutsideOf(QPointF at, double width, double height) {
+  if (at.x() < 0 || at.x() > width || at.y() < 0 || at.y() > height) return at;
+  const double toLeft = at.x(), toRight = width - at.x(), toTop = at.y(), toBottom = height - at.y();
+  const double nearest = std::min({toLeft, toRight, toTop, toBottom});
+  if (nearest == toRight) return {width + kTwipsPerPixel, at.y()};
+  if (nearest == toBottom) return {at.x(), height + kTwipsPerPixel};
+  if (nearest == toLeft) return {-kTwipsPerPixel, at.y()};
+  return {at.x(), -kTwipsPerPixel};
+}
 }  // namespace
 
 QColor ColorOf(std::uint32_t rgb) {
@@ -180,13 +194,16 @@ void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-void ControlWidget::reportMove(QPointF at) {
+void ControlWidget::reportMove(QPointF twips) {
   if (control_.onMouseMove == nullptr) return;
-  control_.onMouseMove(game_, control_.index, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+  control_.onMouseMove(game_, control_.index, twips.x(), twips.y());
 }
 
-void ControlWidget::mouseMoveEvent(QMouseEvent* event) { reportMove(event->position()); }
+void ControlWidget::mouseMoveEvent(QMouseEvent* event) { reportMove(event->position() * kTwipsPerPixel); }
 
 // The classic controls held the pointer while over them, so the move that left was still
 // theirs; the leave event stands in for that move.
-void ControlWidget::leaveEvent(QEvent*) { reportMove(mapFromGlobal(QCursor::pos().toPointF())); }
+void ControlWidget::leaveEvent(QEvent*) {
+  const QPointF at = mapFromGlobal(QCursor::pos().toPointF()) * kTwipsPerPixel;
+  reportMove(OutsideOf(at, control_.Width, control_.Height));
+}

@@ -36,7 +36,7 @@ class ControlWidget final : public QWidget {
   void paintButton(QPainter& p);
   void paintFrame(QPainter& p);
   const QPixmap& fitted();
-  void reportMove(QPointF at);
+  void reportMove(QPointF twips);
 
   Game& game_;
   Control& control_;

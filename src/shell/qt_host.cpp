@@ -83,13 +83,14 @@ QTcpSocket& QtHost::socket() {
 
 void QtHost::socketClose() {
   if (socket_ != nullptr) socket_->abort();
+  reply_.clear();
 }
 
 void QtHost::socketConnect(const std::string& host, int port) {
   if (port <= 0 || port > 65535) return;
   QTcpSocket& s = socket();
   s.abort();
-  delivered_ = 0;
+  reply_.clear();
   s.connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
 }
 
@@ -102,23 +103,16 @@ void QtHost::onConnected() {
   if (game_ != nullptr) Winsock1_Connect(*game_);
 }
 
+// The socket hands over a few KiB at a time, wherever the reply's markers fall; the game gets
+// everything the connection has brought so far, so a reply counts whole however it was cut.
 void QtHost::onReadyRead() {
   QTcpSocket* s = socket_;
-  char chunk[kReadChunk];
-  while (s->bytesAvailable() > 0) {
-    const qint64 room = kMaxBytesPerConnection - delivered_;
-    if (room <= 0) {
-      // Past the bound the rest of the reply is dropped with the connection.
-      s->abort();
-      return;
-    }
-    const qint64 n = s->read(chunk, std::min<qint64>(room, kReadChunk));
-    if (n <= 0) return;
-    delivered_ += n;
-    // The handler may close or reopen the socket; stop reading if it did.
-    if (game_ != nullptr) Winsock1_DataArrival(*game_, std::string_view(chunk, static_cast<std::size_t>(n)));
-    if (s->state() != QAbstractSocket::ConnectedState) return;
-  }
+  const QByteArray piece = s->read(kMaxBytesPerConnection - static_cast<qint64>(reply_.size()));
+  // Past the bound the rest of the reply is dropped with the connection.
+  if (s->bytesAvailable() > 0) s->abort();
+  if (piece.isEmpty()) return;
+  reply_.append(piece.constData(), static_cast<std::size_t>(piece.size()));
+  if (game_ != nullptr) Winsock1_DataArrival(*game_, reply_);
 }
 
 bool IsOpenableUrl(const std::string& url) {

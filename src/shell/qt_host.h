@@ -43,7 +43,7 @@ class QtHost final : public QObject, public Host {
   void startWindowMove() override;
 
   // Bytes handed to the game on the current connection.
-  qint64 bytesDelivered() const { return delivered_; }
+  qint64 bytesDelivered() const { return static_cast<qint64>(reply_.size()); }
 
  private:
   struct ActiveWait {
@@ -64,7 +64,7 @@ class QtHost final : public QObject, public Host {
   std::vector<ActiveWait> waits_;  // innermost last
   std::unordered_map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
   QTcpSocket* socket_ = nullptr;  // child of this, made on first use
-  qint64 delivered_ = 0;
+  std::string reply_;  // what the current connection has brought, up to the bound
 };
 
 // Only http and https addresses with a host and no user name or password.

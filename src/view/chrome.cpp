@@ -27,6 +27,9 @@ void ButtonMouseMove(Game& g, int, double x, double y) {
   button.Picture = inside ? kButtonPictures[I].over : kButtonPictures[I].normal;
 }
 
+int NextBackground(int n) { return n + 1 >= 7 ? 1 : n + 1; }
+std::string BackgroundPicture(int n) { return "bj/bj0" + std::to_string(n) + ".jpg"; }
+
 template <int T>
 void OnTab(Game& g, int) {
   ChooseTab(g, T);
@@ -64,8 +67,12 @@ void Picture1_Click(Game& g, int) {
 }
 
 void Picture2_Click(Game& g, int) {
-  g.BackgroundIndex = g.BackgroundIndex + 1 >= 7 ? 1 : g.BackgroundIndex + 1;
-  g.form.Form1.Picture = "bj/bj0" + std::to_string(g.BackgroundIndex) + ".jpg";
+  int next = NextBackground(g.BackgroundIndex);
+  // The window opens on the first background before any has been chosen; a click must never
+  // load the one on screen.
+  if (BackgroundPicture(next) == g.form.Form1.Picture) next = NextBackground(next);
+  g.BackgroundIndex = next;
+  g.form.Form1.Picture = BackgroundPicture(next);
 }
 
 void Picture3_Click(Game& g, int) {

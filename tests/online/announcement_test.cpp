@@ -50,6 +50,12 @@ TEST_F(ScoreReport, HostLineCarriesAPortOtherThan80AndNoLineBreaks) {
   EXPECT_NE(request.find("\r\nCookie: ASPSESSIONIDQSRTBDCA=AB\r\n\r\n"), std::string::npos);
 }
 
+TEST_F(ScoreReport, HostLineBracketsAnIPv6Address) {
+  game.settings.serverHost = "::1";
+  game.settings.serverPort = 8080;
+  EXPECT_NE(Report().find("\r\nHost: [::1]:8080\r\n"), std::string::npos);
+}
+
 TEST_F(ScoreReport, EmptyIdentifierGoesOutAsSixNinesAndStays) {
   game.InstallId.clear();
   EXPECT_NE(BodyOf(Report()).find("&jiqima=%39%39%39%39%39%39&"), std::string::npos);

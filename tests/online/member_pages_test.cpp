@@ -30,7 +30,7 @@ class MemberPages : public GameFixture {
 };
 
 TEST_F(MemberPages, StartUpShowsTheLocalPageWithASilentCountdown) {
-  EXPECT_EQ(Address(), "file:///opt/majiang/web/index.html");
+  EXPECT_EQ(Address(), "/opt/majiang/web/index.html");
   EXPECT_EQ(Navigations(), 1);
   EXPECT_EQ(game.online.ScoreViewShown, 0);
   EXPECT_EQ(Countdown(), "60");
@@ -41,10 +41,10 @@ TEST_F(MemberPages, StartUpShowsTheLocalPageWithASilentCountdown) {
 
 TEST_F(MemberPages, LocalAddressIsAbsolute) {
   const std::pair<const char*, std::string> kFolders[] = {
-      {"/opt/majiang/", "file:///opt/majiang/web/index.html"},
-      {"/opt/x/../majiang", "file:///opt/majiang/web/index.html"},
-      {"/", "file:///web/index.html"},
-      {".", "file://" + std::filesystem::current_path().generic_string() + "/web/index.html"},
+      {"/opt/majiang/", "/opt/majiang/web/index.html"},
+      {"/opt/x/../majiang", "/opt/majiang/web/index.html"},
+      {"/", "/web/index.html"},
+      {".", std::filesystem::current_path().generic_string() + "/web/index.html"},
   };
   for (const auto& [folder, address] : kFolders) {
     game.settings.dataDir = folder;

@@ -30,6 +30,7 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHostAndNoUserInfo) {
       {"http://example.com:80x/", false},
       {"http://example.com:/", false},
       {"http://[::1/", false},
+      {"http://[1234]/", false},  // brackets hold an IPv6 address only
       {"mailto:a@b.com", false},
   };
   for (const auto& [text, expected] : kCases) EXPECT_EQ(IsWebAddress(text), expected) << text;

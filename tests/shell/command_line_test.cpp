@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "core/settings.h"
+
 namespace {
 using Action = CommandLine::Action;
 
@@ -15,8 +19,10 @@ class CommandLineActionTest : public ::testing::TestWithParam<Case> {};
 TEST_P(CommandLineActionTest, ChoosesTheAction) {
   const Case& c = GetParam();
   const CommandLine parsed = ParseCommandLine(c.args);
-  EXPECT_EQ(parsed.action, c.action) << parsed.error;
-  EXPECT_EQ(parsed.error.empty(), c.action != Action::Error);
+  std::string args;
+  for (std::string_view arg : c.args) args += std::string(arg) + ' ';
+  EXPECT_EQ(parsed.action, c.action) << args << parsed.error;
+  EXPECT_EQ(parsed.error.empty(), c.action != Action::Error) << args;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,7 +41,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--show-hand", "11121314151617181931323334353"}, Action::Error},
                       Case{{"--show-hand", "11;rm -rf"}, Action::Error},
                       Case{{"--show-hand", "1111213141516171819313233334"}, Action::Run},
-                      Case{{"--screenshot", ""}, Action::Error}, Case{{"--frobnicate"}, Action::Error}));
+                      Case{{"--screenshot", ""}, Action::Error}, Case{{"--frobnicate"}, Action::Error},
+                      Case{{"--server", "127.0.0.1:8080"}, Action::Run},
+                      Case{{"--server", "news.example.org"}, Action::Run},
+                      Case{{"--server", "[::1]:8080"}, Action::Run}, Case{{"--server"}, Action::Error},
+                      Case{{"--server", ""}, Action::Error}, Case{{"--server", ":8080"}, Action::Error},
+                      Case{{"--server", "host:"}, Action::Error}, Case{{"--server", "host:0"}, Action::Error},
+                      Case{{"--server", "host:65536"}, Action::Error}, Case{{"--server", "host:80x"}, Action::Error},
+                      Case{{"--server", "host:-1"}, Action::Error}, Case{{"--server", "host:http"}, Action::Error},
+                      Case{{"--server", "::1"}, Action::Error}, Case{{"--server", "[::1"}, Action::Error},
+                      Case{{"--server", "[]:80"}, Action::Error}, Case{{"--server", "[1234]:80"}, Action::Error},
+                      Case{{"--server", "a b:80"}, Action::Error},
+                      Case{{"--server", "host/path"}, Action::Error}));
 
 TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   const CommandLine c = ParseCommandLine({"--data", "/srv/majiang", "--seed", "18446744073709551615", "--show-hand",
@@ -47,5 +64,31 @@ TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   EXPECT_EQ(c.tab, 2);
   EXPECT_EQ(c.screenshot, "/tmp/a.png");
   EXPECT_EQ(ParseCommandLine({"--selfplay", "2500"}).selfPlayHands, 2500);
+}
+
+// The server named on the command line wins over majiang.conf; without a port it is 80.
+TEST(CommandLineTest, ServerOverridesTheSettingsFile) {
+  const std::tuple<std::vector<std::string_view>, std::string, int> cases[] = {
+      {{"--server", "127.0.0.1:8080"}, "127.0.0.1", 8080},
+      {{"--server", "news.example.org"}, "news.example.org", 80},
+      {{"--server", "[::1]:65535"}, "::1", 65535},
+      {{}, "conf.example.org", 8000},
+  };
+  for (const auto& [args, host, port] : cases) {
+    Settings settings;
+    settings.serverHost = "conf.example.org";
+    settings.serverPort = 8000;
+    const CommandLine c = ParseCommandLine(args);
+    ASSERT_EQ(c.action, Action::Run) << c.error;
+    ApplyCommandLine(c, settings);
+    EXPECT_EQ(settings.serverHost, host);
+    EXPECT_EQ(settings.serverPort, port);
+  }
+}
+
+TEST(CommandLineTest, HelpListsEveryOption) {
+  for (const char* option : {"--data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay", "--server"}) {
+    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+  }
 }
 }  // namespace

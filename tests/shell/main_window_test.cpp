@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/game.h"
+#include "view/chrome_form.h"
 #include "shell/qt_host.h"
 #include "support/scripted_random.h"
 
@@ -61,6 +65,42 @@ TEST_F(MainWindowTest, EveryControlHasAWidgetExceptTheWindowItself) {
       EXPECT_EQ(window.renderer().widgetFor(*c), nullptr);
     } else {
       EXPECT_NE(window.renderer().widgetFor(*c), nullptr) << c->name;
+    }
+  }
+}
+
+// The pointer leaving across the right or bottom edge sits on the first pixel past the widget,
+// which in twips is exactly Width or Height: inside by the handlers' own rule. The hover
+// pictures and the raised hand tile stuck there until the leave was forwarded as a point outside.
+TEST_F(MainWindowTest, LeavingAcrossTheRightOrBottomEdgeEndsTheHover) {
+  struct Hover {
+    Control* control;
+    std::function<bool()> hovered;
+  };
+  ChromeForm& f = game.form;
+  Control& tile = game.form.Picture8[0];
+  const Hover hovers[] = {
+      {&f.Picture1, [&f] { return f.Picture1.Picture == "bj/xiaohua.jpg"; }},
+      {&f.Picture2, [&f] { return f.Picture2.Picture == "bj/huanhu.jpg"; }},
+      {&f.Picture3, [&f] { return f.Picture3.Picture == "bj/guanbi.jpg"; }},
+      {&tile, [&tile] { return tile.Top == 7920; }},
+  };
+  for (const Hover& h : hovers) {
+    QWidget& w = *window.renderer().widgetFor(*h.control);
+    for (const bool acrossRight : {true, false}) {
+      const QPoint centre(w.width() / 2, w.height() / 2);
+      QMouseEvent move(QEvent::MouseMove, QPointF(centre), w.mapToGlobal(QPointF(centre)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&w, &move);
+      window.syncFromForm();  // a raised tile moves up before the pointer leaves it
+      ASSERT_TRUE(h.hovered()) << h.control->name;
+
+      const QPoint edge = acrossRight ? QPoint(w.width(), centre.y()) : QPoint(centre.x(), w.height());
+      QCursor::setPos(w.mapToGlobal(edge));
+      ASSERT_EQ(w.mapFromGlobal(QCursor::pos()), edge);
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(&w, &leave);
+      EXPECT_FALSE(h.hovered()) << h.control->name << (acrossRight ? " across the right edge" : " across the bottom");
     }
   }
 }

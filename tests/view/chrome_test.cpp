@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pause.h"
+#include "storage/score_file.h"
 #include "support/game_fixture.h"
 #include "support/temp_work_dir.h"
 
@@ -42,9 +43,12 @@ TEST_F(Chrome, PanelsOpenAtTheirPlaceAndThePuzzleLoadsItsBackground) {
   EXPECT_FALSE(PuzzlePanelShown(game));
 }
 
-TEST_F(Chrome, SkinButtonCyclesTheSixBackgrounds) {
-  const char* expected[] = {"bj/bj01.jpg", "bj/bj02.jpg", "bj/bj03.jpg", "bj/bj04.jpg",
-                            "bj/bj05.jpg", "bj/bj06.jpg", "bj/bj01.jpg"};
+// The window opens on the first background; the first click used to load it again and show no
+// change.
+TEST_F(Chrome, EverySkinClickShowsTheNextOfTheSixBackgrounds) {
+  ASSERT_EQ(game.form.Form1.Picture, "bj/bj01.jpg");
+  const char* expected[] = {"bj/bj02.jpg", "bj/bj03.jpg", "bj/bj04.jpg", "bj/bj05.jpg",
+                            "bj/bj06.jpg", "bj/bj01.jpg", "bj/bj02.jpg"};
   for (const char* background : expected) {
     Picture2_Click(game, -1);
     EXPECT_EQ(game.form.Form1.Picture, background);
@@ -62,11 +66,22 @@ TEST_F(Chrome, OpacityBarLayersTheWindowForGood) {
   EXPECT_TRUE(game.form.Layered);  // stays layered at 255
 }
 
-// Typing in the box changes nothing now; it is what gets saved.
+// Typing in the box changes nothing now; it is what gets saved and applied at the next start.
 TEST_F(Chrome, TypedOpacityIsNotApplied) {
-  game.form.Text23.Caption = "60";
+  TempWorkDir folder;
+  Control& box = game.form.Text23;
+  box.Caption = "60";
+  if (box.onChange != nullptr) box.onChange(game);  // as the window does after every edit
+  host.advance(1000);  // the timers that always run have ticked
   EXPECT_FALSE(game.form.Layered);
   EXPECT_EQ(game.form.Form1.Value, 255);
+  EXPECT_EQ(game.form.HScroll1.Value, 255);
+
+  ASSERT_TRUE(SaveScoreFile(game, true));
+  Game next(random, host);
+  LoadScoreFile(next);
+  EXPECT_TRUE(next.form.Layered);
+  EXPECT_EQ(next.form.Form1.Value, 60);
 }
 
 TEST_F(Chrome, SpeedBarFeedsThePause) {
@@ -78,14 +93,25 @@ TEST_F(Chrome, SpeedBarFeedsThePause) {
   EXPECT_EQ(host.now(), 600);
 }
 
+// Inside runs from 0 to the width and height, edges included; one twip past any edge is outside.
 TEST_F(Chrome, HoverPicturesFollowThePointerForEachButton) {
   Control* buttons[] = {&game.form.Picture1, &game.form.Picture2, &game.form.Picture3};
   for (Control* button : buttons) {
+    const double w = button->Width, h = button->Height;
     const std::string normal = button->Picture;
-    button->onMouseMove(game, -1, button->Width / 2, button->Height / 2);
-    EXPECT_NE(button->Picture, normal);
-    button->onMouseMove(game, -1, button->Width / 2, button->Height + 1);  // out across the bottom edge
-    EXPECT_EQ(button->Picture, normal);
+    button->onMouseMove(game, -1, w / 2, h / 2);
+    const std::string over = button->Picture;
+    ASSERT_NE(over, normal) << button->name;
+    const struct {
+      double x, y;
+      bool inside;
+    } points[] = {{0, 0, true},          {w, h, true},          {w, 0, true},      {0, h, true},
+                  {w + 1, h / 2, false}, {w / 2, h + 1, false}, {-1, h / 2, false}, {w / 2, -1, false}};
+    for (const auto& p : points) {
+      button->onMouseMove(game, -1, w / 2, h / 2);
+      button->onMouseMove(game, -1, p.x, p.y);
+      EXPECT_EQ(button->Picture, p.inside ? over : normal) << button->name << " at " << p.x << ", " << p.y;
+    }
   }
 }
 

@@ -4,22 +4,40 @@
 
 #include <QCoreApplication>
 #include <QPluginLoader>
+#include <iostream>
 
 #include "shell/browser_pane.h"
 
 namespace {
 BrowserPaneFactory* Factory() {
   static BrowserPaneFactory* const factory = [] {
-    // The engine's sandbox refuses to start as root; it must be switched off before it loads.
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-      qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
-    QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/majiang_browser"));
-    return qobject_cast<BrowserPaneFactory*>(loader.instance());
+    BrowserPaneFactory* loaded =
+        LoadBrowserPlugin(QCoreApplication::applicationDirPath() + QStringLiteral("/majiang_browser"), std::cerr);
+    // The engine reads the switch when its first page is made, after the plugin has loaded.
+    if (loaded != nullptr) PrepareBrowserSandbox(::geteuid() == 0, std::cerr);
+    return loaded;
   }();
   return factory;
 }
 }  // namespace
+
+BrowserPaneFactory* LoadBrowserPlugin(const QString& path, std::ostream& warnings) {
+  QPluginLoader loader(path);
+  auto* factory = qobject_cast<BrowserPaneFactory*>(loader.instance());
+  if (factory == nullptr) {
+    const QString reason = loader.errorString().simplified();
+    warnings << "majiang: the browser plugin " << path.toStdString() << " is missing or does not load ("
+             << reason.toStdString() << "); the member page shows only its address\n";
+  }
+  return factory;
+}
+
+void PrepareBrowserSandbox(bool runningAsRoot, std::ostream& warnings) {
+  if (!runningAsRoot) return;
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  warnings << "majiang: running as root, so the member page's browser runs without its sandbox;"
+              " run the game as a normal user to keep it\n";
+}
 
 BrowserPane* LoadBrowserPane(QWidget* parent, QWidget** widget) {
   BrowserPaneFactory* factory = Factory();

@@ -42,7 +42,7 @@ WebPane::WebPane(QWidget* parent) : QWebEngineView(parent), profile_(new QWebEng
 // The page must go before the profile it was made from.
 WebPane::~WebPane() { delete page(); }
 
-void WebPane::navigate(const QString& url) { setUrl(QUrl(url, QUrl::TolerantMode)); }
+void WebPane::navigate(const QUrl& url) { setUrl(url); }
 
 QWebEngineView* WebPane::createWindow(QWebEnginePage::WebWindowType) { return nullptr; }
 

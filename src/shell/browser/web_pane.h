@@ -12,7 +12,7 @@ class WebPane final : public QWebEngineView, public BrowserPane {
  public:
   explicit WebPane(QWidget* parent);
   ~WebPane() override;
-  void navigate(const QString& url) override;
+  void navigate(const QUrl& url) override;
 
  protected:
   QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
