@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/inline_string.h"
+#include "core/seat_hand.h"
 #include "core/tiles.h"
 
 // What the table waits for from the player; a control acts only when the table waits for it.
@@ -26,7 +27,7 @@ inline constexpr int kKongCountCell = 5;
 // The mahjong table's shared state.
 struct TableState {
   WallSlots Wall{};
-  std::array<HandString, 4> Hand{};
+  std::array<SeatHand, 4> Hand{};
   TileCode LastDiscard = "00";
   int LastDiscarder = 0;
   int DiscardCount = 0;

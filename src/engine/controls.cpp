@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
-#include "core/sort.h"
 #include "engine/draws.h"
 #include "engine/offers.h"
 #include "rules/discard_choice.h"
@@ -79,7 +78,7 @@ void Discard(Game& g, int i) {
   WithdrawOffer(g, PlayerPrompt::None);
   g.LastDiscard = TileAt(g.Hand[0], i);
   TakeTileOut(g.Hand[0], i);
-  g.Hand[0] = PaiXu(g.Hand[0]);
+  g.Hand[0].sort();
   g.LastDiscarder = 0;
   ++g.DiscardCount;
   ChuPaiV(g, g.LastDiscard);
@@ -91,10 +90,8 @@ bool Offered(const Game& g, PlayerPrompt prompt, const Control& button) {
 }
 
 bool WinsOnTheDiscard(const Game& g) {
-  HandString withDiscard = g.Hand[0];
-  withDiscard.append(g.LastDiscard);
   const int d = g.LastDiscarder;
-  return d >= 1 && d <= 3 && IsWaiting(g.Hand[0].size()) && HuPaiF(PaiXu(withDiscard)) > 0;
+  return d >= 1 && d <= 3 && IsWaiting(g.Hand[0].size()) && HuPaiFWith(g.Hand[0], g.LastDiscard) > 0;
 }
 
 bool WinsBySelfDraw(const Game& g) { return DueToDiscard(g) && HuPaiF(g.Hand[0]) > 0; }

@@ -21,16 +21,16 @@ void HideAll(Area area) {
 }
 
 void DealHands(Game& g) {
-  auto deal = [&g](int seat, int first, int last) {
-    for (int slot = first; slot <= last; ++slot) g.Hand[static_cast<std::size_t>(seat)].append(g.Wall[static_cast<std::size_t>(slot)]);
+  std::array<HandString, 4> dealt{};
+  auto deal = [&](int seat, int first, int last) {
+    for (int slot = first; slot <= last; ++slot) dealt[static_cast<std::size_t>(seat)].append(g.Wall[static_cast<std::size_t>(slot)]);
   };
-  for (HandString& hand : g.Hand) hand.clear();
   deal(0, 0, 12);
   deal(1, 14, 26);
   deal(2, 27, 39);
   deal(3, 40, 51);
   deal(3, 13, 13);
-  for (HandString& hand : g.Hand) hand = PaiXu(hand);
+  for (std::size_t seat = 0; seat < 4; ++seat) g.Hand[seat] = PaiXu(dealt[seat]);
 }
 
 // Top and Left per seat. The bottom and right places sit just inside the window: further out

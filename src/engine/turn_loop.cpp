@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
-#include "core/sort.h"
 #include "engine/claim_order.h"
 #include "engine/controls.h"
 #include "engine/draws.h"
@@ -20,12 +19,12 @@ bool Over(const Game& g) { return g.HandOver == 1 || g.host.quitting(); }
 enum class ClaimOutcome { HandOver, Claimed, NoClaim };
 
 bool WinsOnDiscard(Game& g, int seat) {
-  const HandString& hand = g.Hand[static_cast<std::size_t>(seat)];
-  return MayCompleteWith(hand, g.LastDiscard) && CountedHuPaiF(g, WithTileSorted(hand, g.LastDiscard)) > 0;
+  const SeatHand& hand = g.Hand[static_cast<std::size_t>(seat)];
+  return MayCompleteWith(hand, g.LastDiscard) && CountedHuPaiFWith(g, hand, g.LastDiscard) > 0;
 }
 
 bool Qualifies(Game& g, ClaimStage stage, int seat) {
-  const HandString& hand = g.Hand[static_cast<std::size_t>(seat)];
+  const SeatHand& hand = g.Hand[static_cast<std::size_t>(seat)];
   switch (stage) {
     case ClaimStage::Win: return WinsOnDiscard(g, seat);
     case ClaimStage::Kong: return HoldsCopies(hand, g.LastDiscard, 3);

@@ -11,7 +11,7 @@
 #include "view/meld_view.h"
 
 namespace {
-HandString& HandOf(Game& g, int s) { return g.Hand[static_cast<std::size_t>(s)]; }
+SeatHand& HandOf(Game& g, int s) { return g.Hand[static_cast<std::size_t>(s)]; }
 
 void ComputerPong(Game& g, int s) {
   g.host.playSound("sound/碰.wav");

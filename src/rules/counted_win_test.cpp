@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "core/seat_hand.h"
 #include "rules/win_test.h"
 
 int CountedHuPaiF(Game& g, std::string_view Ps) {
@@ -14,4 +15,14 @@ bool MayCompleteWith(std::string_view hand, std::string_view tile) {
     if (gap >= -2 && gap <= 2) return true;
   }
   return false;
+}
+
+int CountedHuPaiF(Game& g, const SeatHand& hand) {
+  ++g.stats.winTests;
+  return HuPaiF(hand);
+}
+
+int CountedHuPaiFWith(Game& g, const SeatHand& hand, std::string_view tile) {
+  ++g.stats.winTests;
+  return HuPaiFWith(hand, tile);
 }

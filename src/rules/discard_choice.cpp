@@ -1,9 +1,12 @@
 #include "rules/discard_choice.h"
 
+#include <bit>
+
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
 #include "core/random.h"
+#include "core/seat_hand.h"
 #include "core/tiles.h"
 #include "view/discard_view.h"
 
@@ -24,8 +27,25 @@ int chupai(std::string_view Sa, Random& random) {
   return 1;
 }
 
+// The same rules on the held-tile masks: a tile stands apart when it is single and no tile lies
+// within two ranks of it.
+int chupai(const SeatHand& hand, Random& random) {
+  const int n = TileCount(hand);
+  if (!hand.ordered() || n <= 2) return chupai(hand.view(), random);
+  const std::uint64_t held = hand.held();
+  const std::uint64_t single = held & ~hand.pairs();
+  const std::uint64_t closeAbove = held >> 1 | held >> 2;
+  const std::uint64_t closeBelow = held << 1 | held << 2;
+  const int lowest = std::countr_zero(held);
+  if (((single & ~closeAbove) >> lowest & 1U) != 0) return 1;
+  if ((single >> (63 - std::countl_zero(held)) & 1U) != 0) return n;
+  // Neither end tile stands apart now, so the lowest tile apart is one between them.
+  const std::uint64_t apart = single & ~closeAbove & ~closeBelow;
+  return apart == 0 ? 1 : hand.tilesBelow(CountedTileOf(std::countr_zero(apart))) + 1;
+}
+
 void ComputerDiscard(Game& g, int s) {
-  HandString& hand = g.Hand[static_cast<std::size_t>(s)];
+  SeatHand& hand = g.Hand[static_cast<std::size_t>(s)];
   const int p = chupai(hand, g.random);
   g.LastDiscarder = s;
   g.LastDiscard = TileAt(hand, p);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/game.h"
-#include "core/sort.h"
 #include "core/tiles.h"
 #include "engine/offers.h"
 #include "rules/win_test.h"
@@ -47,9 +46,7 @@ void DiscardWinCheck(Game& g) {
   // Every result is taken before any is acted on.
   std::array<int, 4> wins{};
   for (std::size_t s = 0; s < 4; ++s) {
-    HandString withDiscard = g.Hand[s];
-    withDiscard.append(g.LastDiscard);
-    if (IsWaiting(g.Hand[s].size())) wins[s] = CountedHuPaiF(g, PaiXu(withDiscard));
+    if (IsWaiting(g.Hand[s].size())) wins[s] = CountedHuPaiFWith(g, g.Hand[s], g.LastDiscard);
   }
   for (int s : DiscardWinOrder(g.LastDiscarder)) {
     if (s < 0 || g.HandOver == 1 || wins[static_cast<std::size_t>(s)] <= 0) continue;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/tile_neighbours.h"
 #include "core/tiles.h"
 
 #if defined(__SSE2__)
@@ -16,12 +17,7 @@
 // test that every draw and discard runs.
 namespace ordered_tiles {
 
-// Bit i stands for tiles i and i + 1 (counted from 0): in `equal` when their codes are the same,
-// in `next` when the second is one rank higher in the same suit. Any other pair is apart.
-struct Neighbours {
-  std::uint32_t equal = 0;
-  std::uint32_t next = 0;
-};
+using Neighbours = TileNeighbours;
 
 inline constexpr std::uint32_t LowBits(int n) { return (std::uint32_t{1} << n) - 1; }
 

@@ -26,7 +26,7 @@ int MeldCellOf(const Game& g, int f, std::string_view code) {
 
 // Asked after every draw: looks for each meld's tile in the hand rather than each tile in the melds.
 bool HoldsPongTile(const Game& g, int f) {
-  const std::string_view hand = g.Hand[static_cast<std::size_t>(f)];
+  const SeatHand& hand = g.Hand[static_cast<std::size_t>(f)];
   const auto& row = g.MeldRow[static_cast<std::size_t>(f)];
   const int melds = std::min(MeldCount(g, f), 4);
   for (int m = 1; m <= melds; ++m) {
@@ -71,14 +71,14 @@ void AddedKong(Game& g, int f) {
 }  // namespace
 
 int IfGangPai1(const Game& g, int f) {
-  const std::string_view hand = g.Hand[static_cast<std::size_t>(f)];
+  const SeatHand& hand = g.Hand[static_cast<std::size_t>(f)];
   if (!IsDueToDiscard(hand.size())) return 0;
   if (FindFourOfAKind(hand) > 0) return 1;
   return HoldsPongTile(g, f) ? 1 : 0;
 }
 
 void GangPai1(Game& g, int f) {
-  const std::string_view hand = g.Hand[static_cast<std::size_t>(f)];
+  const SeatHand& hand = g.Hand[static_cast<std::size_t>(f)];
   if (const int k = FindFourOfAKind(hand); k > 0) {
     ConcealedKong(g, f, kTileKinds[static_cast<std::size_t>(k - 1)]);
     return;

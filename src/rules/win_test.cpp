@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/seat_hand.h"
+#include "core/sort.h"
 #include "core/tiles.h"
 #include "rules/ordered_tiles.h"
 #include "rules/win_steps.h"
@@ -56,7 +58,25 @@ AnyTiles ReadAnyTiles(std::string_view Ps, int count) {
   return win_steps::AnyPairCompletes(hand, count, bridge, [](int) { return true; }) ? 1 : 0;
 }
 
+int OrderedVerdict(TileNeighbours neighbours, std::size_t length) {
+  if (!IsDueToDiscard(length)) return 0;
+  if (length == 4) return static_cast<int>(neighbours.equal & 1U);
+  return win_verdicts::Complete(neighbours, static_cast<int>(length / 2)) ? 1 : 0;
+}
+
 }  // namespace
+
+int HuPaiF(const SeatHand& hand) {
+  return hand.ordered() ? OrderedVerdict(hand.neighbours(), hand.size()) : HuPaiF(hand.view());
+}
+
+int HuPaiFWith(const SeatHand& hand, std::string_view tile) {
+  const CountedTile counted = ReadCountedTile(tile);
+  if (!hand.ordered() || counted.value == 0 || hand.size() + 2 > HandString::capacity()) {
+    return HuPaiF(WithTileSorted(hand, tile));
+  }
+  return OrderedVerdict(hand.neighboursWith(counted), hand.size() + 2);
+}
 
 int HuPaiF(std::string_view Ps) {
   if (!IsDueToDiscard(Ps.size())) return 0;

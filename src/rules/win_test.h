@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
+
+#include "core/seat_hand.h"
+#include "core/tiles.h"
 
 class Game;
 
@@ -12,3 +16,18 @@ int CountedHuPaiF(Game& g, std::string_view Ps);
 // False when no tile of the hand is within two ranks of the tile (or equal to it): the tile
 // then fits in no pair, triplet or run, and HuPaiF of the hand with it is 0 for certain.
 bool MayCompleteWith(std::string_view hand, std::string_view tile);
+
+// The same on a seat's hand, read from the relations kept beside an ordered hand; the hand with
+// the tile is HuPaiF(WithTileSorted(hand, tile)) without building the string.
+int HuPaiF(const SeatHand& hand);
+int HuPaiFWith(const SeatHand& hand, std::string_view tile);
+int CountedHuPaiF(Game& g, const SeatHand& hand);
+int CountedHuPaiFWith(Game& g, const SeatHand& hand, std::string_view tile);
+// Asked of every seat on every discard: a mask of the held tiles' values within two ranks.
+inline bool MayCompleteWith(const SeatHand& hand, std::string_view tile) {
+  if (!hand.ordered() || tile.size() != 2) return MayCompleteWith(hand.view(), tile);
+  const int value = TileValue(tile[0], tile[1]);
+  // Real tiles are worth 11 to 59.
+  if (value > 61) return false;
+  return (hand.held() & (std::uint64_t{0x1F} << value >> 2)) != 0;
+}

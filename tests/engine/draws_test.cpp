@@ -26,11 +26,10 @@ class Draws : public GameFixture {
     game.Wall[108] = TileCode{};
     const int first[4] = {0, 14, 27, 40};
     for (int seat = 0; seat < 4; ++seat) {
-      HandString& hand = game.Hand[static_cast<std::size_t>(seat)];
-      hand.clear();
+      HandString hand;
       for (int i = 0; i < (seat == 3 ? 12 : 13); ++i) hand.append(game.Wall[static_cast<std::size_t>(first[seat] + i)]);
       if (seat == 3) hand.append(game.Wall[13]);
-      hand = PaiXu(hand);
+      game.Hand[static_cast<std::size_t>(seat)] = PaiXu(hand);
     }
     game.WallPos = 52;
     game.WallLeft = 56;
@@ -92,7 +91,7 @@ TEST_F(Draws, OrdinaryDrawTakesTheNextSlotAndKeepsTheHandSorted) {
   EXPECT_EQ(game.Drawer, 2);
   EXPECT_EQ(game.LastDrawn.view(), "11");
   EXPECT_EQ(game.Hand[2].size(), 28U);
-  EXPECT_EQ(PaiXu(game.Hand[2]), game.Hand[2]);
+  EXPECT_EQ(PaiXu(game.Hand[2]).view(), game.Hand[2].view());
   EXPECT_EQ(game.Wall[52].view(), "11");  // ordinary draws leave no mark; the view hides the picture
 }
 
@@ -205,7 +204,7 @@ class TileAccounting : public Draws, public ::testing::WithParamInterface<unsign
       const TileCode& t = game.Wall[static_cast<std::size_t>(slot)];
       if (!t.empty() && t.view() != "99") ++count[t.str()];
     }
-    for (const HandString& hand : game.Hand) {
+    for (const SeatHand& hand : game.Hand) {
       for (int i = 1; i <= TileCount(hand); ++i) ++count[std::string(TileAt(hand, i))];
     }
     for (const TileCode& t : setAside) ++count[t.str()];
@@ -222,14 +221,14 @@ TEST_P(TileAccounting, DrawsAndKongsAccountForAllTilesAfterEveryDraw) {
   Deal(tiles);
   std::vector<TileCode> setAside;
   auto setAsideTile = [&](int seat) {
-    HandString& hand = game.Hand[static_cast<std::size_t>(seat)];
+    SeatHand& hand = game.Hand[static_cast<std::size_t>(seat)];
     const int i = 1 + static_cast<int>(choice() % static_cast<unsigned>(TileCount(hand)));
     setAside.emplace_back(TileAt(hand, i));
     TakeTileOut(hand, i);
   };
   for (int turn = 0; turn < 200 && game.HandOver == 0; ++turn) {
     const int seat = static_cast<int>(choice() % 4);
-    const HandString& hand = game.Hand[static_cast<std::size_t>(seat)];
+    const SeatHand& hand = game.Hand[static_cast<std::size_t>(seat)];
     if (TileCount(hand) >= 3 && choice() % 5 < 2) {
       for (int i = 0; i < 3; ++i) setAsideTile(seat);
       GangMoPai(game, seat);

@@ -53,7 +53,7 @@ TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
   EXPECT_LE(game.form.Image12.Top + game.form.Image12.Height, Form::kClientHeight);
   EXPECT_EQ(game.WallPos, 52);
   EXPECT_EQ(game.WallLeft, 56);
-  for (const HandString& hand : game.Hand) {
+  for (const SeatHand& hand : game.Hand) {
     EXPECT_EQ(TileCount(hand), 13);
     EXPECT_EQ(PaiXu(hand).view(), hand.view());
   }

@@ -19,7 +19,7 @@ class PengPaiTest : public RulesTable {
 
 // Two-tile hands left after a pong discard their second tile (the scripted random gives 0).
 TEST_F(PengPaiTest, PongChainPassesEachDiscardToTheNextSeat) {
-  game.Hand = {"12125959", "15153333", "33335559", "11125959"};
+  SetHands({"12125959", "15153333", "33335559", "11125959"});
   game.LastDiscard = "15";
   game.LastDiscarder = 0;
   PengPai(game);
@@ -36,7 +36,7 @@ TEST_F(PengPaiTest, PongChainPassesEachDiscardToTheNextSeat) {
 }
 
 TEST_F(PengPaiTest, LaterSeatIsTestedAgainstTheNewDiscardOnly) {
-  game.Hand = {"", "15153333", "15155559", ""};
+  SetHands({"", "15153333", "15155559", ""});
   game.LastDiscard = "15";
   game.LastDiscarder = 0;
   PengPai(game);
@@ -46,7 +46,7 @@ TEST_F(PengPaiTest, LaterSeatIsTestedAgainstTheNewDiscardOnly) {
 }
 
 TEST_F(PengPaiTest, HumanIsOfferedTheLastDiscardAfterTheComputerSeats) {
-  game.Hand = {"1133335559", "15153333", "", "1112131955"};
+  SetHands({"1133335559", "15153333", "", "1112131955"});
   game.LastDiscard = "15";
   game.LastDiscarder = 2;
   PengPai(game);
@@ -63,7 +63,7 @@ TEST_F(PengPaiTest, CodesThatStraddleTwoTilesAreNoPair) {
   } cases[] = {{"13131559", 0}, {"1313153131", 1}};
   for (const auto& c : cases) {
     game.MeldRow[1] = {};
-    game.Hand = {"", c.hand, "", ""};
+    SetHands({"", c.hand, "", ""});
     game.LastDiscard = "31";
     game.LastDiscarder = 0;
     PengPai(game);

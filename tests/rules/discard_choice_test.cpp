@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 
 #include "core/pause.h"
+#include "core/seat_hand.h"
+#include "core/sort.h"
+#include "core/wall.h"
 #include "support/game_fixture.h"
 #include "support/scripted_random.h"
 
@@ -37,6 +43,22 @@ TEST(chupai, ChoosesTheTileTheRulesPick) {
   for (const ChoiceCase& c : kChoiceCases) {
     ScriptedRandom random;
     EXPECT_EQ(chupai(c.hand, random), c.expected) << c.hand << ": " << c.why;
+    EXPECT_EQ(chupai(SeatHand(c.hand), random), c.expected) << "from the counts " << c.hand << ": " << c.why;
+  }
+}
+
+// The seats choose from their counts; every hand a wall deals must get the string's choice.
+TEST(chupai, FromASeatsCountsChoosesAsFromItsString) {
+  std::mt19937 rng(31);
+  std::array<TileCode, 108> wall = FreshTileSet();
+  for (int round = 0; round < 20000; ++round) {
+    std::shuffle(wall.begin(), wall.end(), rng);
+    HandString hand;
+    const int tiles = 1 + static_cast<int>(rng() % 14);
+    for (int i = 0; i < tiles; ++i) hand.append(wall[static_cast<std::size_t>(i)]);
+    hand = PaiXu(hand);
+    ScriptedRandom random({0.7F, 0.7F});
+    ASSERT_EQ(chupai(SeatHand(hand), random), chupai(hand, random)) << hand.view();
   }
 }
 

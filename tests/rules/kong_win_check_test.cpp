@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HuPai1Test, ::testing::ValuesIn(kCases),
 class HuPai1Fixture : public RulesTable {};
 
 TEST_F(HuPai1Fixture, HumanSelfDrawIsOfferedAndTheCheckGoesOn) {
-  game.Hand = {"1112131415161717191919", "1113151719", "1113151719", "1113151719"};
+  SetHands({"1112131415161717191919", "1113151719", "1113151719", "1113151719"});
   game.Drawer = 0;
   HuPai1(game);
   EXPECT_TRUE(HumanOfferedWin());
@@ -73,7 +73,7 @@ TEST_F(HuPai1Fixture, HumanSelfDrawIsOfferedAndTheCheckGoesOn) {
 }
 
 TEST_F(HuPai1Fixture, TakesEveryDiscardResultBeforeActing) {
-  game.Hand = {"11121315", "11121315", "15313233", "15555657"};
+  SetHands({"11121315", "11121315", "15313233", "15555657"});
   game.LastDiscard = "15";
   game.LastDiscarder = 3;
   HuPai1(game);

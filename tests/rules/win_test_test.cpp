@@ -9,7 +9,9 @@
 #include <iostream>
 #include <string>
 
+#include "core/hand_ops.h"
 #include "core/random.h"
+#include "core/seat_hand.h"
 #include "core/sort.h"
 #include "rules/sample_hands.h"
 #include "rules/win_oracles.h"
@@ -191,5 +193,41 @@ TEST(MayCompleteWith, NeverSkipsAWinningTile) {
   EXPECT_FALSE(MayCompleteWith("11121314151617", "59"));
   EXPECT_TRUE(MayCompleteWith("111213141516175757", "59"));
   EXPECT_TRUE(MayCompleteWith("19", "19"));
+}
+}  // namespace
+
+namespace {
+// Every verdict read from a seat's counts, after any run of draws, discards and claims, is the
+// verdict of its string.
+TEST(HuPaiF, ReadFromASeatsCountsGivesTheStringsVerdict) {
+  Pcg32Random random(17);
+  const std::string_view oddTiles[] = {"00", "99", "1", "5x"};
+  for (int round = 0; round < 4000; ++round) {
+    const HandString wall = WallHand(random);
+    SeatHand seat(PaiXu(std::string_view(wall).substr(0, 26)));
+    for (int turn = 0; turn < 12 && seat.size() >= 2; ++turn) {
+      const std::string hand(seat.view());
+      ASSERT_EQ(HuPaiF(seat), HuPaiF(hand)) << hand;
+      for (std::string_view tile : kTileKinds) {
+        ASSERT_EQ(HuPaiFWith(seat, tile), HuPaiF(WithTileSorted(hand, tile))) << hand << " + " << tile;
+        ASSERT_EQ(MayCompleteWith(seat, tile), MayCompleteWith(hand, tile)) << hand << " + " << tile;
+      }
+      for (std::string_view tile : oddTiles) {
+        ASSERT_EQ(HuPaiFWith(seat, tile), HuPaiF(WithTileSorted(hand, tile))) << hand << " + " << tile;
+        ASSERT_EQ(MayCompleteWith(seat, tile), MayCompleteWith(hand, tile)) << hand << " + " << tile;
+      }
+      // A pong or a kong of the tile when the seat can claim it, else a draw; then a discard.
+      const HandString tile = kTileKinds[random.NextU32() % kTileKinds.size()];
+      const unsigned claim = random.NextU32() % 4;
+      if (claim == 0 && HoldsCopies(seat.view(), tile, 2)) {
+        RemoveCopies(seat, tile, 2);
+      } else {
+        if (claim == 1 && HoldsCopies(seat.view(), tile, 3)) RemoveCopies(seat, tile, 3);
+        AddTile(seat, tile);
+        ASSERT_EQ(HuPaiF(seat), HuPaiF(seat.view())) << hand << " drew " << tile.view();
+      }
+      TakeTileOut(seat, 1 + static_cast<int>(random.NextU32() % static_cast<unsigned>(TileCount(seat))));
+    }
+  }
 }
 }  // namespace

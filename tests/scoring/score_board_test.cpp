@@ -20,8 +20,7 @@ class ScoreBoard : public GameFixture {
 };
 
 TEST_F(ScoreBoard, MarkerFramesTheFirstCopyOfTheDrawnTile) {
-  game.Hand[0] = "11121313133132333435363738395555";
-  game.Hand[0].resize(28);
+  game.Hand[0] = std::string_view("11121313133132333435363738395555").substr(0, 28);
   game.LastDrawn = "13";
   Timer4_Timer(game);
   ExpectMarkerAt(2);

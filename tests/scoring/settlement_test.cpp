@@ -15,7 +15,7 @@ namespace {
 class Settlement : public GameFixture {
  protected:
   Settlement() {
-    game.Hand = {"1112131415161718193132", "3132333435363738393132", "5152535455565758595152", "1213"};
+    SetHands({"1112131415161718193132", "3132333435363738393132", "5152535455565758595152", "1213"});
     game.LastDiscard = "35";
     game.LastDrawn = "57";
     game.DiscardCount = 23;

@@ -19,7 +19,7 @@ std::string TileHeldTwice(const Game& g) {
     const int code = (tile[0] - '0') * 10 + (tile[1] - '0');
     if (code >= 0 && code < 100) count[static_cast<std::size_t>(code)] += n;
   };
-  for (const HandString& hand : g.Hand) {
+  for (const SeatHand& hand : g.Hand) {
     for (int i = 1; i <= TileCount(hand); ++i) add(TileAt(hand, i), 1);
   }
   for (int slot = g.WallPos; slot < 108; ++slot) {
@@ -49,7 +49,7 @@ std::string HandSizeAgainstMelds(const Game& g) {
 
 std::string TwoSeatsDueToDiscard(const Game& g) {
   int due = 0;
-  for (const HandString& hand : g.Hand) due += IsDueToDiscard(hand.size()) ? 1 : 0;
+  for (const SeatHand& hand : g.Hand) due += IsDueToDiscard(hand.size()) ? 1 : 0;
   return due > 1 ? std::to_string(due) + " seats due to discard at once" : std::string{};
 }
 
@@ -59,13 +59,13 @@ std::string SettlementOfALosingHand(const Game& g) {
   for (int w = 0; w < 4; ++w) {
     const int value = v[static_cast<std::size_t>(w)];
     if (value <= 0) continue;
-    const HandString& hand = g.Hand[static_cast<std::size_t>(w)];
+    const SeatHand& hand = g.Hand[static_cast<std::size_t>(w)];
     if (value >= 6) {
-      if (!IsDueToDiscard(hand.size()) || HuPaiF(hand) != 1) return Seat(w) + " paid a self-draw on " + std::string(hand.view());
+      if (!IsDueToDiscard(hand.size()) || HuPaiF(hand.view()) != 1) return Seat(w) + " paid a self-draw on " + std::string(hand.view());
       return {};
     }
     const int d = g.LastDiscarder;
-    HandString withDiscard = hand;
+    HandString withDiscard = hand.tiles();  // the string routines, apart from the counts
     withDiscard.append(g.LastDiscard);
     if (d == w || v[static_cast<std::size_t>(d)] != -value) return Seat(w) + " paid by a seat that did not discard";
     if (!IsWaiting(hand.size()) || HuPaiF(PaiXu(withDiscard)) != 1) {

@@ -1,0 +1,102 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/inline_string.h"
+#include "core/tile_neighbours.h"
+
+// A real tile (suit 1, 3 or 5, rank 1 to 9) and its place in a hand's counts; value 0 for any
+// other code.
+struct CountedTile {
+  int value = 0;        // the code read as a number, 11 to 59
+  std::size_t suit = 0;  // 0 to 2
+  int shift = 0;        // of the rank's field in its suit's word
+};
+
+inline CountedTile ReadCountedTile(const char* code) {
+  const unsigned suit = static_cast<unsigned>(static_cast<unsigned char>(code[0]) - '1');
+  const unsigned rank = static_cast<unsigned>(static_cast<unsigned char>(code[1]) - '1');
+  if (suit > 4 || suit % 2 != 0 || rank > 8) return {};
+  return {static_cast<int>(10 * suit + rank + 11), suit / 2, static_cast<int>(7 * rank)};
+}
+inline CountedTile ReadCountedTile(std::string_view code) {
+  return code.size() == 2 ? ReadCountedTile(code.data()) : CountedTile{};
+}
+// The real tile of a value 11 to 59.
+inline CountedTile CountedTileOf(int value) {
+  return {value, static_cast<std::size_t>(value / 20), 7 * (value % 20 - 11)};
+}
+
+// A seat's concealed tiles: the hand string the rules read, with the count of each tile and the
+// relation of each tile to the next kept beside it and updated with it, so that claims and win
+// checks on every discard read counts instead of scanning the string.
+//
+// The counts describe an ordered hand: every tile real and the tiles ascending, which is every
+// hand in play. Any other string (a test's, a shown hand's) is held as it is and left to the
+// string routines.
+class SeatHand {
+ public:
+  SeatHand() = default;
+  explicit SeatHand(std::string_view tiles) { assign(tiles); }
+  SeatHand& operator=(std::string_view tiles) {
+    assign(tiles);
+    return *this;
+  }
+
+  void assign(std::string_view tiles);
+  void clear() { assign({}); }
+  // The string operations of the hand, with the effect of AddTile, TakeTileOut and RemoveCopies
+  // on the string (core/hand_ops.h).
+  void add(std::string_view code);
+  void takeOut(int i);  // i counts from 1
+  void removeCopies(std::string_view code, int n);
+  // Sorts a hand that is out of order, as PaiXu would; an ordered hand is already sorted.
+  void sort();
+
+  const HandString& tiles() const { return tiles_; }
+  std::string_view view() const { return tiles_.view(); }
+  operator std::string_view() const { return tiles_.view(); }  // NOLINT: read like its string
+  std::size_t size() const { return tiles_.size(); }
+  bool empty() const { return tiles_.empty(); }
+  char operator[](std::size_t i) const { return tiles_[i]; }
+  friend bool operator==(const SeatHand& a, std::string_view b) { return a.view() == b; }
+
+  bool ordered() const { return ordered_; }
+  // For an ordered hand only:
+  int copies(const CountedTile& tile) const {
+    return tile.value == 0 ? 0 : static_cast<int>(suits_[tile.suit] >> tile.shift & kRankMask);
+  }
+  std::uint64_t held() const { return held_; }    // bit v: a tile of value v is held
+  std::uint64_t pairs() const { return pairs_; }  // bit v: two or more of them
+  std::uint64_t fours() const { return fours_; }  // bit v: four or more of them
+  // How many tiles lie below the tile, which is its place (from 0) once sorted in.
+  int tilesBelow(const CountedTile& tile) const {
+    int below = Total(suits_[tile.suit] & ((std::uint64_t{1} << tile.shift) - 1));
+    for (std::size_t lower = 0; lower < tile.suit; ++lower) below += Total(suits_[lower]);
+    return below;
+  }
+  TileNeighbours neighbours() const { return neighbours_; }
+  // The neighbours once the (real) tile is sorted in.
+  TileNeighbours neighboursWith(const CountedTile& tile) const { return neighboursWith(tile, tilesBelow(tile)); }
+
+ private:
+  // Seven bits a rank, ranks 1 to 9 of one suit in one word: a sum of the fields never carries.
+  static constexpr std::uint64_t kRankMask = 0x7F;
+  static constexpr std::uint64_t kEveryRank = 0x0102040810204081;  // 1 in each of the nine fields
+  // The sum of a suit word's fields lands in the ninth field.
+  static int Total(std::uint64_t suit) { return static_cast<int>((suit * kEveryRank) >> 56 & kRankMask); }
+
+  TileNeighbours neighboursWith(const CountedTile& tile, int at) const;
+  void count(const CountedTile& tile, int change);
+  void cut(int first, int tiles);
+
+  HandString tiles_;
+  std::array<std::uint64_t, 3> suits_{};  // copies of each tile, by suit
+  std::uint64_t held_ = 0;
+  std::uint64_t pairs_ = 0;
+  std::uint64_t fours_ = 0;
+  TileNeighbours neighbours_;
+  bool ordered_ = true;
+};
