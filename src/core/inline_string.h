@@ -22,21 +22,22 @@ class InlineString {
     size_ = 0;
     append(s);
   }
-  // Text beyond the capacity is cut, as a fixed-width cell would cut it.
+  // Text beyond the capacity is cut, as a fixed-width cell would cut it. A few characters at a
+  // time: copied in place, cheaper than a call to copy them.
   constexpr void append(std::string_view s) {
     const std::size_t n = s.size() < Capacity - size_ ? s.size() : Capacity - size_;
-    if (std::is_constant_evaluated()) {
-      for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = s[i];
-    } else if (n > 0) {
-      std::memcpy(chars_.data() + size_, s.data(), n);
-    }
+    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = s[i];
     size_ = static_cast<std::uint8_t>(size_ + n);
   }
   constexpr void push_back(char c) { append(std::string_view(&c, 1)); }
   constexpr void erase(std::size_t pos, std::size_t count) {
     if (pos >= size_) return;
     if (count > size_ - pos) count = size_ - pos;
-    for (std::size_t i = pos; i + count < size_; ++i) chars_[i] = chars_[i + count];
+    if (std::is_constant_evaluated()) {
+      for (std::size_t i = pos; i + count < size_; ++i) chars_[i] = chars_[i + count];
+    } else {
+      std::memmove(chars_.data() + pos, chars_.data() + pos + count, size_ - pos - count);
+    }
     size_ = static_cast<std::uint8_t>(size_ - count);
   }
   constexpr void clear() { size_ = 0; }
