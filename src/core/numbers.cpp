@@ -69,11 +69,23 @@ bool ReadWholeNumber(std::string_view text, double& value) {
   value = negative ? -static_cast<double>(number) : static_cast<double>(number);
   return true;
 }
+
+// Digits only, as a tile code is: read on every discard.
+bool ReadDigits(std::string_view text, double& value) {
+  if (text.empty() || text.size() > 9) return false;
+  long number = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+    number = number * 10 + (c - '0');
+  }
+  value = static_cast<double>(number);
+  return true;
+}
 }  // namespace
 
 double ValNum(std::string_view text) {
   double value = 0;
-  if (ReadWholeNumber(text, value)) return value;
+  if (ReadDigits(text, value) || ReadWholeNumber(text, value)) return value;
   BlankSkippingReader in(text);
   std::string number;
   if (in.Peek() == '-' || in.Peek() == '+') {
