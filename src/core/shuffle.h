@@ -1,32 +1,65 @@
 #pragma once
+#include <array>
+#include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "core/random.h"
 
 // The game's one shuffle, used for the wall and the two side games: each draw r picks deck entry
 // round(scale x r) (halves to even, clamped to the deck); a taken entry is resolved by scanning
-// upward, then from the bottom. Entries are taken out by emptying them.
+// upward, then from the bottom. Entries are taken out by emptying them. Decks hold at most
+// kMaxShuffleDeck entries (the wall's 108 is the largest).
+inline constexpr std::size_t kMaxShuffleDeck = 128;
+
+namespace shuffle_detail {
+// The entries still in the deck, one bit each: the scan for the next one is a bit search.
+class Remaining {
+ public:
+  template <class Code>
+  explicit Remaining(std::span<Code> deck) {
+    for (std::size_t j = 0; j < deck.size(); ++j) {
+      if (!deck[j].empty()) words_[j / 64] |= std::uint64_t{1} << (j % 64);
+    }
+  }
+  // The first entry at or above k, else the first from the bottom; n when the deck is empty.
+  std::size_t From(std::size_t k, std::size_t n) const {
+    for (std::size_t w = k / 64; w < words_.size(); ++w) {
+      const std::uint64_t above = w == k / 64 ? words_[w] >> (k % 64) << (k % 64) : words_[w];
+      if (above != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(above));
+    }
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+      if (words_[w] != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(words_[w]));
+    }
+    return n;
+  }
+  void Take(std::size_t j) { words_[j / 64] &= ~(std::uint64_t{1} << (j % 64)); }
+
+ private:
+  std::array<std::uint64_t, kMaxShuffleDeck / 64> words_{};
+};
+}  // namespace shuffle_detail
+
 template <class Code>
 void ShuffleDeck(std::span<Code> deck, std::span<Code> out, Random& random, float scale) {
+  assert(deck.size() <= kMaxShuffleDeck);
+  if (deck.size() > kMaxShuffleDeck) deck = deck.first(kMaxShuffleDeck);
   const std::size_t n = deck.size();
+  shuffle_detail::Remaining remaining(deck);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float product = scale * random.Next();
     auto k = static_cast<std::size_t>(std::nearbyint(product));
     if (k >= n) k = n - 1;
-    std::size_t pick = n;
-    for (std::size_t j = k; j < n && pick == n; ++j) {
-      if (!deck[j].empty()) pick = j;
-    }
-    for (std::size_t j = 0; j <= k && pick == n; ++j) {
-      if (!deck[j].empty()) pick = j;
-    }
+    const std::size_t pick = remaining.From(k, n);
     if (pick == n) {
       out[i] = Code{};
       continue;
     }
     out[i] = deck[pick];
     deck[pick] = Code{};
+    remaining.Take(pick);
   }
 }
