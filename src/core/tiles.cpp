@@ -17,12 +17,20 @@ TileImagePathTable MakeTileImagePaths() {
   return paths;
 }
 
+// Written into a string of its final length: the views name a picture for every tile they show.
 std::string TilePicture(std::string_view code, std::string_view set) {
-  std::string name = "bmp/";
-  if (code.size() < 2) return name;
-  name += SuitLetter(code.front());
-  name += set;
-  name += code.back();
-  name += ".bmp";
+  constexpr std::string_view kFolder = "bmp/";
+  constexpr std::string_view kExtension = ".bmp";
+  if (code.size() < 2) return std::string(kFolder);
+  std::string name(kFolder.size() + 1 + set.size() + 1 + kExtension.size(), ' ');
+  char* out = name.data();
+  auto put = [&out](std::string_view part) {
+    for (char c : part) *out++ = c;
+  };
+  put(kFolder);
+  *out++ = SuitLetter(code.front());
+  put(set);
+  *out++ = code.back();
+  put(kExtension);
   return name;
 }

@@ -9,7 +9,18 @@ Control* Slot(Area area, int k) {
 }  // namespace
 
 void SetPicture(Area area, int k, std::string_view file) {
-  if (Control* c = Slot(area, k)) c->Picture.assign(file);
+  if (Control* c = Slot(area, k)) WriteText(c->Picture, file);
+}
+
+// Resized within its room, a short text is copied without the general replace (a picture name
+// keeps its length from one tile to the next). The room stays put, so `with` may be part of it.
+void WriteText(std::string& text, std::string_view with) {
+  if (with.size() > text.capacity()) {
+    text.assign(with);
+    return;
+  }
+  text.resize(with.size());
+  std::char_traits<char>::move(text.data(), with.data(), with.size());
 }
 
 void SetVisible(Area area, int k, bool visible) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "view/control.h"
@@ -27,5 +28,7 @@ class ZOrderStack {
   int back_ = 0, front_ = 0;
 };
 void SetSize(Control& strip, double width, double height);
+// A control's picture or caption set to the text; every discard writes one.
+void WriteText(std::string& text, std::string_view with);
 // Show the picture in slot k: load it, then make the slot visible.
 void FillSlot(Area area, int k, std::string_view file);
