@@ -1,5 +1,7 @@
 #include "engine/turn_loop.h"
 
+#include <array>
+
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
@@ -18,17 +20,28 @@ bool Over(const Game& g) { return g.HandOver == 1 || g.host.quitting(); }
 
 enum class ClaimOutcome { HandOver, Claimed, NoClaim };
 
-bool WinsOnDiscard(Game& g, int seat) {
-  const SeatHand& hand = g.Hand[static_cast<std::size_t>(seat)];
-  return MayCompleteWith(hand, g.LastDiscard) && CountedHuPaiFWith(g, hand, g.LastDiscard) > 0;
+// What a seat may claim of the latest discard, read once for the whole offer: a claim ends the
+// offer, and a pass changes no hand.
+struct ClaimChances {
+  bool mayWin = false;  // worth the win test
+  bool kong = false;
+  bool pong = false;
+};
+
+ClaimChances ChancesOf(const SeatHand& hand, std::string_view discard, const CountedTile& tile) {
+  if (!hand.ordered() || tile.value == 0) {
+    return {MayCompleteWith(hand, discard), HoldsCopies(hand, discard, 3), HoldsCopies(hand, discard, 2)};
+  }
+  const int copies = hand.copies(tile);
+  return {MayCompleteWithValue(hand, tile.value), copies >= 3, copies >= 2};
 }
 
-bool Qualifies(Game& g, ClaimStage stage, int seat) {
-  const SeatHand& hand = g.Hand[static_cast<std::size_t>(seat)];
+bool Qualifies(Game& g, ClaimStage stage, int seat, const ClaimChances& chances) {
   switch (stage) {
-    case ClaimStage::Win: return WinsOnDiscard(g, seat);
-    case ClaimStage::Kong: return HoldsCopies(hand, g.LastDiscard, 3);
-    case ClaimStage::Pong: return HoldsCopies(hand, g.LastDiscard, 2);
+    case ClaimStage::Win:
+      return chances.mayWin && CountedHuPaiFWith(g, g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard) > 0;
+    case ClaimStage::Kong: return chances.kong;
+    case ClaimStage::Pong: return chances.pong;
   }
   return false;
 }
@@ -70,11 +83,17 @@ ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) 
 // One discard offered to the other seats: wins, then kongs, then pongs; the first claim ends it.
 ClaimOutcome OfferDiscard(Game& g, int discarder) {
   const ClaimOrder& order = ClaimOrderFor(discarder);
+  const CountedTile tile = ReadCountedTile(g.LastDiscard);
+  std::array<ClaimChances, 4> chances{};
+  for (const ClaimAsk& ask : order.stages.front().asks) {
+    const std::size_t seat = static_cast<std::size_t>(ask.seat);
+    chances[seat] = ChancesOf(g.Hand[seat], g.LastDiscard, tile);
+  }
   for (const ClaimStagePlan& plan : order.stages) {
     if (Over(g)) return ClaimOutcome::HandOver;
     if (plan.pauseBefore) Wait2(g);
     for (const ClaimAsk& ask : plan.asks) {
-      if (!Qualifies(g, plan.stage, ask.seat)) continue;
+      if (!Qualifies(g, plan.stage, ask.seat, chances[static_cast<std::size_t>(ask.seat)])) continue;
       const ClaimOutcome outcome = ask.seat == 0 ? AskHuman(g, plan.stage, ask.pauseAfterWait)
                                                  : ComputerClaims(g, plan.stage, ask.seat, discarder);
       if (outcome != ClaimOutcome::NoClaim) return outcome;

@@ -24,10 +24,11 @@ int HuPaiFWith(const SeatHand& hand, std::string_view tile);
 int CountedHuPaiF(Game& g, const SeatHand& hand);
 int CountedHuPaiFWith(Game& g, const SeatHand& hand, std::string_view tile);
 // Asked of every seat on every discard: a mask of the held tiles' values within two ranks.
+inline bool MayCompleteWithValue(const SeatHand& hand, int value) {
+  // Real tiles are worth 11 to 59.
+  return value <= 61 && (hand.held() & (std::uint64_t{0x1F} << value >> 2)) != 0;
+}
 inline bool MayCompleteWith(const SeatHand& hand, std::string_view tile) {
   if (!hand.ordered() || tile.size() != 2) return MayCompleteWith(hand.view(), tile);
-  const int value = TileValue(tile[0], tile[1]);
-  // Real tiles are worth 11 to 59.
-  if (value > 61) return false;
-  return (hand.held() & (std::uint64_t{0x1F} << value >> 2)) != 0;
+  return MayCompleteWithValue(hand, TileValue(tile[0], tile[1]));
 }
