@@ -8,22 +8,10 @@
 #include "core/tiles.h"
 
 namespace {
-std::uint32_t LowBits(int n) { return n > 0 ? (std::uint32_t{1} << n) - 1 : 0; }
+using neighbour_bits::Relate;
+using neighbour_bits::Spliced;
+
 std::uint64_t Bit(int value) { return std::uint64_t{1} << value; }
-
-// The relations below `keep` stay; those from `from` on move to `to`.
-std::uint32_t Spliced(std::uint32_t bits, int keep, int from, int to) {
-  return (bits & LowBits(keep)) | (bits >> from) << to;
-}
-TileNeighbours Spliced(TileNeighbours r, int keep, int from, int to) {
-  return {Spliced(r.equal, keep, from, to), Spliced(r.next, keep, from, to)};
-}
-
-// Sets relation i of two ascending tiles' values.
-void Relate(TileNeighbours& r, int i, int low, int high) {
-  r.equal |= std::uint32_t{high == low} << i;
-  r.next |= std::uint32_t{high - low == 1} << i;
-}
 
 CountedTile TileAtPlace(const HandString& tiles, int i) { return ReadCountedTile(tiles.data() + 2 * i); }
 }  // namespace
@@ -47,6 +35,35 @@ void SeatHand::assign(std::string_view tiles) {
   }
 }
 
+void SeatHand::assignSorted(std::string_view tiles) {
+  assign({});
+  if (tiles.size() % 2 != 0 || tiles.size() > HandString::capacity()) {
+    assign(PaiXu(tiles));
+    return;
+  }
+  for (std::size_t i = 0; i < tiles.size(); i += 2) {
+    const CountedTile tile = ReadCountedTile(tiles.data() + i);
+    // Anything but real tiles is PaiXu's to order.
+    if (tile.value == 0) {
+      assign(PaiXu(tiles));
+      return;
+    }
+    count(tile, 1);
+  }
+  tiles_.set_size(tiles.size());
+  char* out = tiles_.buffer();
+  int placed = 0;
+  for (std::uint64_t held = held_; held != 0; held &= held - 1) {
+    const int value = std::countr_zero(held);
+    if (placed > 0) Relate(neighbours_, placed - 1, TileValue(out[-2], out[-1]), value);
+    for (int copy = copies(CountedTileOf(value)); copy > 0; --copy, ++placed) {
+      if (copy > 1) Relate(neighbours_, placed, value, value);
+      *out++ = static_cast<char>('0' + value / 10);
+      *out++ = static_cast<char>('0' + value % 10);
+    }
+  }
+}
+
 void SeatHand::count(const CountedTile& tile, int change) {
   std::uint64_t& suit = suits_[tile.suit];
   const auto copies = static_cast<int>(suit >> tile.shift & kRankMask) + change;
@@ -55,18 +72,6 @@ void SeatHand::count(const CountedTile& tile, int change) {
   held_ = copies > 0 ? held_ | bit : held_ & ~bit;
   pairs_ = copies >= 2 ? pairs_ | bit : pairs_ & ~bit;
   fours_ = copies >= 4 ? fours_ | bit : fours_ & ~bit;
-}
-
-// The tile goes in at place `at` (from 0), after the tiles below it.
-TileNeighbours SeatHand::neighboursWith(const CountedTile& tile, int at) const {
-  TileNeighbours r = Spliced(neighbours_, at - 1, at, at + 1);
-  if (const std::uint64_t below = held_ & (Bit(tile.value) - 1); below != 0) {
-    Relate(r, at - 1, 63 - std::countl_zero(below), tile.value);
-  }
-  if (const std::uint64_t from = held_ >> tile.value; from != 0) {
-    Relate(r, at, tile.value, tile.value + std::countr_zero(from));
-  }
-  return r;
 }
 
 void SeatHand::add(std::string_view code) {

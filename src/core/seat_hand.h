@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -29,6 +30,22 @@ inline CountedTile CountedTileOf(int value) {
   return {value, static_cast<std::size_t>(value / 20), 7 * (value % 20 - 11)};
 }
 
+namespace neighbour_bits {
+inline std::uint32_t LowBits(int n) { return n > 0 ? (std::uint32_t{1} << n) - 1 : 0; }
+
+// The relations below `keep` stay; those from `from` on move to `to`.
+inline TileNeighbours Spliced(TileNeighbours r, int keep, int from, int to) {
+  const auto splice = [&](std::uint32_t bits) { return (bits & LowBits(keep)) | (bits >> from) << to; };
+  return {splice(r.equal), splice(r.next)};
+}
+
+// Sets relation i of two ascending tiles' values.
+inline void Relate(TileNeighbours& r, int i, int low, int high) {
+  r.equal |= std::uint32_t{high == low} << i;
+  r.next |= std::uint32_t{high - low == 1} << i;
+}
+}  // namespace neighbour_bits
+
 // A seat's concealed tiles: the hand string the rules read, with the count of each tile and the
 // relation of each tile to the next kept beside it and updated with it, so that claims and win
 // checks on every discard read counts instead of scanning the string.
@@ -46,6 +63,8 @@ class SeatHand {
   }
 
   void assign(std::string_view tiles);
+  // The tiles in ascending order, as PaiXu orders them: a deal, counted and written out in order.
+  void assignSorted(std::string_view tiles);
   void clear() { assign({}); }
   // The string operations of the hand, with the effect of AddTile, TakeTileOut and RemoveCopies
   // on the string (core/hand_ops.h).
@@ -100,3 +119,16 @@ class SeatHand {
   TileNeighbours neighbours_;
   bool ordered_ = true;
 };
+
+// The tile goes in at place `at` (from 0), after the tiles below it; asked on every discard.
+inline TileNeighbours SeatHand::neighboursWith(const CountedTile& tile, int at) const {
+  using namespace neighbour_bits;
+  TileNeighbours r = Spliced(neighbours_, at - 1, at, at + 1);
+  if (const std::uint64_t below = held_ & ((std::uint64_t{1} << tile.value) - 1); below != 0) {
+    Relate(r, at - 1, 63 - std::countl_zero(below), tile.value);
+  }
+  if (const std::uint64_t from = held_ >> tile.value; from != 0) {
+    Relate(r, at, tile.value, tile.value + std::countr_zero(from));
+  }
+  return r;
+}

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/game.h"
-#include "core/sort.h"
 #include "core/startup.h"
 #include "core/wall.h"
 #include "engine/offers.h"
@@ -30,7 +29,7 @@ void DealHands(Game& g) {
   deal(2, 27, 39);
   deal(3, 40, 51);
   deal(3, 13, 13);
-  for (std::size_t seat = 0; seat < 4; ++seat) g.Hand[seat] = PaiXu(dealt[seat]);
+  for (std::size_t seat = 0; seat < 4; ++seat) g.Hand[seat].assignSorted(dealt[seat]);
 }
 
 // Top and Left per seat. The bottom and right places sit just inside the window: further out

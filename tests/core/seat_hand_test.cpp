@@ -35,6 +35,13 @@ std::string StartingHand(std::mt19937& rng, int round) {
   }
 }
 
+// Real tiles in the order a wall deals them.
+std::string ShuffledTiles(std::mt19937& rng) {
+  std::string hand;
+  for (unsigned n = rng() % 15; n > 0; --n) hand += kTileKinds[rng() % kTileKinds.size()];
+  return hand;
+}
+
 bool OrderedRealTiles(std::string_view hand) {
   if (hand.size() % 2 != 0) return false;
   for (int i = 1; i <= TileCount(hand); ++i) {
@@ -50,6 +57,15 @@ bool OrderedRealTiles(std::string_view hand) {
 void ExpectSameAnswers(const SeatHand& seat, const HandString& string, const std::string& step) {
   ASSERT_EQ(seat.view(), string.view()) << step;
   ASSERT_EQ(seat.ordered(), OrderedRealTiles(string)) << step;
+  if (seat.ordered()) {
+    // Kept step by step, as read afresh from the string.
+    const SeatHand fresh(string);
+    ASSERT_EQ(seat.neighbours().equal, fresh.neighbours().equal) << step;
+    ASSERT_EQ(seat.neighbours().next, fresh.neighbours().next) << step;
+    ASSERT_EQ(seat.held(), fresh.held()) << step;
+    ASSERT_EQ(seat.pairs(), fresh.pairs()) << step;
+    ASSERT_EQ(seat.fours(), fresh.fours()) << step;
+  }
   ASSERT_EQ(FindFourOfAKind(seat), FindFourOfAKind(string.view())) << step;
   auto check = [&](std::string_view code) {
     for (int n = 0; n <= 5; ++n) {
@@ -71,7 +87,7 @@ TEST(SeatHand, EveryOperationLeavesTheStringAndItsCountsInStep) {
     for (int move = 0; move < 30; ++move) {
       const int tiles = TileCount(string);
       const std::string code = RandomCode(rng);
-      switch (rng() % 5) {
+      switch (rng() % 6) {
         case 0:
         case 1: {
           AddTile(seat, code);
@@ -92,6 +108,15 @@ TEST(SeatHand, EveryOperationLeavesTheStringAndItsCountsInStep) {
           RemoveCopies(seat, held, n);
           RemoveCopies(string, held, n);
           step += " -" + held + "x" + std::to_string(n);
+          break;
+        }
+        case 4: {
+          std::string dealt = StartingHand(rng, static_cast<int>(rng() % 6));
+          std::shuffle(dealt.begin(), dealt.end(), rng);
+          if (rng() % 2 == 0) dealt = ShuffledTiles(rng);
+          seat.assignSorted(dealt);
+          string = PaiXu(dealt);
+          step = "dealt " + dealt;
           break;
         }
         default:
