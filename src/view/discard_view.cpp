@@ -1,5 +1,6 @@
 #include "view/discard_view.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -7,6 +8,8 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/pause.h"
+#include "core/seat_hand.h"
+#include "core/tiles.h"
 #include "view/view_ops.h"
 
 namespace {
@@ -33,6 +36,28 @@ std::optional<double> GlideCoordinate(std::int16_t target, std::int16_t source, 
 }
 
 std::int16_t Round16(double v) { return To16(static_cast<long>(RoundHalfEven(v))).value_or(0); }
+
+constexpr InlineString<16> DiscardSound(std::string_view code) {
+  InlineString<16> sound = "sound/";
+  sound.append(code);
+  sound.append(".wav");
+  return sound;
+}
+
+// Every discard plays one: the tiles' names are made once, by value.
+constexpr auto kTileSounds = [] {
+  std::array<InlineString<16>, 60> sounds{};
+  for (std::string_view kind : kTileKinds) sounds[static_cast<std::size_t>(TileValue(kind[0], kind[1]))] = DiscardSound(kind);
+  return sounds;
+}();
+
+void PlayDiscardSound(Game& g) {
+  if (const int value = ReadCountedTile(g.LastDiscard).value; value > 0) {
+    g.host.playSound(kTileSounds[static_cast<std::size_t>(value)]);
+  } else {
+    g.host.playSound(DiscardSound(g.LastDiscard));
+  }
+}
 }  // namespace
 
 void FinishGlide(Game& g) {
@@ -46,10 +71,7 @@ void FinishGlide(Game& g) {
 void ChuPaiV(Game& g, std::string_view chupaiziv) {
   const long long value = RoundHalfEven(ValNum(chupaiziv));
   if (value <= 10 || value >= 60) return;
-  InlineString<16> sound = "sound/";  // built in place: every discard plays one
-  sound.append(g.LastDiscard);
-  sound.append(".wav");
-  g.host.playSound(sound);
+  PlayDiscardSound(g);
   FinishGlide(g);
   const int slot = g.DiscardCount - 1;
   const std::string& picture = g.TileImagePath[static_cast<std::size_t>(value)];
