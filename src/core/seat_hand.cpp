@@ -19,6 +19,7 @@ CountedTile TileAtPlace(const HandString& tiles, int i) { return ReadCountedTile
 void SeatHand::assign(std::string_view tiles) {
   tiles_.assign(tiles);
   suits_.fill(0);
+  suitTiles_.fill(0);
   held_ = 0;
   pairs_ = 0;
   fours_ = 0;
@@ -48,15 +49,21 @@ void SeatHand::assignSorted(std::string_view tiles) {
       assign(PaiXu(tiles));
       return;
     }
-    count(tile, 1);
+    // Counted alone; the masks follow from the counts as the tiles are written out.
+    suits_[tile.suit] += std::uint64_t{1} << tile.shift;
+    ++suitTiles_[tile.suit];
+    held_ |= Bit(tile.value);
   }
   tiles_.set_size(tiles.size());
   char* out = tiles_.buffer();
   int placed = 0;
   for (std::uint64_t held = held_; held != 0; held &= held - 1) {
     const int value = std::countr_zero(held);
+    const int n = copies(CountedTileOf(value));
+    if (n >= 2) pairs_ |= Bit(value);
+    if (n >= 4) fours_ |= Bit(value);
     if (placed > 0) Relate(neighbours_, placed - 1, TileValue(out[-2], out[-1]), value);
-    for (int copy = copies(CountedTileOf(value)); copy > 0; --copy, ++placed) {
+    for (int copy = n; copy > 0; --copy, ++placed) {
       if (copy > 1) Relate(neighbours_, placed, value, value);
       *out++ = static_cast<char>('0' + value / 10);
       *out++ = static_cast<char>('0' + value % 10);
@@ -68,10 +75,13 @@ void SeatHand::count(const CountedTile& tile, int change) {
   std::uint64_t& suit = suits_[tile.suit];
   const auto copies = static_cast<int>(suit >> tile.shift & kRankMask) + change;
   suit = (suit & ~(kRankMask << tile.shift)) | static_cast<std::uint64_t>(copies) << tile.shift;
+  suitTiles_[tile.suit] = static_cast<std::uint8_t>(suitTiles_[tile.suit] + change);
+  // Without branches: which mask changes depends on the tile, which no predictor guesses.
   const std::uint64_t bit = Bit(tile.value);
-  held_ = copies > 0 ? held_ | bit : held_ & ~bit;
-  pairs_ = copies >= 2 ? pairs_ | bit : pairs_ & ~bit;
-  fours_ = copies >= 4 ? fours_ | bit : fours_ & ~bit;
+  const auto setIf = [bit](std::uint64_t& mask, bool on) { mask = (mask & ~bit) | (bit & (std::uint64_t{0} - on)); };
+  setIf(held_, copies >= 1);
+  setIf(pairs_, copies >= 2);
+  setIf(fours_, copies >= 4);
 }
 
 void SeatHand::add(std::string_view code) {

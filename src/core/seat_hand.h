@@ -87,6 +87,7 @@ class SeatHand {
   int copies(const CountedTile& tile) const {
     return tile.value == 0 ? 0 : static_cast<int>(suits_[tile.suit] >> tile.shift & kRankMask);
   }
+  int suitTiles(std::size_t suit) const { return suitTiles_[suit]; }  // suit 0 to 2
   std::uint64_t held() const { return held_; }    // bit v: a tile of value v is held
   std::uint64_t pairs() const { return pairs_; }  // bit v: two or more of them
   std::uint64_t fours() const { return fours_; }  // bit v: four or more of them
@@ -113,6 +114,7 @@ class SeatHand {
 
   HandString tiles_;
   std::array<std::uint64_t, 3> suits_{};  // copies of each tile, by suit
+  std::array<std::uint8_t, 3> suitTiles_{};
   std::uint64_t held_ = 0;
   std::uint64_t pairs_ = 0;
   std::uint64_t fours_ = 0;

@@ -231,3 +231,26 @@ TEST(HuPaiF, ReadFromASeatsCountsGivesTheStringsVerdict) {
   }
 }
 }  // namespace
+
+namespace {
+// The counts answer most tests on a discard from the seat's suit counts alone; hands of every size
+// that split into a pair and groups, and each hand one tile short of one, must get the steps'
+// verdict (mostly a win) all the same.
+TEST(HuPaiF, CountsNeverMissACompleteHand) {
+  Pcg32Random random(23);
+  int wins = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const HandString complete = CompleteHand(random, 2 + 3 * (round % 5));
+    const int verdict = HuPaiF(complete.view());
+    wins += verdict;
+    ASSERT_EQ(HuPaiF(SeatHand(complete)), verdict) << complete.view();
+    for (int i = 1; i <= TileCount(complete); ++i) {
+      SeatHand waiting(complete);
+      const HandString tile(TileAt(complete, i));
+      TakeTileOut(waiting, i);
+      ASSERT_EQ(HuPaiFWith(waiting, tile), verdict) << complete.view() << " waiting on " << tile.view();
+    }
+  }
+  EXPECT_GT(wins, 15000);
+}
+}  // namespace
