@@ -2,7 +2,6 @@
 #include <array>
 #include <bit>
 #include <cassert>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,6 +15,17 @@
 inline constexpr std::size_t kMaxShuffleDeck = 128;
 
 namespace shuffle_detail {
+// round(x), halves to even, as nearbyint rounds in the default mode; 0 for no number or below 0.
+// Worked out here: the library call would cost more than the rest of a draw.
+inline std::size_t RoundedIndex(float x) {
+  if (!(x >= 0.0F)) return 0;
+  if (x >= 0x1p23F) return static_cast<std::size_t>(-1);  // beyond any deck
+  const auto whole = static_cast<std::size_t>(x);
+  const float fraction = x - static_cast<float>(whole);  // exact below 2^23
+  if (fraction > 0.5F || (fraction == 0.5F && whole % 2 == 1)) return whole + 1;
+  return whole;
+}
+
 // The entries still in the deck, one bit each: the scan for the next one is a bit search.
 class Remaining {
  public:
@@ -50,8 +60,7 @@ void ShuffleDeck(std::span<Code> deck, std::span<Code> out, Random& random, floa
   const std::size_t n = deck.size();
   shuffle_detail::Remaining remaining(deck);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const float product = scale * random.Next();
-    auto k = static_cast<std::size_t>(std::nearbyint(product));
+    std::size_t k = shuffle_detail::RoundedIndex(scale * random.Next());
     if (k >= n) k = n - 1;
     const std::size_t pick = remaining.From(k, n);
     if (pick == n) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "core/game.h"
+#include "core/shuffle.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -41,6 +43,21 @@ TEST_F(WallTest, HalfwayDrawsRoundToEven) {
   EXPECT_EQ(game.Wall[0].view(), "11");
   EXPECT_EQ(game.Wall[1].view(), "13");
   EXPECT_EQ(game.Wall[2].view(), "14");
+}
+
+// The shuffle rounds without the library call; it must round as the library does, halves to even.
+TEST(ShuffleRounding, RoundsEveryDrawAsNearbyintDoes) {
+  Pcg32Random random(5);
+  for (int i = 0; i < 200000; ++i) {
+    const float x = 108.0F * random.Next();
+    ASSERT_EQ(shuffle_detail::RoundedIndex(x), static_cast<std::size_t>(std::nearbyint(x))) << x;
+  }
+  for (int k = 0; k < 200; ++k) {
+    for (float x : {static_cast<float>(k) + 0.5F, std::nextafter(static_cast<float>(k) + 0.5F, 0.0F),
+                    std::nextafter(static_cast<float>(k) + 0.5F, 1000.0F), static_cast<float>(k)}) {
+      ASSERT_EQ(shuffle_detail::RoundedIndex(x), static_cast<std::size_t>(std::nearbyint(x))) << x;
+    }
+  }
 }
 
 // Our own generator and mapping make one seed give one wall everywhere.
