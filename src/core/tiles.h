@@ -54,5 +54,7 @@ inline constexpr std::array<std::string_view, 27> kTileKinds = {
     "11", "12", "13", "14", "15", "16", "17", "18", "19", "31", "32", "33", "34", "35",
     "36", "37", "38", "39", "51", "52", "53", "54", "55", "56", "57", "58", "59"};
 
-// "bmp/" + suit letter + set + rank + ".bmp"; set is empty for the large hand faces.
-std::string TilePicture(std::string_view code, std::string_view set);
+// "bmp/" + suit letter + set + rank + ".bmp"; set is empty for the large hand faces, else one
+// character. Held inline: the views name a picture for every tile they show.
+using TilePictureName = InlineString<16>;
+TilePictureName TilePicture(std::string_view code, std::string_view set);

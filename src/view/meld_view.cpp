@@ -13,7 +13,7 @@ bool IsSeat(int PF) { return PF >= 0 && PF <= 3; }
 
 // Fills slots first..last of meld n (slot 4n - 4 + offset) with the seat's picture of tile.
 void FillMeld(Game& g, int PF, std::string_view tile, int n, int firstOffset, int lastOffset) {
-  const std::string picture = TilePicture(tile, kMeldFaceSet[PF]);
+  const TilePictureName picture = TilePicture(tile, kMeldFaceSet[PF]);
   for (int offset = firstOffset; offset <= lastOffset; ++offset) {
     FillSlot(g.form.MeldArea(PF), 4 * n - 4 + offset, picture);
   }

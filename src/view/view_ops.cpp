@@ -2,16 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-Control* Slot(Area area, int k) {
-  return k >= 0 && static_cast<std::size_t>(k) < area.size() ? &area[static_cast<std::size_t>(k)] : nullptr;
-}
-}  // namespace
-
-void SetPicture(Area area, int k, std::string_view file) {
-  if (Control* c = Slot(area, k)) WriteText(c->Picture, file);
-}
-
 // Resized within its room, a short text is copied without the general replace (a picture name
 // keeps its length from one tile to the next). The room stays put, so `with` may be part of it.
 void WriteText(std::string& text, std::string_view with) {
@@ -21,24 +11,6 @@ void WriteText(std::string& text, std::string_view with) {
   }
   text.resize(with.size());
   std::char_traits<char>::move(text.data(), with.data(), with.size());
-}
-
-void SetVisible(Area area, int k, bool visible) {
-  if (Control* c = Slot(area, k)) c->Visible = visible;
-}
-
-bool IsVisible(Area area, int k) {
-  const Control* c = Slot(area, k);
-  return c != nullptr && c->Visible;
-}
-
-void MoveTo(Area area, int k, double left, double top) {
-  if (Control* c = Slot(area, k)) c->Move(left, top);
-}
-
-SlotPosition PositionOf(Area area, int k) {
-  const Control* c = Slot(area, k);
-  return c != nullptr ? SlotPosition{c->Left, c->Top} : SlotPosition{};
 }
 
 // Front and back are relative to the other slots of the same area, which is all the wall needs.
@@ -63,7 +35,3 @@ void SetSize(Control& strip, double width, double height) {
   strip.Height = height;
 }
 
-void FillSlot(Area area, int k, std::string_view file) {
-  SetPicture(area, k, file);
-  SetVisible(area, k, true);
-}
