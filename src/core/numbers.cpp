@@ -7,12 +7,23 @@
 
 long long RoundHalfEven(double v) { return std::llrint(v); }
 
+namespace {
+bool IsWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e15; }
+
+// A whole number, as every caption in play holds, written straight into its text; with the sign
+// position, a blank stands before a number that is not negative.
+std::string WholeText(double v, bool signPosition) {
+  char buf[24];
+  buf[0] = ' ';
+  const auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf, static_cast<long long>(v));
+  const char* begin = signPosition && buf[1] != '-' ? buf : buf + 1;
+  return std::string(begin, static_cast<std::size_t>(end - begin));
+}
+}  // namespace
+
 std::string PlainNum(double v) {
+  if (IsWhole(v)) return WholeText(v, false);
   char buf[40];
-  if (v == std::floor(v) && std::fabs(v) < 1e15) {
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-    return std::string(buf, end);
-  }
   std::snprintf(buf, sizeof buf, "%.15g", v);
   std::string text = buf;
   // The classic form drops the zero before the point: ".5", "-.5".
@@ -22,6 +33,7 @@ std::string PlainNum(double v) {
 }
 
 std::string StrNum(double v) {
+  if (IsWhole(v)) return WholeText(v, true);
   std::string text = PlainNum(v);
   return text.front() == '-' ? text : " " + text;
 }

@@ -69,7 +69,9 @@ void FinishGlide(Game& g) {
 }
 
 void ChuPaiV(Game& g, std::string_view chupaiziv) {
-  const long long value = RoundHalfEven(ValNum(chupaiziv));
+  // A tile's code is its number; anything else is read the classic way.
+  const int tileValue = ReadCountedTile(chupaiziv).value;
+  const long long value = tileValue > 0 ? tileValue : RoundHalfEven(ValNum(chupaiziv));
   if (value <= 10 || value >= 60) return;
   PlayDiscardSound(g);
   FinishGlide(g);
