@@ -85,13 +85,17 @@ ClaimOutcome OfferDiscard(Game& g, int discarder) {
   const ClaimOrder& order = ClaimOrderFor(discarder);
   const CountedTile tile = ReadCountedTile(g.LastDiscard);
   std::array<ClaimChances, 4> chances{};
+  bool anyChance = false;
   for (const ClaimAsk& ask : order.stages.front().asks) {
     const std::size_t seat = static_cast<std::size_t>(ask.seat);
     chances[seat] = ChancesOf(g.Hand[seat], g.LastDiscard, tile);
+    anyChance = anyChance || chances[seat].mayWin || chances[seat].kong || chances[seat].pong;
   }
   for (const ClaimStagePlan& plan : order.stages) {
     if (Over(g)) return ClaimOutcome::HandOver;
     if (plan.pauseBefore) Wait2(g);
+    // Most discards interest no seat; their stages still keep their pauses.
+    if (!anyChance) continue;
     for (const ClaimAsk& ask : plan.asks) {
       if (!Qualifies(g, plan.stage, ask.seat, chances[static_cast<std::size_t>(ask.seat)])) continue;
       const ClaimOutcome outcome = ask.seat == 0 ? AskHuman(g, plan.stage, ask.pauseAfterWait)
