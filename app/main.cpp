@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "core/startup.h"
 #include "engine/selfplay.h"
 #include "shell/command_line.h"
+#include "shell/file_places.h"
 #include "storage/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
@@ -35,13 +37,24 @@ bool SaveScreenshot(QWidget& window, const QString& file) {
   return out.commit();
 }
 
+// Files named on the command line are meant from the folder it was typed in, even when the game
+// then works in the user's data folder.
+void AnchorPathsHere(CommandLine& options) {
+  if (!options.dataDir.empty()) options.dataDir = std::filesystem::absolute(options.dataDir).string();
+  if (options.screenshot) options.screenshot = std::filesystem::absolute(*options.screenshot).string();
+}
+
+QString DataFolderOf(const CommandLine& options) {
+  if (!options.dataDir.empty()) return QDir(QString::fromStdString(options.dataDir)).absolutePath();
+  const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+  return QString::fromStdString(DataFolder(program).string());
+}
+
 using Clock = std::chrono::steady_clock;
 
 int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_point started) {
   QApplication app(argc, argv);
-  const QString dataDir = QDir(options.dataDir.empty() ? QCoreApplication::applicationDirPath()
-                                                       : QString::fromStdString(options.dataDir))
-                              .absolutePath();
+  const QString dataDir = DataFolderOf(options);
   QtHost host(dataDir);
   Pcg32Random random(options.seed.value_or(ClockSeed()));
   Settings settings;
@@ -86,7 +99,7 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
 int main(int argc, char** argv) {
   const Clock::time_point started = Clock::now();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const CommandLine options = ParseCommandLine(args);
+  CommandLine options = ParseCommandLine(args);
   switch (options.action) {
     case CommandLine::Action::Help:
       std::cout << UsageText();
@@ -101,6 +114,10 @@ int main(int argc, char** argv) {
       return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout);
     case CommandLine::Action::Run:
       break;
+  }
+  if (options.inUserDataFolder) {
+    AnchorPathsHere(options);
+    if (!EnterFolder(UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), std::cerr)) return 1;
   }
   return RunWindow(argc, argv, options, started);
 }

@@ -78,7 +78,10 @@ std::string UsageText() {
   return "Usage: majiang [options]\n"
          "  --help               show this text\n"
          "  --version            show the version\n"
-         "  --data DIR           folder of pictures and sounds (default: the program's folder)\n"
+         "  --data DIR           folder of pictures and sounds (default: beside the program,\n"
+         "                       or share/majiang of the prefix it is installed in)\n"
+         "  --user-data          keep majiang.ini in $XDG_DATA_HOME/majiang (~/.local/share/majiang),\n"
+         "                       made when missing, instead of the working folder\n"
          "  --seed S             seed of the tile shuffle (default: from the clock)\n"
          "  --show-hand HAND     start with this hand in the player's row, e.g. 1112131415\n"
          "  --tab N              open tab N: 0 table, 1 settings, 2 link-match, 3 puzzle\n"
@@ -95,6 +98,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") return Only(CommandLine::Action::Help);
     if (arg == "--version") return Only(CommandLine::Action::Version);
+    if (arg == "--user-data") {
+      c.inUserDataFolder = true;
+      continue;
+    }
     const bool takesValue = arg == "--data" || arg == "--seed" || arg == "--show-hand" || arg == "--tab" ||
                             arg == "--screenshot" || arg == "--selfplay" || arg == "--server";
     if (!takesValue) return Fail("unknown option: " + std::string(arg));

@@ -14,7 +14,8 @@ struct CommandLine {
   Action action = Action::Run;
   std::string error;  // for Action::Error
 
-  std::string dataDir;  // empty: the executable's folder
+  std::string dataDir;  // empty: found from the executable's folder
+  bool inUserDataFolder = false;  // work in $XDG_DATA_HOME/majiang, as the desktop's launcher asks
   std::optional<std::uint64_t> seed;
   std::optional<std::string> showHand;
   std::optional<std::string> screenshot;

@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // --help answers even after options that would open a window.
                       Case{{"--data", "/x", "--help"}, Action::Help},
                       Case{{"--selfplay", "100", "--seed", "7"}, Action::SelfPlay},
+                      Case{{"--user-data"}, Action::Run}, Case{{"--user-data", "/x"}, Action::Error},
                       Case{{"--seed", "7", "--selfplay", "100"}, Action::SelfPlay},
                       Case{{"--selfplay", "0"}, Action::Error}, Case{{"--selfplay", "-3"}, Action::Error},
                       Case{{"--selfplay"}, Action::Error}, Case{{"--seed", "12ab"}, Action::Error},
@@ -64,6 +65,8 @@ TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   EXPECT_EQ(c.tab, 2);
   EXPECT_EQ(c.screenshot, "/tmp/a.png");
   EXPECT_EQ(ParseCommandLine({"--selfplay", "2500"}).selfPlayHands, 2500);
+  EXPECT_FALSE(c.inUserDataFolder);
+  EXPECT_TRUE(ParseCommandLine({"--seed", "1", "--user-data"}).inUserDataFolder);
 }
 
 // The server named on the command line wins over majiang.conf; without a port it is 80.
@@ -87,7 +90,8 @@ TEST(CommandLineTest, ServerOverridesTheSettingsFile) {
 }
 
 TEST(CommandLineTest, HelpListsEveryOption) {
-  for (const char* option : {"--data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay", "--server"}) {
+  for (const char* option :
+       {"--data", "--user-data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay", "--server"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }
