@@ -19,4 +19,6 @@ struct Settings {
   int countdownRestart = 120;
   // Seal addends of the score file: 4, 6, 6, 4 and 2 digits.
   std::array<long, 5> sealAddends = {4721, 100237, 103519, 3817, 58};
+  // The player's own choice, kept in the player's file in the working folder.
+  bool soundOn = true;
 };

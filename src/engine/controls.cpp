@@ -1,6 +1,7 @@
 #include "engine/controls.h"
 
 #include "core/game.h"
+#include "core/sound.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
 #include "core/sort.h"
@@ -101,6 +102,7 @@ bool WinsBySelfDraw(const Game& g) { return DueToDiscard(g) && HuPaiF(g.Hand[0])
 }  // namespace
 
 void Picture8_Click(Game& g, int n) {
+  if (TablePaused(g)) return;
   switch (g.Prompt) {
     case PlayerPrompt::Discard:
     case PlayerPrompt::OwnTurnOffer: return Discard(g, n + 1);
@@ -110,6 +112,7 @@ void Picture8_Click(Game& g, int n) {
 }
 
 void Picture8_MouseMove(Game& g, int n, double x, double y) {
+  if (TablePaused(g)) return;
   if (n < 0 || n >= static_cast<int>(g.form.Picture8.size())) return;
   Control& tile = g.form.Picture8[static_cast<std::size_t>(n)];
   const bool inside = x >= 0 && x <= tile.Width && y >= 0 && y <= tile.Height;
@@ -117,9 +120,10 @@ void Picture8_MouseMove(Game& g, int n, double x, double y) {
 }
 
 void Command4_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   if (!Offered(g, PlayerPrompt::ClaimOffer, g.form.Command4)) return;
   if (DueToDiscard(g) || !HoldsCopies(g.Hand[0], g.LastDiscard, 2)) return Decline(g);
-  g.host.playSound("sound/碰.wav");
+  PlaySound(g, "sound/碰.wav");
   WithdrawOffer(g, PlayerPrompt::Discard);
   RemoveCopies(g.Hand[0], g.LastDiscard, 2);
   RecordMeld(g, 0, g.LastDiscard);
@@ -131,9 +135,10 @@ void Command4_Click(Game& g, int) {
 }
 
 void Command5_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   const bool ofDiscard = Offered(g, PlayerPrompt::ClaimOffer, g.form.Command5);
   if (!ofDiscard && !Offered(g, PlayerPrompt::OwnTurnOffer, g.form.Command5)) return;
-  g.host.playSound("sound/杠.wav");
+  PlaySound(g, "sound/杠.wav");
   g.AwaitingHuman = 1;
   // Nothing acts on the hand during the kongs' pauses.
   WithdrawOffer(g, PlayerPrompt::None);
@@ -146,12 +151,14 @@ void Command5_Click(Game& g, int) {
 }
 
 void Command6_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   if (g.Prompt == PlayerPrompt::ClaimOffer) return Decline(g);
   if (g.Prompt == PlayerPrompt::OwnTurnOffer) WithdrawOffer(g, PlayerPrompt::Discard);
 }
 
 // The hand is tested again: only a winning hand is settled, whatever the buttons showed.
 void Command7_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   if (Offered(g, PlayerPrompt::ClaimOffer, g.form.Command7)) {
     if (!WinsOnTheDiscard(g)) return Decline(g);
     g.AwaitingHuman = 1;

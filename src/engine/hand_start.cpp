@@ -59,12 +59,14 @@ int NextStartingSeat(Game& g) {
 }  // namespace
 
 void Command2_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   XiPai(g);
   g.form.Command2.Enabled = false;
   g.form.Command3.Enabled = true;
 }
 
 void Command3_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   // The settlement shows the next-hand button while the loop still pauses; a click there must
   // not start a hand inside the old one.
   if (g.HandLoopRunning) return;
@@ -99,6 +101,7 @@ void Command3_Click(Game& g, int) {
 }
 
 void Command8_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   if (g.HandLoopRunning) return;
   Form& f = g.form;
   g.HandOver = 0;

@@ -1,6 +1,7 @@
 #include "engine/turn_loop.h"
 
 #include "core/game.h"
+#include "core/sound.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
 #include "core/sort.h"
@@ -50,13 +51,13 @@ ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) 
       Wait2(g);
       return ClaimOutcome::HandOver;
     case ClaimStage::Kong:
-      g.host.playSound("sound/杠.wav");
+      PlaySound(g, "sound/杠.wav");
       Wait2(g);
       GangPai(g, seat);
       Wait2(g);
       return Over(g) ? ClaimOutcome::HandOver : ClaimOutcome::Claimed;
     case ClaimStage::Pong:
-      g.host.playSound("sound/碰.wav");
+      PlaySound(g, "sound/碰.wav");
       Wait2(g);
       PengPai(g);
       // The pong it offers the player ends with it: the claim phase of the latest discard asks

@@ -35,7 +35,7 @@ QRect LineBox(const Control& c) {
 
 bool SameStyle(const ControlStyle& a, const ControlStyle& b) {
   return a.fontPt == b.fontPt && a.bold == b.bold && a.color == b.color && a.background == b.background &&
-         a.face == b.face && a.lineWidth == b.lineWidth;
+         a.face == b.face && a.lineWidth == b.lineWidth && a.centered == b.centered;
 }
 
 bool UsesPicture(ControlKind kind) {
@@ -161,6 +161,7 @@ bool FormRenderer::applyContent(Binding& b) {
     b.view->setPicture(c.Picture);
     changed = true;
   }
+  if (b.fresh && !c.ToolTip.empty()) b.widget->setToolTip(QString::fromStdString(c.ToolTip));
   if (c.kind != ControlKind::Browser && (b.fresh || c.Caption != last.caption)) {
     last.caption = c.Caption;
     const QString text = QString::fromStdString(c.Caption);

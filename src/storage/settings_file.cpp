@@ -104,6 +104,7 @@ const std::vector<Key>& Keys() {
       {"sealAddend3", SealAddend(2, 999999)},
       {"sealAddend4", SealAddend(3, 9999)},
       {"sealAddend5", SealAddend(4, 99)},
+      {"sound", Whole([](Settings& s) -> bool& { return s.soundOn; }, 0, 1)},
   };
   return keys;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "core/sound.h"
 #include "core/numbers.h"
 #include "core/pause.h"
 #include "view/view_ops.h"
@@ -49,7 +50,7 @@ void ChuPaiV(Game& g, std::string_view chupaiziv) {
   InlineString<16> sound = "sound/";  // built in place: every discard plays one
   sound.append(g.LastDiscard);
   sound.append(".wav");
-  g.host.playSound(sound);
+  PlaySound(g, sound);
   FinishGlide(g);
   const int slot = g.DiscardCount - 1;
   const std::string& picture = g.TileImagePath[static_cast<std::size_t>(value)];

@@ -12,9 +12,11 @@
 #include "core/random.h"
 #include "engine/controls.h"
 #include "engine/hand_start.h"
+#include "engine/table_keys.h"
 #include "rules/discard_choice.h"
 #include "support/table_invariants.h"
 #include "scoring/settlement.h"
+#include "sidegames/keys.h"
 #include "support/game_fixture.h"
 #include "support/temp_work_dir.h"
 #include "view/chrome.h"
@@ -70,10 +72,10 @@ class ImpatientPlayer {
   // Mostly what the table shows: a tile, or one of the claim buttons on screen, chosen at random
   // so that wins are passed as often as taken. Now and then a claim button that is not on
   // screen: a click queued before the window caught up with the table reaches its handler all
-  // the same.
+  // the same. And the keys, the pause key among them.
   void ClickSomething(Game& g) {
     Form& f = g.form;
-    const int choice = Pick(20);
+    const int choice = Pick(22);
     if (choice < 8) return Picture8_Click(g, TileToClick(g, Pick(14)));
     std::array<Control*, 4> claims = {&f.Command4, &f.Command5, &f.Command6, &f.Command7};
     if (choice < 16) {
@@ -91,9 +93,13 @@ class ImpatientPlayer {
         return;
       }
       case 18: return TabClick[Pick(4)](g, 0);
+      case 20: return Form_KeyDown(g, kTableKeys[static_cast<std::size_t>(Pick(static_cast<int>(kTableKeys.size())))]);
+      case 21: return Form_KeyDown(g, kKeyF3);  // pause, or resume
       default: return Picture8_MouseMove(g, Pick(14), dice_.Next() * 900, dice_.Next() * 1200);
     }
   }
+
+  static constexpr std::array<int, 8> kTableKeys = {kKeyF2, kKeyLeft, kKeyRight, kKeyEnter, 'P', 'K', 'H', kKeyEscape};
 
   // Mostly the tile the computer seats would throw, so the hand gets close to a win and the
   // offers come; otherwise any tile.
