@@ -24,11 +24,20 @@ TileCounts CountTiles(std::string_view hand) {
   return counts;
 }
 
+// Written straight into the buffer: the play-outs build a hand string at every draw.
 HandString HandOf(const TileCounts& counts) {
   HandString hand;
+  char* out = hand.buffer();
+  std::size_t size = 0;
   for (std::size_t kind = 0; kind < counts.size(); ++kind) {
-    for (int copy = 0; copy < counts[kind]; ++copy) hand.append(kTileKinds[kind]);
+    const char suit = kTileKinds[kind][0];
+    const char rank = kTileKinds[kind][1];
+    for (int copy = 0; copy < counts[kind] && size + 2 <= HandString::capacity(); ++copy) {
+      out[size++] = suit;
+      out[size++] = rank;
+    }
   }
+  hand.set_size(size);
   return hand;
 }
 

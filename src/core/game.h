@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "advice/advice_state.h"
 #include "core/host.h"
 #include "core/play_stats.h"
 #include "core/random.h"
@@ -30,4 +33,7 @@ class Game : public TableState {
   PlayStats stats;
   // Self-play: seat 0 answers every offer by the computer seats' rules and nothing pauses.
   bool autoPlay = false;
+  // Seats whose discards are chosen by play-outs instead of the computer seats' rule.
+  std::array<bool, 4> strongSeats{};
+  AdviceState advice;
 };

@@ -7,4 +7,5 @@ Form::Form() {
   OnlineForm::Init(registry_, Picture12[0], Frame2);
   LinkForm::Init(registry_, Picture12[1]);
   PuzzleForm::Init(registry_, Picture12[2]);
+  AdviceForm::Init(registry_);
 }
