@@ -12,6 +12,7 @@ AdviceState::~AdviceState() = default;
 
 namespace {
 constexpr double kMarkAbove = 300;
+constexpr double kWaitsAbove = 460;
 
 bool MustDiscard(const Game& g) {
   return g.HandOver != 1 && (g.Prompt == PlayerPrompt::Discard || g.Prompt == PlayerPrompt::OwnTurnOffer) &&
@@ -27,15 +28,20 @@ std::uint64_t HintSeed(const Game& g) {
 
 void ShowWaits(Game& g) {
   AdviceForm& f = g.form;
-  const bool shown = g.settings.showWaits && g.HandOver != 1 && g.HandLoopRunning && IsWaiting(g.Hand[0].size());
+  const bool shown = g.settings.showWaits && g.HandOver != 1 && IsWaiting(g.Hand[0].size());
   const std::vector<std::string_view> waits = shown ? WaitingTiles(g.Hand[0]) : std::vector<std::string_view>{};
   const TileCounts seen = waits.empty() ? TileCounts{} : SeenBy(g, 0);
   f.WaitCaption.Visible = !waits.empty();
+  // The row stands just above the hand, wherever the deal has put the hand.
+  const double top = g.form.Picture8[0].Top - kWaitsAbove;
+  f.WaitCaption.Top = top + (f.WaitCount[0].Top - f.WaitTile[0].Top);
   for (std::size_t i = 0; i < f.WaitTile.size(); ++i) {
     const bool used = i < waits.size();
     f.WaitTile[i].Visible = used;
     f.WaitCount[i].Visible = used;
     if (!used) continue;
+    f.WaitCount[i].Top = f.WaitCaption.Top;
+    f.WaitTile[i].Top = top;
     const auto kind = static_cast<std::size_t>(KindIndex(waits[i]));
     f.WaitTile[i].Picture = TilePicture(waits[i], "1");
     f.WaitCount[i].Caption = "×" + std::to_string(seen[kind] >= 4 ? 0 : 4 - seen[kind]);

@@ -6,7 +6,7 @@ namespace {
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr double kRowTop = 7600;
 constexpr double kWaitLeft = 1200;
-constexpr double kWaitStep = 560;
+constexpr double kWaitStep = 700;
 
 void Style(Control& c, std::uint32_t color, std::uint32_t background = 0xFFFFFFFF) {
   c.style.fontPt = 10.5;
@@ -18,16 +18,16 @@ void Style(Control& c, std::uint32_t color, std::uint32_t background = 0xFFFFFFF
 }  // namespace
 
 void AdviceForm::Init(FormRegistry& r) {
-  r.Add(WaitCaption, ControlKind::Label, "WaitCaption").Place(600, kRowTop + 60, 600, 255);
+  r.Add(WaitCaption, ControlKind::Label, "WaitCaption").Place(600, kRowTop + 90, 600, 255);
   WaitCaption.Caption = "听牌:";
   Style(WaitCaption, kYellow);
   WaitCaption.Visible = false;
   for (int i = 0; i < kMaxWaits; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    r.Add(WaitTile[k], ControlKind::Image, "WaitTile", nullptr, i).Place(kWaitLeft + kWaitStep * i, kRowTop, 255, 360);
+    r.Add(WaitTile[k], ControlKind::Image, "WaitTile", nullptr, i).Place(kWaitLeft + kWaitStep * i, kRowTop, 300, 420);
     WaitTile[k].Visible = false;
     r.Add(WaitCount[k], ControlKind::Label, "WaitCount", nullptr, i)
-        .Place(kWaitLeft + kWaitStep * i + 270, kRowTop + 60, 280, 255);
+        .Place(kWaitLeft + kWaitStep * i + 310, kRowTop + 90, 380, 255);
     Style(WaitCount[k], kYellow);
     WaitCount[k].Visible = false;
   }

@@ -11,7 +11,6 @@ namespace {
 class TableAdvice : public GameFixture {
  protected:
   TableAdvice() {
-    game.HandLoopRunning = true;
     game.Hand[0] = "11121314151617181919313233";
     for (int s = 1; s < 4; ++s) game.Hand[static_cast<std::size_t>(s)] = "14151617183435363738545556";
   }
@@ -62,7 +61,7 @@ TEST_F(TableAdvice, NoWaitsForAHandDueToDiscardOrOutOfPlay) {
   RedrawOwnHand(game);
   EXPECT_FALSE(game.form.WaitCaption.Visible);
   game.Hand[0] = "11121314151617181919";
-  game.HandLoopRunning = false;
+  game.HandOver = 1;
   RedrawOwnHand(game);
   EXPECT_FALSE(game.form.WaitCaption.Visible);
 }
