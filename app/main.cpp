@@ -15,6 +15,8 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "core/startup.h"
+#include "advice/hint.h"
+#include "advice/waits.h"
 #include "engine/selfplay.h"
 #include "shell/command_line.h"
 #include "shell/file_places.h"
@@ -48,6 +50,22 @@ QString DataFolderOf(const CommandLine& options) {
   if (!options.dataDir.empty()) return QDir(QString::fromStdString(options.dataDir)).absolutePath();
   const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
   return QString::fromStdString(DataFolder(program).string());
+}
+
+// --waits and --hint: one line on standard output, or a message and status 2 for a bad hand.
+int PrintAdvice(const CommandLine& options) {
+  std::string line;
+  std::string error;
+  const bool ok = options.action == CommandLine::Action::Waits
+                      ? WaitsLine(options.adviceHand, line, error)
+                      : HintLine(options.adviceHand, options.seed.value_or(0), line, error);
+  if (!ok) {
+    std::cerr << "majiang: " << (options.action == CommandLine::Action::Waits ? "--waits" : "--hint") << ": " << error
+              << '\n';
+    return 2;
+  }
+  std::cout << line << '\n';
+  return 0;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -111,7 +129,10 @@ int main(int argc, char** argv) {
       std::cerr << "majiang: " << options.error << "\n" << UsageText();
       return 2;
     case CommandLine::Action::SelfPlay:
-      return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout);
+      return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout, options.strongSeats);
+    case CommandLine::Action::Waits:
+    case CommandLine::Action::Hint:
+      return PrintAdvice(options);
     case CommandLine::Action::Run:
       break;
   }

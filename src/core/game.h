@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "advice/advice_state.h"
 #include "core/host.h"
 #include "core/pause.h"
 #include "core/play_stats.h"
@@ -35,4 +38,7 @@ class Game : public TableState {
   PauseCause pause = PauseCause::None;
   int handSelection = -1;  // the hand tile the arrow keys have raised, -1: none
   PlayerRecord record;
+  // Seats whose discards are chosen by play-outs instead of the computer seats' rule.
+  std::array<bool, 4> strongSeats{};
+  AdviceState advice;
 };

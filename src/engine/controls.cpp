@@ -1,5 +1,6 @@
 #include "engine/controls.h"
 
+#include "advice/strong_play.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "core/hand_ops.h"
@@ -172,7 +173,7 @@ void Command7_Click(Game& g, int) {
 
 namespace {
 // Self-play answers for seat 0 by the computer seats' rules: every win, kong and pong, then a
-// discard chosen by chupai.
+// discard chosen by chupai, or by play-outs for a strong seat 0.
 void AnswerAutomatically(Game& g) {
   const Form& f = g.form;
   if (f.Command7.Enabled) {
@@ -182,7 +183,7 @@ void AnswerAutomatically(Game& g) {
   } else if (f.Command4.Enabled) {
     Command4_Click(g);
   }
-  if (g.HandOver != 1 && g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, chupai(g.Hand[0], g.random) - 1);
+  if (g.HandOver != 1 && g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, DiscardPosition(g, 0) - 1);
 }
 
 bool PlayerHasAnswered(const Game& g) { return g.HandOver == 1 || g.Prompt == PlayerPrompt::None; }

@@ -1,5 +1,6 @@
 #include "rules/discard_choice.h"
 
+#include "advice/strong_play.h"
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
@@ -26,7 +27,7 @@ int chupai(std::string_view Sa, Random& random) {
 
 void ComputerDiscard(Game& g, int s) {
   HandString& hand = g.Hand[static_cast<std::size_t>(s)];
-  const int p = chupai(hand, g.random);
+  const int p = DiscardPosition(g, s);
   g.LastDiscarder = s;
   g.LastDiscard = TileAt(hand, p);
   TakeTileOut(hand, p);

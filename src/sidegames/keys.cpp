@@ -1,5 +1,6 @@
 #include "sidegames/keys.h"
 
+#include "advice/advice.h"
 #include "core/game.h"
 #include "engine/table_keys.h"
 #include "sidegames/puzzle_game.h"
@@ -21,6 +22,7 @@ void Form_KeyDown(Game& g, int keyCode) {
   if (keyCode == kKeyF3 || keyCode == kKeyPause) return TogglePause(g);
   if (keyCode == 'M') return ToggleSound(g);
   if (TablePaused(g)) return;
+  if (keyCode == kHintKey && !PuzzlePanelShown(g)) HintButton_Click(g);
   if (PuzzlePanelShown(g)) {
     if (keyCode == kKeySpace) {
       PuzzleStart(g);

@@ -11,4 +11,5 @@ Form::Form() {
   PuzzleForm::Init(registry_, Picture12[2]);
   PlayerForm::Init(registry_, Frame2);
   ShowKeysInToolTips(*this);
+  AdviceForm::Init(registry_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "advice/advice_form.h"
 #include "online/online_form.h"
 #include "scoring/score_form.h"
 #include "sidegames/link_form.h"
@@ -16,7 +17,8 @@ class Form : public ChromeForm,
              public PuzzleForm,
              public LinkForm,
              public OnlineForm,
-             public PlayerForm {
+             public PlayerForm,
+             public AdviceForm {
  public:
   static constexpr double kClientWidth = 12030;
   static constexpr double kClientHeight = 9015;

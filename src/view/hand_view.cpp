@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "advice/advice.h"
 #include "core/game.h"
 #include "view/view_ops.h"
 
@@ -31,6 +32,7 @@ void RedrawOwnHand(Game& g) {
     if (tile.size() == 2 && (suit == '1' || suit == '3' || suit == '5')) SetPicture(slots, k, TilePicture(tile, ""));
     SetVisible(slots, k, !tile.empty());
   }
+  RefreshAdvice(g);
 }
 
 void Timer1_Timer(Game& g) {

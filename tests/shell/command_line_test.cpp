@@ -53,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--server", "::1"}, Action::Error}, Case{{"--server", "[::1"}, Action::Error},
                       Case{{"--server", "[]:80"}, Action::Error}, Case{{"--server", "[1234]:80"}, Action::Error},
                       Case{{"--server", "a b:80"}, Action::Error},
-                      Case{{"--server", "host/path"}, Action::Error}));
+                      Case{{"--server", "host/path"}, Action::Error},
+                      Case{{"--waits", "1112131415"}, Action::Waits}, Case{{"--waits"}, Action::Error},
+                      Case{{"--hint", "1112", "--seed", "3"}, Action::Hint},
+                      Case{{"--selfplay", "10", "--strong-seats", "1,3"}, Action::SelfPlay},
+                      Case{{"--strong-seats", "4"}, Action::Error}, Case{{"--strong-seats", "1,"}, Action::Error},
+                      Case{{"--strong-seats", ""}, Action::Error}, Case{{"--strong-seats", "1;3"}, Action::Error}));
 
 TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   const CommandLine c = ParseCommandLine({"--data", "/srv/majiang", "--seed", "18446744073709551615", "--show-hand",
@@ -67,6 +72,9 @@ TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   EXPECT_EQ(ParseCommandLine({"--selfplay", "2500"}).selfPlayHands, 2500);
   EXPECT_FALSE(c.inUserDataFolder);
   EXPECT_TRUE(ParseCommandLine({"--seed", "1", "--user-data"}).inUserDataFolder);
+  EXPECT_EQ(ParseCommandLine({"--waits", "1911"}).adviceHand, "1911");
+  const std::array<bool, 4> strong = {false, true, false, true};
+  EXPECT_EQ(ParseCommandLine({"--selfplay", "1", "--strong-seats", "3,1"}).strongSeats, strong);
 }
 
 // The server named on the command line wins over majiang.conf; without a port it is 80.
@@ -90,8 +98,8 @@ TEST(CommandLineTest, ServerOverridesTheSettingsFile) {
 }
 
 TEST(CommandLineTest, HelpListsEveryOption) {
-  for (const char* option :
-       {"--data", "--user-data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay", "--server"}) {
+  for (const char* option : {"--data", "--user-data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay",
+                             "--server", "--waits", "--hint", "--strong-seats"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }
