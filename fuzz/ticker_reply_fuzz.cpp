@@ -3,8 +3,8 @@
 // click on the ticker opens nothing but a web address.
 //
 // Input: byte 0 holds the number of cuts (low four bits) and whether to blow the reply up past
-// the arrival limit (bit 4); then two bytes per cut, its place as a fraction of the reply; the
-// rest is the reply.
+// the arrival limit (high four bits all set: rarely, as it is slow); then two bytes per cut, its
+// place as a fraction of the reply; the rest is the reply.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -35,7 +35,7 @@ Reply ReadReply(std::string_view input) {
   const std::size_t cutCount = std::min<std::size_t>(header & 0x0F, (input.size() - 1) / 2);
   const std::string_view cutBytes = input.substr(1, 2 * cutCount);
   reply.bytes = input.substr(1 + 2 * cutCount);
-  if ((header & 0x10) != 0 && !reply.bytes.empty()) {
+  if ((header & 0xF0) == 0xF0 && !reply.bytes.empty()) {
     while (reply.bytes.size() < kBlownUpSize) reply.bytes += reply.bytes;
   }
   for (std::size_t i = 0; i < cutCount; ++i) {

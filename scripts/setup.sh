@@ -10,6 +10,10 @@ packages=(
   xvfb xauth xdotool x11-utils fonts-noto-cjk
   python3 python3-pil espeak-ng
 )
+# Only scripts/fuzz.sh asks for these: clang and its libFuzzer runtime.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
