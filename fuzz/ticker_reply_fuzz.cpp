@@ -2,8 +2,8 @@
 // the ticker shows plain, bounded text; an arrival without both markers leaves it as it was; a
 // click on the ticker opens nothing but a web address.
 //
-// Input: byte 0 holds the number of cuts (low four bits) and whether to blow the reply up past
-// the arrival limit (high four bits all set: rarely, as it is slow); then two bytes per cut, its
+// Input: byte 0 holds the number of cuts (low four bits) and whether to push the reply across
+// the arrival limit behind plain filler (high four bits all set); then two bytes per cut, its
 // place as a fraction of the reply; the rest is the reply.
 #include <algorithm>
 #include <cctype>
@@ -21,7 +21,6 @@ namespace {
 // An arrival is read up to 64 KiB; one GBK byte gives at most three bytes of UTF-8.
 constexpr std::size_t kArrivalLimit = 64 * 1024;
 constexpr std::size_t kTickerLimit = 3 * kArrivalLimit;
-constexpr std::size_t kBlownUpSize = kArrivalLimit + kArrivalLimit / 4;
 
 struct Reply {
   std::string bytes;
@@ -35,8 +34,9 @@ Reply ReadReply(std::string_view input) {
   const std::size_t cutCount = std::min<std::size_t>(header & 0x0F, (input.size() - 1) / 2);
   const std::string_view cutBytes = input.substr(1, 2 * cutCount);
   reply.bytes = input.substr(1 + 2 * cutCount);
-  if ((header & 0xF0) == 0xF0 && !reply.bytes.empty()) {
-    while (reply.bytes.size() < kBlownUpSize) reply.bytes += reply.bytes;
+  // Filler that converts in one step keeps the fuzzer fast; the reply's middle meets the limit.
+  if ((header & 0xF0) == 0xF0 && reply.bytes.size() / 2 < kArrivalLimit) {
+    reply.bytes.insert(0, kArrivalLimit - reply.bytes.size() / 2, 'x');
   }
   for (std::size_t i = 0; i < cutCount; ++i) {
     const unsigned fraction = static_cast<unsigned char>(cutBytes[2 * i]) << 8 | static_cast<unsigned char>(cutBytes[2 * i + 1]);
