@@ -13,6 +13,10 @@ packages=(
   # the install tests: the desktop's validators, dpkg-shlibdeps, the man page's formatter
   desktop-file-utils appstream dpkg-dev groff-base
 )
+# Only scripts/fuzz.sh asks for these: clang and its libFuzzer runtime.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

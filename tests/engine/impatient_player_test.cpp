@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -129,6 +131,7 @@ TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
   Pcg32Random speeds(7);
   Command2_Click(g);
   const long hands = ImpatientHands();
+  const auto started = std::chrono::steady_clock::now();
   for (long hand = 0; hand < hands; ++hand) {
     if (hand > 0 && g.form.Command8.Enabled) Command8_Click(g);
     ChooseTab(g, 0);
@@ -143,7 +146,9 @@ TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
     ASSERT_EQ(g.stats.settlements, settlementsBefore + 1) << "hand " << hand;
     ASSERT_EQ(SettlementOfALosingHand(g), "") << "hand " << hand;
   }
-  std::printf("impatient player: %ld hands, %ld moments, %ld clicks, 0 violations\n", hands, player.moments,
-              player.clicks);
+  // Printed for the long soak, which reports its pace; nothing here depends on it.
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+  std::printf("impatient player: %ld hands in %.1f seconds, %ld moments, %ld clicks, 0 violations\n", hands,
+              seconds.count(), player.moments, player.clicks);
 }
 }  // namespace
