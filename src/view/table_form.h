@@ -49,8 +49,12 @@ struct TableForm {
   Area RevealArea(int seat);
 };
 
-// Where meld slot k of a seat stands (twips).
-struct MeldSlotPlace {
+// A place on the table, twips.
+struct TablePlace {
   double left, top;
 };
-MeldSlotPlace MeldSlot(int seat, int k);
+// Where meld slot k of a seat stands.
+TablePlace MeldSlot(int seat, int k);
+// Where the starting-seat marker stands for a seat: above a computer seat's portrait, to the
+// right of the top one, left of the player's hand.
+TablePlace SeatMarkerPlace(int seat);
