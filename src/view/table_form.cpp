@@ -34,6 +34,10 @@ constexpr TablePlace kMeldSlots[4][16] = {
 // the top seat's melds and below the title strip.
 constexpr TablePlace kPortraitPlaces[3] = {{10980, 3840}, {6060, 435}, {0, 3840}};
 constexpr TablePlace kSeatMarkerPlaces[4] = {{82, 8308}, {11287, 3330}, {7170, 742}, {307, 3330}};
+constexpr double kPortraitSize = 1050;
+// Above the first tiles of the player's hand, where the eye already is.
+constexpr TablePlace kOwnTurnPlace = {600, 7530};
+constexpr std::uint32_t kTurnGold = 0xFFD23C;
 
 template <std::size_t N>
 void AddSlots(FormRegistry& r, ControlArray<N>& slots, const char* name, double width, double height) {
@@ -74,11 +78,24 @@ void TableForm::Init(FormRegistry& r) {
   AddPicture(r, Image4, ControlKind::Image, "Image4", 4220, 2182, 3420, 540, "bmp/wall_top.bmp");
   AddPicture(r, Image5, ControlKind::Image, "Image5", 4220, 6765, 3420, 540, "bmp/wall_bottom.bmp");
   static const char* kPortraits[] = {"bmp/portrait1.bmp", "bmp/portrait2.bmp", "bmp/portrait3.bmp"};
-  for (int i = 0; i < 3; ++i) {
-    AddPicture(r, Portrait[static_cast<std::size_t>(i)], ControlKind::Image, "Portrait", kPortraitPlaces[i].left,
-               kPortraitPlaces[i].top, 1050, 1050, kPortraits[i]);
-    Portrait[static_cast<std::size_t>(i)].index = i;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const TablePlace place = kPortraitPlaces[i];
+    AddPicture(r, Portrait[i], ControlKind::Image, "Portrait", place.left, place.top, kPortraitSize, kPortraitSize,
+               kPortraits[i]);
+    Portrait[i].index = static_cast<int>(i);
+    AddPicture(r, TurnFrame[i], ControlKind::Image, "TurnFrame", place.left, place.top, kPortraitSize, kPortraitSize,
+               "bmp/turn_frame.png");
+    TurnFrame[i].index = static_cast<int>(i);
+    TurnFrame[i].ZOrder = 1;
+    TurnFrame[i].Visible = false;
   }
+  r.Add(OwnTurnLabel, ControlKind::Label, "OwnTurnLabel").Place(kOwnTurnPlace.left, kOwnTurnPlace.top, 900, 315);
+  OwnTurnLabel.Caption = "请出牌";
+  OwnTurnLabel.Visible = false;
+  OwnTurnLabel.style.fontPt = 10.5;
+  OwnTurnLabel.style.bold = true;
+  OwnTurnLabel.style.face = FontFace::Hei;
+  OwnTurnLabel.style.color = kTurnGold;
 
   AddSlots(r, Image8, "Image8", 375, 300);
   AddSlots(r, Image7, "Image7", 360, 525);

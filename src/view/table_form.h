@@ -19,6 +19,8 @@ struct TableForm {
   Control Picture10;  // TopBacks
   Control Picture11;  // LeftBacks
   ControlArray<3> Portrait;   // right, top, left
+  ControlArray<3> TurnFrame;  // over the portrait of the computer seat to act
+  Control OwnTurnLabel;       // shown while the player is to discard
   Control Image2, Image3, Image4, Image5;  // closed wall before the first deal
   Control Image12;    // starting-seat marker
   Control Command2;   // shuffle

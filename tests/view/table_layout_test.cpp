@@ -41,10 +41,10 @@ std::string KindOf(const Control& c) {
 }
 
 // Covering on purpose: the settlement frame lies over the felt, the drawn-tile frame over the
-// hand row it marks.
+// hand row it marks, the turn frame over its portrait.
 bool MayOverlap(const std::string& a, const std::string& b) {
   static const std::set<std::pair<std::string, std::string>> kAllowed = {
-      {"Frame1", "Image7"}, {"Frame1", "Image8"}, {"drawn-tile frame", "Picture8"}};
+      {"Frame1", "Image7"}, {"Frame1", "Image8"}, {"drawn-tile frame", "Picture8"}, {"TurnFrame", "Portrait"}};
   return kAllowed.count({a, b}) != 0 || kAllowed.count({b, a}) != 0;
 }
 
@@ -170,6 +170,12 @@ TEST_F(TableLayout, FourKongsAtEverySeatStandApartFromEverythingElse) {
   for (int kongs = 0; kongs <= 4; ++kongs) {
     ShowOwnRow(kongs);
     ExpectApart(std::to_string(kongs) + " kongs in the player's row");
+  }
+  game.Prompt = PlayerPrompt::Discard;
+  for (int seat = 0; seat < 4; ++seat) {
+    game.SeatToAct = seat;
+    Timer4_Timer(game);
+    ExpectApart("seat " + std::to_string(seat) + " to act");
   }
 }
 
