@@ -17,7 +17,7 @@ constexpr double kSideBoardWidth = 975;
 constexpr double kTopBoardLeft = 7665;
 constexpr double kLabelHeight = 255;
 // A board label holds a whole line of the bold CJK face.
-constexpr double kBoardLabelHeight = 300;
+constexpr double kBoardLabelHeight = 315;
 
 void ScoreStyle(Control& c, std::uint32_t color) {
   c.style.fontPt = 10.5;

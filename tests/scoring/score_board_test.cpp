@@ -116,15 +116,15 @@ TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
     int index;
     double left, top, width;
   };
-  const Place places[] = {{1, 4560, 6435, 1215}, {0, 6000, 6435, 1575}, {9, 11055, 4920, 975}, {7, 11055, 5220, 975},
-                          {8, 11055, 5520, 975}, {6, 11055, 5820, 975}, {10, 7665, 600, 1215},  {11, 7665, 900, 1575},
-                          {2, 75, 4920, 975},    {4, 75, 5220, 975},    {3, 75, 5520, 975},     {5, 75, 5820, 975}};
+  const Place places[] = {{1, 4560, 6435, 1215}, {0, 6000, 6435, 1575}, {9, 11055, 4920, 975}, {7, 11055, 5235, 975},
+                          {8, 11055, 5550, 975}, {6, 11055, 5865, 975}, {10, 7665, 600, 1215},  {11, 7665, 915, 1575},
+                          {2, 75, 4920, 975},    {4, 75, 5235, 975},    {3, 75, 5550, 975},     {5, 75, 5865, 975}};
   for (const Place& p : places) {
     const Control& label = game.form.Label22[static_cast<std::size_t>(p.index)];
     EXPECT_EQ(label.Left, p.left) << p.index;
     EXPECT_EQ(label.Top, p.top) << p.index;
     EXPECT_EQ(label.Width, p.width) << p.index;
-    EXPECT_EQ(label.Height, 300) << p.index;
+    EXPECT_EQ(label.Height, 315) << p.index;
     EXPECT_EQ(label.style.color, p.index <= 1 ? 0xFF0000U : 0x0000FFU) << p.index;
     EXPECT_TRUE(label.style.bold);
     EXPECT_EQ(label.style.fontPt, 10.5);
