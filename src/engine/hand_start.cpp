@@ -33,14 +33,10 @@ void DealHands(Game& g) {
   for (HandString& hand : g.Hand) hand = PaiXu(hand);
 }
 
-// Top and Left per seat. The bottom and right places sit just inside the window: further out
-// (Top 9294, Left 12555) the marker would be cut off by the window's edge and never seen.
 void PlaceSeatMarker(Game& g) {
-  static constexpr double kMarker[4][2] = {{6930, 5493}, {4320, 11595}, {523, 5493}, {4320, 0}};
-  Control& marker = g.form.Image12;
-  marker.Top = kMarker[g.CurrentSeat][0];
-  marker.Left = kMarker[g.CurrentSeat][1];
-  marker.Visible = true;
+  const TablePlace place = SeatMarkerPlace(g.CurrentSeat);
+  g.form.Image12.Move(place.left, place.top);
+  g.form.Image12.Visible = true;
 }
 
 // The seat that starts the next hand, before the deal raises the counter: the payer of a win on

@@ -36,6 +36,7 @@ bool Qualifies(Game& g, ClaimStage stage, int seat) {
 }
 
 ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
+  g.SeatToAct = 0;
   OfferClaim(g, stage);
   WaitN(g);
   if (pauseAfterWait) Wait2(g);
@@ -44,6 +45,7 @@ ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
 }
 
 ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) {
+  g.SeatToAct = seat;
   switch (stage) {
     case ClaimStage::Win:
       Wait2(g);
@@ -98,6 +100,7 @@ int ClaimPhase(Game& g, int discarder) {
 }
 
 bool HumanTurn(Game& g) {
+  g.SeatToAct = 0;
   MoPai(g, 0);
   if (Over(g)) return false;
   Wait2(g);
@@ -112,6 +115,7 @@ bool HumanTurn(Game& g) {
 }
 
 bool ComputerTurn(Game& g, int s) {
+  g.SeatToAct = s;
   MoPai(g, s);
   if (Over(g)) return false;
   Wait2(g);

@@ -117,6 +117,7 @@ void JieShuPai(Game& g, int F0, int F1, int F2, int F3) {
   FinishGlide(g);
   g.AwaitingHuman = 0;
   g.Prompt = PlayerPrompt::None;
+  g.SeatToAct = -1;
   g.DiscardCount = 0;
   LockButtons(g);
   Count(g, v);

@@ -9,10 +9,13 @@
 constexpr int kHandSlots = 14;
 
 namespace {
+// A full side strip ends above the player's meld row, where a kong's fourth tile stands.
+constexpr double kSideStripTop = 1410;
+
 // Cut a strip of backs to n tiles, size first, then centre it on its side of the table.
 void SizeSideStrip(Control& strip, int n) {
   SetSize(strip, strip.Width, n * 391.5 + 279);
-  strip.Move(strip.Left, (14 - n) * 411.43 / 2 + 2094);
+  strip.Move(strip.Left, (14 - n) * 411.43 / 2 + kSideStripTop);
 }
 
 void SizeTopStrip(Control& strip, int n) {
