@@ -145,6 +145,9 @@ TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
     ASSERT_EQ(g.HandOver, 1) << "hand " << hand;
     ASSERT_EQ(g.stats.settlements, settlementsBefore + 1) << "hand " << hand;
     ASSERT_EQ(SettlementOfALosingHand(g), "") << "hand " << hand;
+    // The host records every sound and socket call: a million hands would keep gigabytes of them.
+    host.sounds.clear();
+    host.socketEvents.clear();
   }
   // Printed for the long soak, which reports its pace; nothing here depends on it.
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;

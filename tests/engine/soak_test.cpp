@@ -45,6 +45,9 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
     for (const Control* c : {&f.Command2, &f.Command3, &f.Command4, &f.Command5, &f.Command6, &f.Command7}) {
       ASSERT_FALSE(c->Enabled) << c->name << " after hand " << hand;
     }
+    // The host records every sound and socket call, which long soaks would pile up.
+    host.sounds.clear();
+    host.socketEvents.clear();
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
   std::printf("self-play soak: %ld hands in %.1f seconds, 0 violations\n", hands, seconds.count());
