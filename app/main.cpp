@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -14,8 +15,11 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "core/startup.h"
+#include "advice/hint.h"
+#include "advice/waits.h"
 #include "engine/selfplay.h"
 #include "shell/command_line.h"
+#include "shell/file_places.h"
 #include "storage/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
@@ -35,13 +39,40 @@ bool SaveScreenshot(QWidget& window, const QString& file) {
   return out.commit();
 }
 
+// Files named on the command line are meant from the folder it was typed in, even when the game
+// then works in the user's data folder.
+void AnchorPathsHere(CommandLine& options) {
+  if (!options.dataDir.empty()) options.dataDir = std::filesystem::absolute(options.dataDir).string();
+  if (options.screenshot) options.screenshot = std::filesystem::absolute(*options.screenshot).string();
+}
+
+QString DataFolderOf(const CommandLine& options) {
+  if (!options.dataDir.empty()) return QDir(QString::fromStdString(options.dataDir)).absolutePath();
+  const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+  return QString::fromStdString(DataFolder(program).string());
+}
+
+// --waits and --hint: one line on standard output, or a message and status 2 for a bad hand.
+int PrintAdvice(const CommandLine& options) {
+  std::string line;
+  std::string error;
+  const bool ok = options.action == CommandLine::Action::Waits
+                      ? WaitsLine(options.adviceHand, line, error)
+                      : HintLine(options.adviceHand, options.seed.value_or(0), line, error);
+  if (!ok) {
+    std::cerr << "majiang: " << (options.action == CommandLine::Action::Waits ? "--waits" : "--hint") << ": " << error
+              << '\n';
+    return 2;
+  }
+  std::cout << line << '\n';
+  return 0;
+}
+
 using Clock = std::chrono::steady_clock;
 
 int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_point started) {
   QApplication app(argc, argv);
-  const QString dataDir = QDir(options.dataDir.empty() ? QCoreApplication::applicationDirPath()
-                                                       : QString::fromStdString(options.dataDir))
-                              .absolutePath();
+  const QString dataDir = DataFolderOf(options);
   QtHost host(dataDir);
   Pcg32Random random(options.seed.value_or(ClockSeed()));
   Settings settings;
@@ -86,7 +117,7 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
 int main(int argc, char** argv) {
   const Clock::time_point started = Clock::now();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const CommandLine options = ParseCommandLine(args);
+  CommandLine options = ParseCommandLine(args);
   switch (options.action) {
     case CommandLine::Action::Help:
       std::cout << UsageText();
@@ -98,9 +129,16 @@ int main(int argc, char** argv) {
       std::cerr << "majiang: " << options.error << "\n" << UsageText();
       return 2;
     case CommandLine::Action::SelfPlay:
-      return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout);
+      return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout, options.strongSeats);
+    case CommandLine::Action::Waits:
+    case CommandLine::Action::Hint:
+      return PrintAdvice(options);
     case CommandLine::Action::Run:
       break;
+  }
+  if (options.inUserDataFolder) {
+    AnchorPathsHere(options);
+    if (!EnterFolder(UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), std::cerr)) return 1;
   }
   return RunWindow(argc, argv, options, started);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build, the asset generator and the tests need; quick when all is present.
+# Installs what the build, the asset generator, the tests and the package checks need; quick when
+# all is present.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git ccache
@@ -9,7 +10,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
   xvfb xauth xdotool x11-utils fonts-noto-cjk
   python3 python3-pil espeak-ng
+  # the install tests: the desktop's validators, dpkg-shlibdeps, the man page's formatter
+  desktop-file-utils appstream dpkg-dev groff-base
 )
+# Only scripts/fuzz.sh asks for these: clang and its libFuzzer runtime.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

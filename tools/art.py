@@ -131,6 +131,11 @@ def save_bmp(img, root, rel):
     img.convert("RGB").save(out_path(root, rel), "BMP")
 
 
+def save_png(img, root, rel):
+    """Keeps the alpha channel, for pictures laid over others."""
+    img.convert("RGBA").save(out_path(root, rel), "PNG")
+
+
 def save_jpg(img, root, rel):
     img.convert("RGB").save(out_path(root, rel), "JPEG", quality=90, subsampling=0)
 

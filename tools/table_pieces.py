@@ -131,6 +131,23 @@ def marker():
     return art.shrink(img, size, size)
 
 
+def turn_frame():
+    """Laid over the portrait of the seat whose turn it is: a gold rim and a soft glow inside it,
+    clear in the middle so the face shows."""
+    size = 70
+    img = Image.new("RGBA", (size * S, size * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    W = size * S - 1
+    glow = 9
+    for i in range(glow):
+        alpha = int(200 * (1 - i / glow) ** 2)
+        inset = (4 + i) * S
+        d.rectangle((inset, inset, W - inset, W - inset), outline=(255, 222, 110, alpha), width=S)
+    d.rectangle((0, 0, W, W), outline=(120, 70, 10, 255), width=S)
+    d.rectangle((S, S, W - S, W - S), outline=(255, 200, 50, 255), width=3 * S)
+    return img.resize((size, size), Image.LANCZOS)
+
+
 # Portraits: background, skin, hair, clothes, and the features that tell them apart.
 PORTRAITS = [
     {"bg": ((120, 170, 220), (60, 100, 170)), "skin": (246, 206, 170), "hair": (235, 235, 235),
@@ -207,3 +224,4 @@ def write_all(out):
     for i, p in enumerate(PORTRAITS, 1):
         art.save_bmp(portrait(p), out, "bmp/portrait%d.bmp" % i)
     art.save_bmp(marker(), out, "bmp/marker.bmp")
+    art.save_png(turn_frame(), out, "bmp/turn_frame.png")

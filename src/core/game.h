@@ -1,6 +1,11 @@
 #pragma once
+#include <array>
+
+#include "advice/advice_state.h"
 #include "core/host.h"
+#include "core/pause.h"
 #include "core/play_stats.h"
+#include "core/player_record.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/table_state.h"
@@ -30,4 +35,10 @@ class Game : public TableState {
   PlayStats stats;
   // Self-play: seat 0 answers every offer by the computer seats' rules and nothing pauses.
   bool autoPlay = false;
+  PauseCause pause = PauseCause::None;
+  int handSelection = -1;  // the hand tile the arrow keys have raised, -1: none
+  PlayerRecord record;
+  // Seats whose discards are chosen by play-outs instead of the computer seats' rule.
+  std::array<bool, 4> strongSeats{};
+  AdviceState advice;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ class Host {
   virtual void wait(int ms, WaitDone done) = 0;
   // Set once the program is closing: every wait returns at once and the turn loop stops.
   virtual bool quitting() const = 0;
+  // A monotonic clock in milliseconds, so a wait cut short by a pause knows what is left of it.
+  virtual std::int64_t elapsedMs() const;
+  // The local calendar day, counted in days from 1970-01-01.
+  virtual int today() const;
   virtual void requestQuit() = 0;
 
   // Asynchronous playback of a WAV file by path relative to the data folder; a missing file is

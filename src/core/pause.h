@@ -1,7 +1,24 @@
 #pragma once
+#include <cstdint>
 
 class Game;
+struct Timer;
+
+// Who stopped the table: the player's key or the window going to the task bar.
+enum class PauseCause : std::uint8_t { None, Player, Minimized };
 
 // The paced pause between moves: 20 times the speed setting in milliseconds, events let through.
 void Wait2(Game& g);
 int SpeedSetting(const Game& g);
+// Waits ms of unpaused time: while the table is paused the time left stands still.
+void PausableWait(Game& g, int ms);
+
+bool TablePaused(const Game& g);
+void PauseTable(Game& g, PauseCause cause);
+void ResumeTable(Game& g);
+void TogglePause(Game& g);  // the pause key
+// The window went to the task bar or came back; coming back ends only the pause that going
+// away made, so a pause the player chose outlasts a trip to the task bar.
+void WindowMinimizedChanged(Game& g, bool minimized);
+// The table's timers and the side games' countdowns do not run while the table is paused.
+bool HeldByPause(const Game& g, const Timer& t);

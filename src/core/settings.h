@@ -17,6 +17,10 @@ struct Settings {
   std::string localPage = "web/index.html";
   int countdownStart = 60;
   int countdownRestart = 120;
+  // The tiles that would complete the player's hand, shown on the felt (0 hides them).
+  bool showWaits = true;
   // Seal addends of the score file: 4, 6, 6, 4 and 2 digits.
   std::array<long, 5> sealAddends = {4721, 100237, 103519, 3817, 58};
+  // The player's own choice, kept in the player's file in the working folder.
+  bool soundOn = true;
 };

@@ -8,6 +8,7 @@
 #include "online/member_pages.h"
 #include "online/ticker.h"
 #include "storage/score_file.h"
+#include "view/player_page.h"
 
 int SeatFromDraw(float r) {
   if (r <= 0.25F) return 0;
@@ -35,5 +36,6 @@ void Form_Load(Game& g) {
   g.QuadPatterns = MakeQuadPatterns();
   g.TileImagePath = MakeTileImagePaths();
   LoadScoreFile(g);
+  LoadPlayerFiles(g);
   ShowLocalPage(g);
 }

@@ -41,6 +41,7 @@ struct TableState {
   int AwaitingHuman = 0;
   int HandOver = 0;
   PlayerPrompt Prompt = PlayerPrompt::None;
+  int SeatToAct = -1;  // the seat drawing, discarding or answering an offer; -1 outside a hand
   bool HandLoopRunning = false;  // the deal's turn loop has not returned yet
   QuadPatternTable QuadPatterns{};
   TileImagePathTable TileImagePath{};

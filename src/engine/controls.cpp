@@ -1,6 +1,8 @@
 #include "engine/controls.h"
 
+#include "advice/strong_play.h"
 #include "core/game.h"
+#include "core/sound.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
 #include "engine/draws.h"
@@ -98,6 +100,7 @@ bool WinsBySelfDraw(const Game& g) { return DueToDiscard(g) && HuPaiF(g.Hand[0])
 }  // namespace
 
 void Picture8_Click(Game& g, int n) {
+  if (TablePaused(g)) return;
   switch (g.Prompt) {
     case PlayerPrompt::Discard:
     case PlayerPrompt::OwnTurnOffer: return Discard(g, n + 1);
@@ -107,6 +110,7 @@ void Picture8_Click(Game& g, int n) {
 }
 
 void Picture8_MouseMove(Game& g, int n, double x, double y) {
+  if (TablePaused(g)) return;
   if (n < 0 || n >= static_cast<int>(g.form.Picture8.size())) return;
   Control& tile = g.form.Picture8[static_cast<std::size_t>(n)];
   const bool inside = x >= 0 && x <= tile.Width && y >= 0 && y <= tile.Height;
@@ -114,9 +118,10 @@ void Picture8_MouseMove(Game& g, int n, double x, double y) {
 }
 
 void Command4_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   if (!Offered(g, PlayerPrompt::ClaimOffer, g.form.Command4)) return;
   if (DueToDiscard(g) || !HoldsCopies(g.Hand[0], g.LastDiscard, 2)) return Decline(g);
-  g.host.playSound("sound/碰.wav");
+  PlaySound(g, "sound/碰.wav");
   WithdrawOffer(g, PlayerPrompt::Discard);
   RemoveCopies(g.Hand[0], g.LastDiscard, 2);
   RecordMeld(g, 0, g.LastDiscard);
@@ -128,9 +133,10 @@ void Command4_Click(Game& g, int) {
 }
 
 void Command5_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   const bool ofDiscard = Offered(g, PlayerPrompt::ClaimOffer, g.form.Command5);
   if (!ofDiscard && !Offered(g, PlayerPrompt::OwnTurnOffer, g.form.Command5)) return;
-  g.host.playSound("sound/杠.wav");
+  PlaySound(g, "sound/杠.wav");
   g.AwaitingHuman = 1;
   // Nothing acts on the hand during the kongs' pauses.
   WithdrawOffer(g, PlayerPrompt::None);
@@ -143,12 +149,14 @@ void Command5_Click(Game& g, int) {
 }
 
 void Command6_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   if (g.Prompt == PlayerPrompt::ClaimOffer) return Decline(g);
   if (g.Prompt == PlayerPrompt::OwnTurnOffer) WithdrawOffer(g, PlayerPrompt::Discard);
 }
 
 // The hand is tested again: only a winning hand is settled, whatever the buttons showed.
 void Command7_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   if (Offered(g, PlayerPrompt::ClaimOffer, g.form.Command7)) {
     if (!WinsOnTheDiscard(g)) return Decline(g);
     g.AwaitingHuman = 1;
@@ -162,7 +170,7 @@ void Command7_Click(Game& g, int) {
 
 namespace {
 // Self-play answers for seat 0 by the computer seats' rules: every win, kong and pong, then a
-// discard chosen by chupai.
+// discard chosen by chupai, or by play-outs for a strong seat 0.
 void AnswerAutomatically(Game& g) {
   const Form& f = g.form;
   if (f.Command7.Enabled) {
@@ -172,7 +180,7 @@ void AnswerAutomatically(Game& g) {
   } else if (f.Command4.Enabled) {
     Command4_Click(g);
   }
-  if (g.HandOver != 1 && g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, chupai(g.Hand[0], g.random) - 1);
+  if (g.HandOver != 1 && g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, DiscardPosition(g, 0) - 1);
 }
 
 bool PlayerHasAnswered(const Game& g) { return g.HandOver == 1 || g.Prompt == PlayerPrompt::None; }

@@ -32,14 +32,10 @@ void DealHands(Game& g) {
   for (std::size_t seat = 0; seat < 4; ++seat) g.Hand[seat].assignSorted(dealt[seat]);
 }
 
-// Top and Left per seat. The bottom and right places sit just inside the window: further out
-// (Top 9294, Left 12555) the marker would be cut off by the window's edge and never seen.
 void PlaceSeatMarker(Game& g) {
-  static constexpr double kMarker[4][2] = {{6930, 5493}, {4320, 11595}, {523, 5493}, {4320, 0}};
-  Control& marker = g.form.Image12;
-  marker.Top = kMarker[g.CurrentSeat][0];
-  marker.Left = kMarker[g.CurrentSeat][1];
-  marker.Visible = true;
+  const TablePlace place = SeatMarkerPlace(g.CurrentSeat);
+  g.form.Image12.Move(place.left, place.top);
+  g.form.Image12.Visible = true;
 }
 
 // The seat that starts the next hand, before the deal raises the counter: the payer of a win on
@@ -58,12 +54,14 @@ int NextStartingSeat(Game& g) {
 }  // namespace
 
 void Command2_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   XiPai(g);
   g.form.Command2.Enabled = false;
   g.form.Command3.Enabled = true;
 }
 
 void Command3_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   // The settlement shows the next-hand button while the loop still pauses; a click there must
   // not start a hand inside the old one.
   if (g.HandLoopRunning) return;
@@ -98,6 +96,7 @@ void Command3_Click(Game& g, int) {
 }
 
 void Command8_Click(Game& g, int) {
+  if (TablePaused(g)) return;
   if (g.HandLoopRunning) return;
   Form& f = g.form;
   g.HandOver = 0;

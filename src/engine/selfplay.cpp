@@ -1,6 +1,8 @@
 #include "engine/selfplay.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -37,13 +39,29 @@ std::uint64_t Mix(std::uint64_t hash, long long value) {
   return hash;
 }
 
+// Wins, win rate and mean points per hand of each seat, with the half-width of the mean's 99 %
+// confidence interval.
+void PrintSeatLines(const SelfPlayResult& r, const std::array<bool, 4>& strongSeats, std::ostream& out) {
+  constexpr double kZ99 = 2.5758;
+  const double n = static_cast<double>(r.hands);
+  for (std::size_t s = 0; s < 4; ++s) {
+    const double mean = static_cast<double>(r.totals[s]) / n;
+    const double variance = n > 1 ? (r.squares[s] - n * mean * mean) / (n - 1) : 0;
+    char line[160];
+    std::snprintf(line, sizeof line, "seat %zu: wins %ld, win rate %.4f, mean score %.2f per hand (99%% margin %.2f, %s)\n",
+                  s, r.wins[s], static_cast<double>(r.wins[s]) / n, mean, kZ99 * std::sqrt(std::max(variance, 0.0) / n),
+                  strongSeats[s] ? "strong" : "classic");
+    out << line;
+  }
+}
 }  // namespace
 
-SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed) {
+SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const std::array<bool, 4>& strongSeats) {
   Pcg32Random random(seed);
   HeadlessHost host;
   Game g(random, host);
   g.autoPlay = true;
+  g.strongSeats = strongSeats;
   g.QuadPatterns = MakeQuadPatterns();
   g.TileImagePath = MakeTileImagePaths();
   g.CurrentSeat = SeatFromDraw(random.Next());
@@ -58,6 +76,8 @@ SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed) {
     const std::array<int, 4> values = HandResultValues(g);
     for (std::size_t s = 0; s < 4; ++s) {
       result.totals[s] += 50LL * values[s];
+      result.squares[s] += 2500.0 * values[s] * values[s];
+      result.wins[s] += values[s] > 0 ? 1 : 0;
       result.checksum = Mix(result.checksum, values[s]);
     }
     result.checksum = Mix(result.checksum, g.WallLeft);
@@ -67,9 +87,9 @@ SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed) {
   return result;
 }
 
-int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out) {
+int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out, const std::array<bool, 4>& strongSeats) {
   const auto start = std::chrono::steady_clock::now();
-  const SelfPlayResult r = PlaySelfPlay(hands, seed);
+  const SelfPlayResult r = PlaySelfPlay(hands, seed, strongSeats);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   const PlayStats& s = r.stats;
   char checksum[20];
@@ -80,5 +100,6 @@ int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out) {
       << "\ndraws: " << s.draws << "\nwin tests: " << s.winTests << "\npongs: " << s.pongs << "\nkongs: " << s.kongs
       << "\nhands per second: " << static_cast<long long>(elapsed.count() > 0 ? r.hands / elapsed.count() : 0)
       << "\nchecksum: " << checksum << "\n";
+  PrintSeatLines(r, strongSeats, out);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/sound.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
 #include "engine/claim_order.h"
@@ -47,6 +48,7 @@ bool Qualifies(Game& g, ClaimStage stage, int seat, const ClaimChances& chances)
 }
 
 ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
+  g.SeatToAct = 0;
   OfferClaim(g, stage);
   WaitN(g);
   if (pauseAfterWait) Wait2(g);
@@ -55,6 +57,7 @@ ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
 }
 
 ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) {
+  g.SeatToAct = seat;
   switch (stage) {
     case ClaimStage::Win:
       Wait2(g);
@@ -62,13 +65,13 @@ ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) 
       Wait2(g);
       return ClaimOutcome::HandOver;
     case ClaimStage::Kong:
-      g.host.playSound("sound/杠.wav");
+      PlaySound(g, "sound/杠.wav");
       Wait2(g);
       GangPai(g, seat);
       Wait2(g);
       return Over(g) ? ClaimOutcome::HandOver : ClaimOutcome::Claimed;
     case ClaimStage::Pong:
-      g.host.playSound("sound/碰.wav");
+      PlaySound(g, "sound/碰.wav");
       Wait2(g);
       PengPai(g);
       // The pong it offers the player ends with it: the claim phase of the latest discard asks
@@ -119,6 +122,7 @@ int ClaimPhase(Game& g, int discarder) {
 }
 
 bool HumanTurn(Game& g) {
+  g.SeatToAct = 0;
   MoPai(g, 0);
   if (Over(g)) return false;
   Wait2(g);
@@ -133,6 +137,7 @@ bool HumanTurn(Game& g) {
 }
 
 bool ComputerTurn(Game& g, int s) {
+  g.SeatToAct = s;
   MoPai(g, s);
   if (Over(g)) return false;
   Wait2(g);

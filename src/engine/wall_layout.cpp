@@ -5,6 +5,8 @@
 
 namespace {
 constexpr int kTop = 109;  // Tops follow the Lefts in WallSlotPos
+// The near row stands clear of the player's melds below it.
+constexpr double kNearRowTop = 6780;
 
 void PlaceStack(Game& g, int evenSlot, double left, double evenTop, double oddTop) {
   for (int slot : {evenSlot, evenSlot + 1}) g.WallSlotPos[static_cast<std::size_t>(slot)] = left;
@@ -24,7 +26,7 @@ int BreakDieFromDraw(float r) {
 }
 
 void ComputeWallSlotPositions(Game& g) {
-  for (int j = 0; j <= 12; ++j) PlaceStack(g, 2 * j, 4600 + 286.73 * (12 - j), 7380, 7500);
+  for (int j = 0; j <= 12; ++j) PlaceStack(g, 2 * j, 4600 + 286.73 * (12 - j), kNearRowTop, kNearRowTop + 120);
   for (int j = 0; j <= 13; ++j) PlaceStack(g, 26 + 2 * j, 3000, 3350 + 239.61 * (13 - j), 3450 + 239.61 * (13 - j));
   for (int j = 0; j <= 12; ++j) PlaceStack(g, 54 + 2 * j, 4600 + 286.73 * j, 2380, 2500);
   for (int j = 0; j <= 13; ++j) PlaceStack(g, 80 + 2 * j, 9500, 3350 + 239.61 * j, 3450 + 239.61 * j);
@@ -40,7 +42,7 @@ void LayOutWallPictures(Game& g, int breakDie) {
     const double top = g.WallSlotPos[static_cast<std::size_t>(p + kTop)];
     MoveTo(wall, k, left, top);
     if (left < 3030 || left > 9470) SetPicture(wall, k, "bmp/heng.bmp");
-    if (top <= 2600 || top >= 7380) SetPicture(wall, k, "bmp/shu.bmp");
+    if (top <= 2600 || top >= kNearRowTop) SetPicture(wall, k, "bmp/shu.bmp");
     if (k % 2 == 0) {
       stacking.Place(k, ZOrderPosition::Front);
       if (left <= 3030) stacking.Place(k, ZOrderPosition::Back);

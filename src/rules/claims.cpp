@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/sound.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
 #include "engine/draws.h"
@@ -14,7 +15,7 @@ namespace {
 SeatHand& HandOf(Game& g, int s) { return g.Hand[static_cast<std::size_t>(s)]; }
 
 void ComputerPong(Game& g, int s) {
-  g.host.playSound("sound/碰.wav");
+  PlaySound(g, "sound/碰.wav");
   RecordMeld(g, s, g.LastDiscard);
   PengPaiV(g, s);
   RemoveCopies(HandOf(g, s), g.LastDiscard, 2);

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "advice/strong_play.h"
 #include "core/game.h"
 #include "core/hand_ops.h"
 #include "core/pause.h"
@@ -46,7 +47,7 @@ int chupai(const SeatHand& hand, Random& random) {
 
 void ComputerDiscard(Game& g, int s) {
   SeatHand& hand = g.Hand[static_cast<std::size_t>(s)];
-  const int p = chupai(hand, g.random);
+  const int p = DiscardPosition(g, s);
   g.LastDiscarder = s;
   g.LastDiscard = TileAt(hand, p);
   TakeTileOut(hand, p);

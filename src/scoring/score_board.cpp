@@ -1,6 +1,7 @@
 #include "scoring/score_board.h"
 
 #include "core/game.h"
+#include "view/turn_view.h"
 
 namespace {
 constexpr double kHandSlotPitch = 660;
@@ -47,6 +48,7 @@ void CopyScores(ScoreForm& f) {
 void Timer4_Timer(Game& g) {
   FollowDrawnTile(g);
   CopyScores(g.form);
+  ShowTurn(g);
   // Leave the always-on-top band once restored; never pull the window in front of other programs.
   if (!g.host.isMinimized()) g.form.Topmost = false;
 }

@@ -2,5 +2,5 @@
 
 class Game;
 
-// Score board beside the seats, drawn-tile marker and window band, every 100 ms.
+// Score board beside the seats, drawn-tile marker, whose turn it is and window band, every 100 ms.
 void Timer4_Timer(Game& g);

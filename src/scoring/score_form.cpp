@@ -6,10 +6,18 @@ namespace {
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kFrameGrey = 0xC0C0C0;
-// The player's own board labels stand on the felt above the wall: at their design height
-// (8640) the hand row, which plays at 8000, would cover them.
-constexpr double kOwnBoardTop = 6480;
+// The player's own board labels stand on the felt between the discards and the wall: at their
+// design height (8640) the hand row, which plays at 8000, would cover them.
+constexpr double kOwnBoardTop = 6435;
+// The side seats' labels stand in a column under the portrait, the top seat's right of it.
+constexpr double kSideBoardTop = 4920;
+constexpr double kRightBoardLeft = 11055;
+constexpr double kLeftBoardLeft = 75;
+constexpr double kSideBoardWidth = 975;
+constexpr double kTopBoardLeft = 7665;
 constexpr double kLabelHeight = 255;
+// A board label holds a whole line of the bold CJK face.
+constexpr double kBoardLabelHeight = 315;
 
 void ScoreStyle(Control& c, std::uint32_t color) {
   c.style.fontPt = 10.5;
@@ -107,14 +115,24 @@ void ScoreForm::Init(FormRegistry& r) {
     double left, top, width;
     const char* text;
   };
+  constexpr double kRow = kBoardLabelHeight;
   static constexpr BoardLabel kBoard[] = {
-      {1, 4560, kOwnBoardTop, 1215, "本局： 0"}, {0, 6000, kOwnBoardTop, 1575, "总分："}, {9, 11280, 4560, 735, "本局："},
-      {7, 11280, 4800, 735, " 0"},       {8, 11280, 5040, 735, "总分："}, {6, 11280, 5280, 735, ""},
-      {10, 4440, 480, 1215, "本局： 0"}, {11, 6120, 480, 1575, "总分："}, {2, 0, 4680, 735, "本局："},
-      {4, 0, 4920, 735, " 0"},           {3, 0, 5160, 735, "总分："},     {5, 0, 5400, 735, ""}};
+      {1, 4560, kOwnBoardTop, 1215, "本局： 0"},
+      {0, 6000, kOwnBoardTop, 1575, "总分："},
+      {9, kRightBoardLeft, kSideBoardTop, kSideBoardWidth, "本局："},
+      {7, kRightBoardLeft, kSideBoardTop + kRow, kSideBoardWidth, " 0"},
+      {8, kRightBoardLeft, kSideBoardTop + 2 * kRow, kSideBoardWidth, "总分："},
+      {6, kRightBoardLeft, kSideBoardTop + 3 * kRow, kSideBoardWidth, ""},
+      {10, kTopBoardLeft, 600, 1215, "本局： 0"},
+      {11, kTopBoardLeft, 600 + kRow, 1575, "总分："},
+      {2, kLeftBoardLeft, kSideBoardTop, kSideBoardWidth, "本局："},
+      {4, kLeftBoardLeft, kSideBoardTop + kRow, kSideBoardWidth, " 0"},
+      {3, kLeftBoardLeft, kSideBoardTop + 2 * kRow, kSideBoardWidth, "总分："},
+      {5, kLeftBoardLeft, kSideBoardTop + 3 * kRow, kSideBoardWidth, ""}};
   for (const BoardLabel& b : kBoard) {
     Control& label = AddLabel(r, Label22[static_cast<std::size_t>(b.index)], "Label22", nullptr, b.index, b.left, b.top,
                               b.width, b.text);
+    label.Height = kBoardLabelHeight;
     ScoreStyle(label, b.index <= 1 ? kRed : kBlue);
   }
 

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/sound.h"
 #include "core/numbers.h"
 #include "view/discard_view.h"
+#include "view/player_page.h"
 #include "view/view_ops.h"
 
 namespace {
@@ -23,7 +25,7 @@ bool AnyWinner(const Values& v) {
 
 void Announce(Game& g, const Values& v) {
   if (std::all_of(v.begin(), v.end(), [](int x) { return x == 0; })) return;
-  g.host.playSound(AnySelfDraw(v) ? "sound/摸.wav" : "sound/胡.wav");
+  PlaySound(g, AnySelfDraw(v) ? "sound/摸.wav" : "sound/胡.wav");
 }
 
 void SetRemark(Game& g, int seat, const char* text) {
@@ -115,9 +117,11 @@ void JieShuPai(Game& g, int F0, int F1, int F2, int F3) {
   FinishGlide(g);
   g.AwaitingHuman = 0;
   g.Prompt = PlayerPrompt::None;
+  g.SeatToAct = -1;
   g.DiscardCount = 0;
   LockButtons(g);
   Count(g, v);
+  RecordPlayerHand(g, v);
 }
 
 void JieV(Game& g, std::string_view FangS) {

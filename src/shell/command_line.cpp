@@ -67,6 +67,17 @@ std::variant<CommandLine::Server, std::string> ParseServer(std::string_view valu
   }
   return server;
 }
+// Seat numbers 0..3 separated by commas.
+bool ParseSeats(std::string_view list, std::array<bool, 4>& seats) {
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const auto seat = ParseNumber<int>(list.substr(start, comma - start), 0, 3);
+    if (!seat) return false;
+    seats[static_cast<std::size_t>(*seat)] = true;
+    start = comma + 1;
+  }
+  return true;
+}
 }  // namespace
 
 bool IsHandString(std::string_view hand) {
@@ -78,12 +89,18 @@ std::string UsageText() {
   return "Usage: majiang [options]\n"
          "  --help               show this text\n"
          "  --version            show the version\n"
-         "  --data DIR           folder of pictures and sounds (default: the program's folder)\n"
+         "  --data DIR           folder of pictures and sounds (default: beside the program,\n"
+         "                       or share/majiang of the prefix it is installed in)\n"
+         "  --user-data          keep majiang.ini in $XDG_DATA_HOME/majiang (~/.local/share/majiang),\n"
+         "                       made when missing, instead of the working folder\n"
          "  --seed S             seed of the tile shuffle (default: from the clock)\n"
          "  --show-hand HAND     start with this hand in the player's row, e.g. 1112131415\n"
          "  --tab N              open tab N: 0 table, 1 settings, 2 link-match, 3 puzzle\n"
          "  --screenshot FILE    save a PNG of the window once it is painted, then exit\n"
          "  --selfplay N         play N hands headless with four computer seats and print a summary\n"
+         "  --strong-seats LIST  in self-play, the seats (0 to 3, e.g. 1,3) that play strong\n"
+         "  --waits HAND         print the tiles that would complete HAND and exit\n"
+         "  --hint HAND          print the suggested discard of a 14-tile HAND and exit (with --seed)\n"
          "  --server HOST[:PORT] send the score report to this server (port 80 unless given),\n"
          "                       over the one in majiang.conf\n";
 }
@@ -91,12 +108,18 @@ std::string UsageText() {
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   CommandLine c;
   bool selfPlay = false;
+  std::optional<CommandLine::Action> advice;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") return Only(CommandLine::Action::Help);
     if (arg == "--version") return Only(CommandLine::Action::Version);
+    if (arg == "--user-data") {
+      c.inUserDataFolder = true;
+      continue;
+    }
     const bool takesValue = arg == "--data" || arg == "--seed" || arg == "--show-hand" || arg == "--tab" ||
-                            arg == "--screenshot" || arg == "--selfplay" || arg == "--server";
+                            arg == "--screenshot" || arg == "--selfplay" || arg == "--server" ||
+                            arg == "--waits" || arg == "--hint" || arg == "--strong-seats";
     if (!takesValue) return Fail("unknown option: " + std::string(arg));
     if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
     const std::string_view value = args[++i];
@@ -118,6 +141,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       auto server = ParseServer(value);
       if (auto* message = std::get_if<std::string>(&server)) return Fail(std::move(*message));
       c.server = std::get<CommandLine::Server>(std::move(server));
+    } else if (arg == "--waits" || arg == "--hint") {
+      advice = arg == "--waits" ? CommandLine::Action::Waits : CommandLine::Action::Hint;
+      c.adviceHand = value;
+    } else if (arg == "--strong-seats") {
+      if (!ParseSeats(value, c.strongSeats)) return Fail("--strong-seats needs seats 0 to 3 such as 1,3");
     } else {
       const auto hands = ParseNumber<long>(value, 1, 1'000'000'000'000L);
       if (!hands) return Fail("--selfplay needs a number of hands");
@@ -126,6 +154,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     }
   }
   if (selfPlay) c.action = CommandLine::Action::SelfPlay;
+  if (advice) c.action = *advice;
   return c;
 }
 

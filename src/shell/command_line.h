@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,16 +11,19 @@ struct Settings;
 // What the command line asks for. Parsed before any window or application object exists, so
 // --help, --version and --selfplay never touch the display.
 struct CommandLine {
-  enum class Action { Run, Help, Version, SelfPlay, Error };
+  enum class Action { Run, Help, Version, SelfPlay, Waits, Hint, Error };
   Action action = Action::Run;
   std::string error;  // for Action::Error
 
-  std::string dataDir;  // empty: the executable's folder
+  std::string dataDir;  // empty: found from the executable's folder
+  bool inUserDataFolder = false;  // work in $XDG_DATA_HOME/majiang, as the desktop's launcher asks
   std::optional<std::uint64_t> seed;
   std::optional<std::string> showHand;
   std::optional<std::string> screenshot;
   std::optional<int> tab;
   long selfPlayHands = 0;
+  std::string adviceHand;  // for Action::Waits and Action::Hint, as typed
+  std::array<bool, 4> strongSeats{};  // self-play seats that play by the simulation
   struct Server {
     std::string host;  // a name, an IPv4 address or an IPv6 address without its brackets
     int port = 80;

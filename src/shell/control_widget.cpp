@@ -80,6 +80,7 @@ void ControlWidget::setControlStyle(const ControlStyle& style) {
   color_ = ColorOf(style.color);
   background_ = style.background == kTransparent ? QColor(Qt::transparent) : ColorOf(style.background);
   lineWidth_ = std::clamp(style.lineWidth, 1, 64);
+  centered_ = style.centered;
   update();
 }
 
@@ -160,7 +161,7 @@ void ControlWidget::paintEvent(QPaintEvent*) {
       if (background_.alpha() != 0) p.fillRect(rect(), background_);
       p.setPen(isEnabled() ? color_ : QColor(0x80, 0x80, 0x80));
       // drawText never reads markup: a caption is shown exactly as written.
-      p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+      p.drawText(rect(), (centered_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap, text_);
       break;
     case ControlKind::Line:
       p.setRenderHint(QPainter::Antialiasing, false);

@@ -50,6 +50,7 @@ class ControlWidget final : public QWidget {
   QColor background_;
   QPointF lineFrom_, lineTo_;
   int lineWidth_ = 1;
+  bool centered_ = false;
   bool pressed_ = false;
 };
 

@@ -8,19 +8,17 @@
 #include "shell/browser_view.h"
 #include "shell/control_widget.h"
 #include "shell/picture_cache.h"
+#include "view/pixel_box.h"
 
 namespace {
-constexpr double kTwipsPerPixel = 15;
-
 double Pixels(double twips) {
   if (!std::isfinite(twips)) return 0;
   return std::clamp(twips / kTwipsPerPixel, -1e6, 1e6);
 }
-int RoundPixels(double twips) { return static_cast<int>(std::lround(Pixels(twips))); }
 
 QRect PixelRect(const Control& c) {
-  return QRect(RoundPixels(c.Left), RoundPixels(c.Top), std::max(0, RoundPixels(c.Width)),
-               std::max(0, RoundPixels(c.Height)));
+  const PixelBox box = PixelBoxOf(c);
+  return QRect(box.left, box.top, box.width, box.height);
 }
 
 // A line's widget is the box around it, widened by the pen.
@@ -35,16 +33,11 @@ QRect LineBox(const Control& c) {
 
 bool SameStyle(const ControlStyle& a, const ControlStyle& b) {
   return a.fontPt == b.fontPt && a.bold == b.bold && a.color == b.color && a.background == b.background &&
-         a.face == b.face && a.lineWidth == b.lineWidth;
+         a.face == b.face && a.lineWidth == b.lineWidth && a.centered == b.centered;
 }
 
 bool UsesPicture(ControlKind kind) {
   return kind == ControlKind::Picture || kind == ControlKind::Image || kind == ControlKind::Button;
-}
-
-// Picture buttons that share a place stand in for one another: only the enabled one is shown.
-bool Shown(const Control& c) {
-  return c.Visible && !(c.kind == ControlKind::Button && !c.Enabled && !c.Picture.empty());
 }
 }  // namespace
 
@@ -161,6 +154,7 @@ bool FormRenderer::applyContent(Binding& b) {
     b.view->setPicture(c.Picture);
     changed = true;
   }
+  if (b.fresh && !c.ToolTip.empty()) b.widget->setToolTip(QString::fromStdString(c.ToolTip));
   if (c.kind != ControlKind::Browser && (b.fresh || c.Caption != last.caption)) {
     last.caption = c.Caption;
     const QString text = QString::fromStdString(c.Caption);
@@ -212,7 +206,7 @@ bool FormRenderer::applyState(Binding& b) {
     restackParent_[static_cast<std::size_t>(b.parent + 1)] = true;
     changed = true;
   }
-  const bool shown = Shown(c);
+  const bool shown = ShownOnScreen(c);
   if (b.fresh || shown != last.visible) {
     b.widget->setVisible(shown);
     changed = true;

@@ -87,6 +87,7 @@ int ClassicKeyCode(int qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
+    case Qt::Key_Pause: return 19;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
     default: return 0;
@@ -100,6 +101,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   Form_KeyDown(game_, code);
+}
+
+// Going to the task bar pauses the table, coming back resumes it.
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    WindowMinimizedChanged(game_, isMinimized());
+    syncFromForm();
+  }
+  QWidget::changeEvent(event);
 }
 
 // Closing the window by the system (Alt+F4, the task bar) does what the close button does, so the

@@ -1,20 +1,36 @@
 #include "sidegames/keys.h"
 
+#include "advice/advice.h"
 #include "core/game.h"
+#include "engine/table_keys.h"
 #include "sidegames/puzzle_game.h"
 #include "view/chrome.h"
+#include "view/player_page.h"
 
 namespace {
 constexpr int kKeySpace = 32;
+
+bool SidePanelShown(const Game& g) {
+  for (const Control& panel : g.form.Picture12) {
+    if (panel.Visible) return true;
+  }
+  return false;
 }
+}  // namespace
 
 void Form_KeyDown(Game& g, int keyCode) {
+  if (keyCode == kKeyF3 || keyCode == kKeyPause) return TogglePause(g);
+  if (keyCode == 'M') return ToggleSound(g);
+  if (TablePaused(g)) return;
+  if (keyCode == kHintKey && !PuzzlePanelShown(g)) HintButton_Click(g);
   if (PuzzlePanelShown(g)) {
     if (keyCode == kKeySpace) {
       PuzzleStart(g);
     } else if (g.puzzle.PuzzleActive == 1) {
       PuzzleKey(g, keyCode);
     }
+  } else if (!SidePanelShown(g)) {
+    TableKeyDown(g, keyCode);
   }
   PuzzleWinTests(g);
 }

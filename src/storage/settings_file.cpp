@@ -98,12 +98,14 @@ const std::vector<Key>& Keys() {
       // Shown in a label sized for three digits.
       {"countdownStart", WholeInt(&Settings::countdownStart, 1, 999)},
       {"countdownRestart", WholeInt(&Settings::countdownRestart, 1, 999)},
+      {"showWaits", Whole([](Settings& s) -> bool& { return s.showWaits; }, 0, 1)},
       // Wider addends would overflow the seven-character fields of ordinary totals.
       {"sealAddend1", SealAddend(0, 9999)},
       {"sealAddend2", SealAddend(1, 999999)},
       {"sealAddend3", SealAddend(2, 999999)},
       {"sealAddend4", SealAddend(3, 9999)},
       {"sealAddend5", SealAddend(4, 99)},
+      {"sound", Whole([](Settings& s) -> bool& { return s.soundOn; }, 0, 1)},
   };
   return keys;
 }

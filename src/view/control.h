@@ -27,6 +27,7 @@ struct ControlStyle {
   std::uint32_t background = 0xFFFFFFFF;  // 0xFFFFFFFF: transparent
   FontFace face = FontFace::Default;
   int lineWidth = 1;
+  bool centered = false;  // labels: text in the middle rather than at the top left
 };
 
 using ClickHandler = void (*)(Game&, int index);
@@ -47,6 +48,7 @@ struct Control {
   bool Enabled = true;
   std::string Picture;  // file relative to the data folder; empty: no picture
   std::string Caption;  // caption, label text, text box text or browser address
+  std::string ToolTip;  // shown when the pointer rests on the control
   int ZOrder = 0;       // larger stands in front among siblings
   int Value = 0, Min = 0, Max = 0, SmallChange = 1, LargeChange = 1;  // scroll bars
   ControlStyle style;

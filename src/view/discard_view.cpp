@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/pause.h"
 #include "core/seat_hand.h"
+#include "core/sound.h"
 #include "core/tiles.h"
 #include "view/view_ops.h"
 
@@ -53,9 +54,9 @@ constexpr auto kTileSounds = [] {
 
 void PlayDiscardSound(Game& g) {
   if (const int value = ReadCountedTile(g.LastDiscard).value; value > 0) {
-    g.host.playSound(kTileSounds[static_cast<std::size_t>(value)]);
+    PlaySound(g, kTileSounds[static_cast<std::size_t>(value)]);
   } else {
-    g.host.playSound(DiscardSound(g.LastDiscard));
+    PlaySound(g, DiscardSound(g.LastDiscard));
   }
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "view/form.h"
 
+#include "engine/table_keys.h"
+
 Form::Form() {
   ChromeForm::Init(registry_);
   TableForm::Init(registry_);
@@ -7,4 +9,7 @@ Form::Form() {
   OnlineForm::Init(registry_, Picture12[0], Frame2);
   LinkForm::Init(registry_, Picture12[1]);
   PuzzleForm::Init(registry_, Picture12[2]);
+  PlayerForm::Init(registry_, Frame2);
+  ShowKeysInToolTips(*this);
+  AdviceForm::Init(registry_);
 }

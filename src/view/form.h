@@ -1,10 +1,12 @@
 #pragma once
+#include "advice/advice_form.h"
 #include "online/online_form.h"
 #include "scoring/score_form.h"
 #include "sidegames/link_form.h"
 #include "sidegames/puzzle_form.h"
 #include "view/chrome_form.h"
 #include "view/form_registry.h"
+#include "view/player_form.h"
 #include "view/table_form.h"
 
 // The window's controls as data. Each part lays out and binds its own controls; the parts are
@@ -14,7 +16,9 @@ class Form : public ChromeForm,
              public ScoreForm,
              public PuzzleForm,
              public LinkForm,
-             public OnlineForm {
+             public OnlineForm,
+             public PlayerForm,
+             public AdviceForm {
  public:
   static constexpr double kClientWidth = 12030;
   static constexpr double kClientHeight = 9015;

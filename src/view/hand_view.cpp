@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "advice/advice.h"
 #include "core/game.h"
 #include "view/view_ops.h"
 
 constexpr int kHandSlots = 14;
 
 namespace {
+// A full side strip ends above the player's meld row, where a kong's fourth tile stands.
+constexpr double kSideStripTop = 1410;
+
 // Cut a strip of backs to n tiles, size first, then centre it on its side of the table.
 void SizeSideStrip(Control& strip, int n) {
   SetSize(strip, strip.Width, n * 391.5 + 279);
-  strip.Move(strip.Left, (14 - n) * 411.43 / 2 + 2094);
+  strip.Move(strip.Left, (14 - n) * 411.43 / 2 + kSideStripTop);
 }
 
 void SizeTopStrip(Control& strip, int n) {
@@ -31,6 +35,7 @@ void RedrawOwnHand(Game& g) {
     if (tile.size() == 2 && (suit == '1' || suit == '3' || suit == '5')) SetPicture(slots, k, TilePicture(tile, ""));
     SetVisible(slots, k, !tile.empty());
   }
+  RefreshAdvice(g);
 }
 
 void Timer1_Timer(Game& g) {

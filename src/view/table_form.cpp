@@ -6,17 +6,38 @@
 #include "view/hand_view.h"
 
 namespace {
+// Each computer seat's pieces stand side by side, never over one another: the portrait with its
+// score labels at the window's edge, then the melds, then the concealed hand (or the hand shown
+// at the settlement) towards the wall.
+constexpr double kRightMeldLeft = 10470;
+constexpr double kLeftMeldLeft = 1260;
+constexpr double kRightRevealLeft = 9945;
+constexpr double kLeftRevealLeft = 1920;
+constexpr double kTopRevealTop = 1560;
+
 // Meld slots 4n-4, 4n-3, 4n-2 and the fourth tile 4n-1, per seat and meld n.
-constexpr MeldSlotPlace kMeldSlots[4][16] = {
+constexpr TablePlace kMeldSlots[4][16] = {
     {{10320, 7440}, {9720, 7440}, {10920, 7440}, {10320, 7200}, {8640, 7440}, {8040, 7440}, {7440, 7440}, {8040, 7200},
      {6360, 7440}, {5760, 7440}, {5160, 7440}, {5760, 7200}, {4080, 7440}, {3480, 7440}, {2880, 7440}, {3480, 7200}},
-    {{10800, 840}, {10800, 1200}, {10800, 1560}, {10800, 1080}, {10800, 2040}, {10800, 2400}, {10800, 2760},
-     {10800, 2280}, {10800, 3240}, {10800, 3600}, {10800, 3960}, {10800, 3480}, {10800, 4440}, {10800, 4800},
-     {10800, 5160}, {10800, 4680}},
+    {{kRightMeldLeft, 840}, {kRightMeldLeft, 1200}, {kRightMeldLeft, 1560}, {kRightMeldLeft, 1080},
+     {kRightMeldLeft, 2040}, {kRightMeldLeft, 2400}, {kRightMeldLeft, 2760}, {kRightMeldLeft, 2280},
+     {kRightMeldLeft, 3240}, {kRightMeldLeft, 3600}, {kRightMeldLeft, 3960}, {kRightMeldLeft, 3480},
+     {kRightMeldLeft, 4440}, {kRightMeldLeft, 4800}, {kRightMeldLeft, 5160}, {kRightMeldLeft, 4680}},
     {{1320, 720}, {1680, 720}, {2040, 720}, {1680, 600}, {2520, 720}, {2880, 720}, {3240, 720}, {2880, 600},
      {3720, 720}, {4080, 720}, {4440, 720}, {4080, 600}, {4920, 720}, {5280, 720}, {5640, 720}, {5280, 600}},
-    {{480, 6480}, {480, 6120}, {480, 5760}, {480, 6000}, {480, 5160}, {480, 4800}, {480, 4440}, {480, 4680},
-     {480, 3840}, {480, 3480}, {480, 3120}, {480, 3360}, {480, 2520}, {480, 2160}, {480, 1800}, {480, 2040}}};
+    {{kLeftMeldLeft, 6480}, {kLeftMeldLeft, 6120}, {kLeftMeldLeft, 5760}, {kLeftMeldLeft, 6000},
+     {kLeftMeldLeft, 5160}, {kLeftMeldLeft, 4800}, {kLeftMeldLeft, 4440}, {kLeftMeldLeft, 4680},
+     {kLeftMeldLeft, 3840}, {kLeftMeldLeft, 3480}, {kLeftMeldLeft, 3120}, {kLeftMeldLeft, 3360},
+     {kLeftMeldLeft, 2520}, {kLeftMeldLeft, 2160}, {kLeftMeldLeft, 1800}, {kLeftMeldLeft, 2040}}};
+
+// Right, top and left: the side portraits stand inside the window's edges, the top one right of
+// the top seat's melds and below the title strip.
+constexpr TablePlace kPortraitPlaces[3] = {{10980, 3840}, {6060, 435}, {0, 3840}};
+constexpr TablePlace kSeatMarkerPlaces[4] = {{82, 8308}, {11287, 3330}, {7170, 742}, {307, 3330}};
+constexpr double kPortraitSize = 1050;
+// Above the first tiles of the player's hand, where the eye already is.
+constexpr TablePlace kOwnTurnPlace = {600, 7530};
+constexpr std::uint32_t kTurnGold = 0xFFD23C;
 
 template <std::size_t N>
 void AddSlots(FormRegistry& r, ControlArray<N>& slots, const char* name, double width, double height) {
@@ -44,10 +65,12 @@ void AddPicture(FormRegistry& r, Control& c, ControlKind kind, const char* name,
 }
 }  // namespace
 
-MeldSlotPlace MeldSlot(int seat, int k) {
+TablePlace MeldSlot(int seat, int k) {
   if (seat < 0 || seat > 3 || k < 0 || k > 15) return {0, 0};
   return kMeldSlots[seat][k];
 }
+
+TablePlace SeatMarkerPlace(int seat) { return seat >= 0 && seat <= 3 ? kSeatMarkerPlaces[seat] : TablePlace{0, 0}; }
 
 void TableForm::Init(FormRegistry& r) {
   AddPicture(r, Image2, ControlKind::Image, "Image2", 2752, 3071, 375, 3075, "bmp/wall_left.bmp");
@@ -55,12 +78,24 @@ void TableForm::Init(FormRegistry& r) {
   AddPicture(r, Image4, ControlKind::Image, "Image4", 4220, 2182, 3420, 540, "bmp/wall_top.bmp");
   AddPicture(r, Image5, ControlKind::Image, "Image5", 4220, 6765, 3420, 540, "bmp/wall_bottom.bmp");
   static const char* kPortraits[] = {"bmp/portrait1.bmp", "bmp/portrait2.bmp", "bmp/portrait3.bmp"};
-  static constexpr double kPortraitPlaces[3][2] = {{11040, 3840}, {5520, 360}, {-120, 3840}};
-  for (int i = 0; i < 3; ++i) {
-    AddPicture(r, Portrait[static_cast<std::size_t>(i)], ControlKind::Image, "Portrait", kPortraitPlaces[i][0],
-               kPortraitPlaces[i][1], 1050, 1050, kPortraits[i]);
-    Portrait[static_cast<std::size_t>(i)].index = i;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const TablePlace place = kPortraitPlaces[i];
+    AddPicture(r, Portrait[i], ControlKind::Image, "Portrait", place.left, place.top, kPortraitSize, kPortraitSize,
+               kPortraits[i]);
+    Portrait[i].index = static_cast<int>(i);
+    AddPicture(r, TurnFrame[i], ControlKind::Image, "TurnFrame", place.left, place.top, kPortraitSize, kPortraitSize,
+               "bmp/turn_frame.png");
+    TurnFrame[i].index = static_cast<int>(i);
+    TurnFrame[i].ZOrder = 1;
+    TurnFrame[i].Visible = false;
   }
+  r.Add(OwnTurnLabel, ControlKind::Label, "OwnTurnLabel").Place(kOwnTurnPlace.left, kOwnTurnPlace.top, 900, 315);
+  OwnTurnLabel.Caption = "请出牌";
+  OwnTurnLabel.Visible = false;
+  OwnTurnLabel.style.fontPt = 10.5;
+  OwnTurnLabel.style.bold = true;
+  OwnTurnLabel.style.face = FontFace::Hei;
+  OwnTurnLabel.style.color = kTurnGold;
 
   AddSlots(r, Image8, "Image8", 375, 300);
   AddSlots(r, Image7, "Image7", 360, 525);
@@ -73,15 +108,19 @@ void TableForm::Init(FormRegistry& r) {
   AddSlots(r, Image15, "Image15", 360, 525);
   AddSlots(r, Image13, "Image13", 480, 420);
   for (int k = 0; k < 14; ++k) {
-    Image14[static_cast<std::size_t>(k)].Move(9960, 1680 + 360 * k);
-    Image15[static_cast<std::size_t>(k)].Move(3480 + 360 * k, 1200);
-    Image13[static_cast<std::size_t>(k)].Move(1320, 1680 + 360 * k);
+    Image14[static_cast<std::size_t>(k)].Move(kRightRevealLeft, 1680 + 360 * k);
+    Image15[static_cast<std::size_t>(k)].Move(3480 + 360 * k, kTopRevealTop);
+    Image13[static_cast<std::size_t>(k)].Move(kLeftRevealLeft, 1680 + 360 * k);
   }
 
-  AddPicture(r, Picture9, ControlKind::Picture, "Picture9", 10200, 1680, 255, 5295, "bmp/backs_right.bmp");
-  AddPicture(r, Picture10, ControlKind::Picture, "Picture10", 3480, 960, 5055, 550, "bmp/backs_top.bmp");
-  AddPicture(r, Picture11, ControlKind::Picture, "Picture11", 1320, 1680, 240, 5280, "bmp/backs_left.bmp");
-  AddPicture(r, Image12, ControlKind::Image, "Image12", 5493, 9294, 435, 435, "bmp/marker.bmp");
+  // The back strips stand where the hands are shown at the settlement, flush with the side
+  // columns' outer edge.
+  AddPicture(r, Picture9, ControlKind::Picture, "Picture9", kRightRevealLeft + 480 - 255, 1680, 255, 5295,
+             "bmp/backs_right.bmp");
+  AddPicture(r, Picture10, ControlKind::Picture, "Picture10", 3480, kTopRevealTop, 5055, 550, "bmp/backs_top.bmp");
+  AddPicture(r, Picture11, ControlKind::Picture, "Picture11", kLeftRevealLeft, 1680, 240, 5280, "bmp/backs_left.bmp");
+  AddPicture(r, Image12, ControlKind::Image, "Image12", kSeatMarkerPlaces[0].left, kSeatMarkerPlaces[0].top, 435, 435,
+             "bmp/marker.bmp");
   Image12.Visible = false;
 
   r.AddArray(Picture8, ControlKind::Picture, "Picture8");

@@ -19,6 +19,8 @@ struct TableForm {
   Control Picture10;  // TopBacks
   Control Picture11;  // LeftBacks
   ControlArray<3> Portrait;   // right, top, left
+  ControlArray<3> TurnFrame;  // over the portrait of the computer seat to act
+  Control OwnTurnLabel;       // shown while the player is to discard
   Control Image2, Image3, Image4, Image5;  // closed wall before the first deal
   Control Image12;    // starting-seat marker
   Control Command2;   // shuffle
@@ -49,8 +51,12 @@ struct TableForm {
   Area RevealArea(int seat);
 };
 
-// Where meld slot k of a seat stands (twips).
-struct MeldSlotPlace {
+// A place on the table, twips.
+struct TablePlace {
   double left, top;
 };
-MeldSlotPlace MeldSlot(int seat, int k);
+// Where meld slot k of a seat stands.
+TablePlace MeldSlot(int seat, int k);
+// Where the starting-seat marker stands for a seat: above a computer seat's portrait, to the
+// right of the top one, left of the player's hand.
+TablePlace SeatMarkerPlace(int seat);

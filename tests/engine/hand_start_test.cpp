@@ -36,7 +36,9 @@ TEST_F(HandStart, BreakDieSixRotatesTheWallPictures) {
   EXPECT_DOUBLE_EQ(last.Left, game.WallSlotPos[11]);
   EXPECT_DOUBLE_EQ(last.Top, game.WallSlotPos[11 + 109]);
   EXPECT_DOUBLE_EQ(game.WallSlotPos[11], 4600 + 286.73 * (12 - 5));
-  EXPECT_DOUBLE_EQ(game.WallSlotPos[11 + 109], 7500);
+  EXPECT_DOUBLE_EQ(game.WallSlotPos[11 + 109], 6900);
+  // The near row shows the upright backs, like the far row.
+  EXPECT_EQ(last.Picture, "bmp/shu.bmp");
 }
 
 TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
@@ -47,9 +49,9 @@ TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
   host.requestQuit();  // the turn loop stops before the first draw
   Command3_Click(game);
   EXPECT_EQ(game.CurrentSeat, 0);
-  // Inside the window, above the player's wall.
-  EXPECT_EQ(game.form.Image12.Top, 6930);
-  EXPECT_EQ(game.form.Image12.Left, 5493);
+  // Left of the player's hand, inside the window.
+  EXPECT_EQ(game.form.Image12.Top, 8308);
+  EXPECT_EQ(game.form.Image12.Left, 82);
   EXPECT_LE(game.form.Image12.Top + game.form.Image12.Height, Form::kClientHeight);
   EXPECT_EQ(game.WallPos, 52);
   EXPECT_EQ(game.WallLeft, 56);

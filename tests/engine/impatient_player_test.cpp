@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,9 +14,11 @@
 #include "core/random.h"
 #include "engine/controls.h"
 #include "engine/hand_start.h"
+#include "engine/table_keys.h"
 #include "rules/discard_choice.h"
 #include "support/table_invariants.h"
 #include "scoring/settlement.h"
+#include "sidegames/keys.h"
 #include "support/game_fixture.h"
 #include "support/temp_work_dir.h"
 #include "view/chrome.h"
@@ -70,10 +74,10 @@ class ImpatientPlayer {
   // Mostly what the table shows: a tile, or one of the claim buttons on screen, chosen at random
   // so that wins are passed as often as taken. Now and then a claim button that is not on
   // screen: a click queued before the window caught up with the table reaches its handler all
-  // the same.
+  // the same. And the keys, the pause key among them.
   void ClickSomething(Game& g) {
     Form& f = g.form;
-    const int choice = Pick(20);
+    const int choice = Pick(22);
     if (choice < 8) return Picture8_Click(g, TileToClick(g, Pick(14)));
     std::array<Control*, 4> claims = {&f.Command4, &f.Command5, &f.Command6, &f.Command7};
     if (choice < 16) {
@@ -91,9 +95,13 @@ class ImpatientPlayer {
         return;
       }
       case 18: return TabClick[Pick(4)](g, 0);
+      case 20: return Form_KeyDown(g, kTableKeys[static_cast<std::size_t>(Pick(static_cast<int>(kTableKeys.size())))]);
+      case 21: return Form_KeyDown(g, kKeyF3);  // pause, or resume
       default: return Picture8_MouseMove(g, Pick(14), dice_.Next() * 900, dice_.Next() * 1200);
     }
   }
+
+  static constexpr std::array<int, 8> kTableKeys = {kKeyF2, kKeyLeft, kKeyRight, kKeyEnter, 'P', 'K', 'H', kKeyEscape};
 
   // Mostly the tile the computer seats would throw, so the hand gets close to a win and the
   // offers come; otherwise any tile.
@@ -123,6 +131,7 @@ TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
   Pcg32Random speeds(7);
   Command2_Click(g);
   const long hands = ImpatientHands();
+  const auto started = std::chrono::steady_clock::now();
   for (long hand = 0; hand < hands; ++hand) {
     if (hand > 0 && g.form.Command8.Enabled) Command8_Click(g);
     ChooseTab(g, 0);
@@ -136,8 +145,13 @@ TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
     ASSERT_EQ(g.HandOver, 1) << "hand " << hand;
     ASSERT_EQ(g.stats.settlements, settlementsBefore + 1) << "hand " << hand;
     ASSERT_EQ(SettlementOfALosingHand(g), "") << "hand " << hand;
+    // The host records every sound and socket call: a million hands would keep gigabytes of them.
+    host.sounds.clear();
+    host.socketEvents.clear();
   }
-  std::printf("impatient player: %ld hands, %ld moments, %ld clicks, 0 violations\n", hands, player.moments,
-              player.clicks);
+  // Printed for the long soak, which reports its pace; nothing here depends on it.
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+  std::printf("impatient player: %ld hands in %.1f seconds, %ld moments, %ld clicks, 0 violations\n", hands,
+              seconds.count(), player.moments, player.clicks);
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/game.h"
@@ -26,6 +28,7 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
   g.TileImagePath = MakeTileImagePaths();
   Command2_Click(g);
   const long hands = SoakHands();
+  const auto started = std::chrono::steady_clock::now();
   for (long hand = 0; hand < hands; ++hand) {
     if (hand > 0) Command8_Click(g);
     const auto settlementsBefore = g.stats.settlements;
@@ -42,7 +45,12 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
     for (const Control* c : {&f.Command2, &f.Command3, &f.Command4, &f.Command5, &f.Command6, &f.Command7}) {
       ASSERT_FALSE(c->Enabled) << c->name << " after hand " << hand;
     }
+    // The host records every sound and socket call, which long soaks would pile up.
+    host.sounds.clear();
+    host.socketEvents.clear();
   }
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+  std::printf("self-play soak: %ld hands in %.1f seconds, 0 violations\n", hands, seconds.count());
 }
 
 // The outcomes of a seed are pinned: our own generator and float mapping make them the same on

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/table_scenario.h"
 
 namespace {
@@ -23,6 +25,20 @@ TEST_F(TurnLoop, HumanPassLetsTheNextSeatInOrderWin) {
   Play();
   EXPECT_EQ(offersSeen, 1);
   EXPECT_EQ(HandResult(), "0 -1 1 0");
+}
+
+// The seat to act as the hand goes: seat 1 draws and throws, the player is asked, seat 2 claims
+// the win, and the settlement leaves nobody to act.
+TEST_F(TurnLoop, SeatToActFollowsTheDrawTheOfferTheClaimAndTheSettlement) {
+  SetUpTable({kSeat0WinsOn59, kSeat1, kSeat2WinsOn59, kSeat3Nothing}, {"59"}, 1);
+  std::vector<int> seen;
+  host.onPump = [&seen](Game& g) {
+    if (seen.empty() || seen.back() != g.SeatToAct) seen.push_back(g.SeatToAct);
+    PassEveryOffer(g);
+  };
+  Play();
+  EXPECT_EQ(seen, (std::vector<int>{1, 0, 2, -1}));
+  EXPECT_EQ(game.SeatToAct, -1);
 }
 
 TEST_F(TurnLoop, HumanWinOnADiscardStopsTheLoopAtOnce) {

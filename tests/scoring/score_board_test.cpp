@@ -115,15 +115,15 @@ TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
     int index;
     double left, top, width;
   };
-  const Place places[] = {{1, 4560, 6480, 1215}, {0, 6000, 6480, 1575}, {9, 11280, 4560, 735}, {7, 11280, 4800, 735},
-                          {8, 11280, 5040, 735}, {6, 11280, 5280, 735}, {10, 4440, 480, 1215}, {11, 6120, 480, 1575},
-                          {2, 0, 4680, 735},     {4, 0, 4920, 735},     {3, 0, 5160, 735},     {5, 0, 5400, 735}};
+  const Place places[] = {{1, 4560, 6435, 1215}, {0, 6000, 6435, 1575}, {9, 11055, 4920, 975}, {7, 11055, 5235, 975},
+                          {8, 11055, 5550, 975}, {6, 11055, 5865, 975}, {10, 7665, 600, 1215},  {11, 7665, 915, 1575},
+                          {2, 75, 4920, 975},    {4, 75, 5235, 975},    {3, 75, 5550, 975},     {5, 75, 5865, 975}};
   for (const Place& p : places) {
     const Control& label = game.form.Label22[static_cast<std::size_t>(p.index)];
     EXPECT_EQ(label.Left, p.left) << p.index;
     EXPECT_EQ(label.Top, p.top) << p.index;
     EXPECT_EQ(label.Width, p.width) << p.index;
-    EXPECT_EQ(label.Height, 255) << p.index;
+    EXPECT_EQ(label.Height, 315) << p.index;
     EXPECT_EQ(label.style.color, p.index <= 1 ? 0xFF0000U : 0x0000FFU) << p.index;
     EXPECT_TRUE(label.style.bold);
     EXPECT_EQ(label.style.fontPt, 10.5);

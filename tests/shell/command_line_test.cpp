@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // --help answers even after options that would open a window.
                       Case{{"--data", "/x", "--help"}, Action::Help},
                       Case{{"--selfplay", "100", "--seed", "7"}, Action::SelfPlay},
+                      Case{{"--user-data"}, Action::Run}, Case{{"--user-data", "/x"}, Action::Error},
                       Case{{"--seed", "7", "--selfplay", "100"}, Action::SelfPlay},
                       Case{{"--selfplay", "0"}, Action::Error}, Case{{"--selfplay", "-3"}, Action::Error},
                       Case{{"--selfplay"}, Action::Error}, Case{{"--seed", "12ab"}, Action::Error},
@@ -52,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--server", "::1"}, Action::Error}, Case{{"--server", "[::1"}, Action::Error},
                       Case{{"--server", "[]:80"}, Action::Error}, Case{{"--server", "[1234]:80"}, Action::Error},
                       Case{{"--server", "a b:80"}, Action::Error},
-                      Case{{"--server", "host/path"}, Action::Error}));
+                      Case{{"--server", "host/path"}, Action::Error},
+                      Case{{"--waits", "1112131415"}, Action::Waits}, Case{{"--waits"}, Action::Error},
+                      Case{{"--hint", "1112", "--seed", "3"}, Action::Hint},
+                      Case{{"--selfplay", "10", "--strong-seats", "1,3"}, Action::SelfPlay},
+                      Case{{"--strong-seats", "4"}, Action::Error}, Case{{"--strong-seats", "1,"}, Action::Error},
+                      Case{{"--strong-seats", ""}, Action::Error}, Case{{"--strong-seats", "1;3"}, Action::Error}));
 
 TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   const CommandLine c = ParseCommandLine({"--data", "/srv/majiang", "--seed", "18446744073709551615", "--show-hand",
@@ -64,6 +70,11 @@ TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   EXPECT_EQ(c.tab, 2);
   EXPECT_EQ(c.screenshot, "/tmp/a.png");
   EXPECT_EQ(ParseCommandLine({"--selfplay", "2500"}).selfPlayHands, 2500);
+  EXPECT_FALSE(c.inUserDataFolder);
+  EXPECT_TRUE(ParseCommandLine({"--seed", "1", "--user-data"}).inUserDataFolder);
+  EXPECT_EQ(ParseCommandLine({"--waits", "1911"}).adviceHand, "1911");
+  const std::array<bool, 4> strong = {false, true, false, true};
+  EXPECT_EQ(ParseCommandLine({"--selfplay", "1", "--strong-seats", "3,1"}).strongSeats, strong);
 }
 
 // The server named on the command line wins over majiang.conf; without a port it is 80.
@@ -87,7 +98,8 @@ TEST(CommandLineTest, ServerOverridesTheSettingsFile) {
 }
 
 TEST(CommandLineTest, HelpListsEveryOption) {
-  for (const char* option : {"--data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay", "--server"}) {
+  for (const char* option : {"--data", "--user-data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay",
+                             "--server", "--waits", "--hint", "--strong-seats"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }

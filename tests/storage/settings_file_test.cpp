@@ -31,6 +31,7 @@ TEST_F(SettingsFileTest, EveryKeyOverridesItsDefault) {
       "localPage = web/start.html\n"
       "countdownStart = 30\n"
       "countdownRestart = 999\n"
+      "showWaits = 0\n"
       "sealAddend1 = 1\nsealAddend2 = 999999\nsealAddend3 = 0\nsealAddend4 = 9999\nsealAddend5 = 7\n");
   EXPECT_EQ(s.serverHost, "news.example.org");
   EXPECT_EQ(s.serverPort, 8080);
@@ -41,6 +42,7 @@ TEST_F(SettingsFileTest, EveryKeyOverridesItsDefault) {
   EXPECT_EQ(s.localPage, "web/start.html");
   EXPECT_EQ(s.countdownStart, 30);
   EXPECT_EQ(s.countdownRestart, 999);
+  EXPECT_FALSE(s.showWaits);
   EXPECT_EQ(s.sealAddends, (std::array<long, 5>{1, 999999, 0, 9999, 7}));
 }
 

@@ -17,10 +17,28 @@ void FakeHost::scheduleNewlyEnabled() {
   }
 }
 
+void FakeHost::followPause() {
+  const bool paused = TablePaused(*game_);
+  if (paused && !pausedAt_) {
+    pausedAt_ = now_;
+    held_.clear();
+    for (Timer* t : game_->form.timers()) {
+      if (HeldByPause(*game_, *t)) held_.push_back(t);
+    }
+  } else if (!paused && pausedAt_) {
+    for (Timer* t : held_) {
+      if (due_.contains(t)) due_[t] += now_ - *pausedAt_;
+    }
+    pausedAt_.reset();
+  }
+}
+
 Timer* FakeHost::nextDue(std::int64_t until) {
+  followPause();
   scheduleNewlyEnabled();
   Timer* best = nullptr;
   for (auto& [timer, when] : due_) {
+    if (HeldByPause(*game_, *timer)) continue;
     if (when <= until && (best == nullptr || when < due_[best])) best = timer;
   }
   return best;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class FakeHost final : public Host {
 
   void wait(int ms, WaitDone done) override;
   bool quitting() const override { return quitting_; }
+  std::int64_t elapsedMs() const override { return now_; }
+  int today() const override { return day; }
   void requestQuit() override { quitting_ = true; }
   void playSound(std::string_view path) override { sounds.emplace_back(path); }
   void socketClose() override { socketEvents.emplace_back("close"); }
@@ -51,11 +54,14 @@ class FakeHost final : public Host {
   std::vector<std::string> openedUrls;
   bool minimized = false;
   int windowMoves = 0;
+  int day = 20437;  // 2025-12-15
 
  private:
   static constexpr int kMaxPlayerDepth = 8;
 
   void scheduleNewlyEnabled();
+  // A pause holds the table's timers where they were: they fire as much later as it lasted.
+  void followPause();
   Timer* nextDue(std::int64_t until);
   bool fireDueTimer(std::int64_t until);
   void letPlayerAct();
@@ -67,4 +73,6 @@ class FakeHost final : public Host {
   std::int64_t nextPlayerAt_ = 0;
   std::map<Timer*, std::int64_t> due_;  // enabled timers and when they fire next
   std::map<Timer*, int> starts_;        // their starts when last scheduled
+  std::optional<std::int64_t> pausedAt_;
+  std::vector<Timer*> held_;
 };

@@ -60,15 +60,15 @@ TEST_P(BackStrips, AreCutToTheTilesHeldAndCentred) {
   EXPECT_DOUBLE_EQ(game.form.Picture10.Width, c.topWidth);
   EXPECT_NEAR(game.form.Picture10.Left, c.topLeft, 1e-9);
   // Only the length along the seat's side changes.
-  EXPECT_EQ(game.form.Picture9.Left, 10200);
+  EXPECT_EQ(game.form.Picture9.Left, 10170);
   EXPECT_EQ(game.form.Picture11.Width, 240);
-  EXPECT_EQ(game.form.Picture10.Top, 960);
+  EXPECT_EQ(game.form.Picture10.Top, 1560);
 }
 
 INSTANTIATE_TEST_SUITE_P(HandSizes, BackStrips,
-                         ::testing::Values(StripCase{13, 5368.5, 2299.715, 5115.5, 4120.75},
-                                           StripCase{14, 5760, 2094, 5509, 3924},
-                                           StripCase{1, 670.5, 4768.295, 393.5, 6481.75}));
+                         ::testing::Values(StripCase{13, 5368.5, 1615.715, 5115.5, 4120.75},
+                                           StripCase{14, 5760, 1410, 5509, 3924},
+                                           StripCase{1, 670.5, 4084.295, 393.5, 6481.75}));
 
 TEST_F(HandView, StripsFollowEachSeatSeparately) {
   game.Hand[1] = std::string(26, '1');

@@ -74,7 +74,7 @@ TEST_F(MeldView, AddedKongFillsTheFourthSlotOfTheMatchingMeldOnce) {
   Record(3, 2, "35");
   GangPaiMoV1(game, 3, "35");
   EXPECT_EQ(ShownSlots(3), (std::vector<int>{7}));
-  EXPECT_EQ(Slot(3, 7).Left, 480);
+  EXPECT_EQ(Slot(3, 7).Left, 1260);
   EXPECT_EQ(Slot(3, 7).Top, 4680);
   EXPECT_EQ(Slot(3, 7).Picture, "bmp/d45.bmp");
   SetPicture(game.form.MeldArea(3), 7, "bmp/marked.bmp");
@@ -127,9 +127,9 @@ TEST(MeldSlots, MatchTheTableOfEverySeat) {
     int seat, k;
     double left, top;
   };
-  const Row rows[] = {{0, 0, 10320, 7440},  {0, 2, 10920, 7440}, {0, 15, 3480, 7200}, {1, 0, 10800, 840},
-                      {1, 15, 10800, 4680}, {2, 3, 1680, 600},   {2, 14, 5640, 720},  {3, 0, 480, 6480},
-                      {3, 11, 480, 3360},   {3, 14, 480, 1800}};
+  const Row rows[] = {{0, 0, 10320, 7440},  {0, 2, 10920, 7440}, {0, 15, 3480, 7200}, {1, 0, 10470, 840},
+                      {1, 15, 10470, 4680}, {2, 3, 1680, 600},   {2, 14, 5640, 720},  {3, 0, 1260, 6480},
+                      {3, 11, 1260, 3360},  {3, 14, 1260, 1800}};
   for (const Row& r : rows) {
     EXPECT_EQ(MeldSlot(r.seat, r.k).left, r.left) << r.seat << "/" << r.k;
     EXPECT_EQ(MeldSlot(r.seat, r.k).top, r.top) << r.seat << "/" << r.k;

@@ -7,12 +7,13 @@
 #include <iostream>
 
 #include "shell/browser_pane.h"
+#include "shell/file_places.h"
 
 namespace {
 BrowserPaneFactory* Factory() {
   static BrowserPaneFactory* const factory = [] {
-    BrowserPaneFactory* loaded =
-        LoadBrowserPlugin(QCoreApplication::applicationDirPath() + QStringLiteral("/majiang_browser"), std::cerr);
+    const auto plugin = PluginFolder(QCoreApplication::applicationDirPath().toStdString()) / "majiang_browser";
+    BrowserPaneFactory* loaded = LoadBrowserPlugin(QString::fromStdString(plugin.string()), std::cerr);
     // The engine reads the switch when its first page is made, after the plugin has loaded.
     if (loaded != nullptr) PrepareBrowserSandbox(::geteuid() == 0, std::cerr);
     return loaded;

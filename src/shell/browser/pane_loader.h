@@ -6,8 +6,9 @@ class BrowserPane;
 class BrowserPaneFactory;
 class QString;
 
-// Loads the browser plugin from the executable's folder and makes a pane in parent; nullptr when
-// the plugin is missing or does not load. The plugin is loaded at most once per process.
+// Loads the browser plugin (beside the executable, or from its installed folder) and makes a pane
+// in parent; nullptr when the plugin is missing or does not load. The plugin is loaded at most once
+// per process.
 BrowserPane* LoadBrowserPane(QWidget* parent, QWidget** widget);
 
 // The plugin at path (without its suffix), or nullptr and one warning line when it is missing or

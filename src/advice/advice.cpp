@@ -1,0 +1,96 @@
+#include "advice/advice.h"
+
+#include "advice/hint.h"
+#include "advice/seat_view.h"
+#include "advice/tile_counts.h"
+#include "advice/waits.h"
+#include "core/game.h"
+#include "core/tiles.h"
+
+AdviceState::AdviceState() = default;
+AdviceState::~AdviceState() = default;
+
+namespace {
+constexpr double kMarkAbove = 300;
+constexpr double kWaitsAbove = 460;
+
+bool MustDiscard(const Game& g) {
+  return g.HandOver != 1 && (g.Prompt == PlayerPrompt::Discard || g.Prompt == PlayerPrompt::OwnTurnOffer) &&
+         IsDueToDiscard(g.Hand[0].size());
+}
+
+// One seed per hand and turn, so asking twice gives the same advice.
+std::uint64_t HintSeed(const Game& g) {
+  std::uint64_t hash = 1469598103934665603ULL ^ static_cast<std::uint64_t>(g.DiscardCount);
+  for (char c : g.Hand[0].view()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return hash;
+}
+
+void ShowWaits(Game& g) {
+  AdviceForm& f = g.form;
+  const bool shown = g.settings.showWaits && g.HandOver != 1 && IsWaiting(g.Hand[0].size());
+  const std::vector<std::string_view> waits = shown ? WaitingTiles(g.Hand[0]) : std::vector<std::string_view>{};
+  const TileCounts seen = waits.empty() ? TileCounts{} : SeenBy(g, 0);
+  f.WaitCaption.Visible = !waits.empty();
+  // The row stands just above the hand, wherever the deal has put the hand.
+  const double top = g.form.Picture8[0].Top - kWaitsAbove;
+  f.WaitCaption.Top = top + (f.WaitCount[0].Top - f.WaitTile[0].Top);
+  for (std::size_t i = 0; i < f.WaitTile.size(); ++i) {
+    const bool used = i < waits.size();
+    f.WaitTile[i].Visible = used;
+    f.WaitCount[i].Visible = used;
+    if (!used) continue;
+    f.WaitCount[i].Top = f.WaitCaption.Top;
+    f.WaitTile[i].Top = top;
+    const auto kind = static_cast<std::size_t>(KindIndex(waits[i]));
+    f.WaitTile[i].Picture = TilePicture(waits[i], "1");
+    f.WaitCount[i].Caption = "×" + std::to_string(seen[kind] >= 4 ? 0 : 4 - seen[kind]);
+  }
+}
+
+void ShowHint(Game& g) {
+  AdviceForm& f = g.form;
+  const bool current = MustDiscard(g) && g.advice.hintHand == g.Hand[0].tiles();
+  f.HintButton.Visible = MustDiscard(g);
+  f.HintButton.Enabled = MustDiscard(g) && !(current && g.advice.search);
+  f.HintMark.Visible = false;
+  if (!current || g.advice.hintKind < 0) return;
+  const std::string_view hand = g.Hand[0];
+  for (int i = 1; i <= TileCount(hand); ++i) {
+    if (TileAt(hand, i) != KindCode(g.advice.hintKind)) continue;
+    const Control& slot = g.form.Picture8[static_cast<std::size_t>(i - 1)];
+    f.HintMark.Move(slot.Left, slot.Top - kMarkAbove);
+    f.HintMark.Visible = true;
+    return;
+  }
+}
+}  // namespace
+
+void HintButton_Click(Game& g, int) {
+  if (!MustDiscard(g) || (g.advice.hintHand == g.Hand[0].tiles() && (g.advice.search || g.advice.hintKind >= 0))) return;
+  g.advice.hintHand = g.Hand[0].tiles();
+  g.advice.hintKind = -1;
+  g.advice.search = std::make_unique<HintSearch>(ViewAtTable(g, 0), HintSeed(g));
+  g.form.HintTimer.Start();
+  ShowHint(g);
+}
+
+void HintTimer_Timer(Game& g) {
+  AdviceState& a = g.advice;
+  if (!a.search || a.hintHand != g.Hand[0].tiles()) {
+    a.search.reset();
+    g.form.HintTimer.Enabled = false;
+    return ShowHint(g);
+  }
+  if (a.search->Step()) return;
+  a.hintKind = a.search->Best();
+  a.search.reset();
+  g.form.HintTimer.Enabled = false;
+  ShowHint(g);
+}
+
+void RefreshAdvice(Game& g) {
+  if (g.autoPlay) return;
+  ShowWaits(g);
+  ShowHint(g);
+}

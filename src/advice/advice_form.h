@@ -1,0 +1,17 @@
+#pragma once
+#include "view/control.h"
+#include "view/form_registry.h"
+
+// The player's aids on the felt: the tiles that would complete the hand with the copies still
+// unseen, the hint button and the mark over the advised discard.
+struct AdviceForm {
+  static constexpr int kMaxWaits = 9;  // the most kinds one hand can wait on
+  Control WaitCaption;
+  ControlArray<kMaxWaits> WaitTile;
+  ControlArray<kMaxWaits> WaitCount;
+  Control HintButton;
+  Control HintMark;
+  Timer HintTimer;  // weighs one candidate discard per tick
+
+  void Init(FormRegistry& r);
+};

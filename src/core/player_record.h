@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <vector>
+
+// One calendar day of play: the day counts from 1970-01-01.
+struct DayTotals {
+  int day = 0;
+  long hands = 0;
+  long wins = 0;
+  long points = 0;
+
+  bool operator==(const DayTotals&) const = default;
+};
+
+// The player's own record over all hands played at the window (self-play is not the player's).
+struct PlayerRecord {
+  long hands = 0;
+  long selfDrawWins = 0;
+  long discardWins = 0;
+  long dealtIn = 0;  // the player's discard paid another seat's win
+  long drawnHands = 0;
+  long bestHand = 0;  // points of the best single hand; meaningful once hands > 0
+  long streak = 0;    // wins in a row up to the last hand
+  long longestStreak = 0;
+  std::vector<DayTotals> days;  // oldest first, only days with hands, the last kRecordDays at most
+
+  bool operator==(const PlayerRecord&) const = default;
+};
+
+inline constexpr int kRecordDays = 30;
+
+// Adds one settled hand, given the settlement's values per seat (units of 50 points).
+void RecordHand(PlayerRecord& r, const std::array<int, 4>& values, int today);
+// Wins per hundred hands, 0 before the first hand.
+double WinRate(const PlayerRecord& r);
+// Drops the days older than the last kRecordDays up to today.
+void KeepRecentDays(PlayerRecord& r, int today);

@@ -1,0 +1,16 @@
+#include "storage/player_prefs.h"
+
+#include <string>
+
+#include "storage/atomic_file.h"
+#include "storage/settings_file.h"
+
+void LoadPlayerPrefs(Settings& s) {
+  SweepStaleTemporaries(kPlayerPrefsFile);
+  Settings read = s;
+  if (LoadSettingsFile(kPlayerPrefsFile, read)) s.soundOn = read.soundOn;
+}
+
+bool SavePlayerPrefs(const Settings& s) {
+  return WriteFileAtomically(kPlayerPrefsFile, std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n");
+}

@@ -1,0 +1,17 @@
+#include "view/pixel_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+int RoundPixels(double twips) {
+  if (!std::isfinite(twips)) return 0;
+  return static_cast<int>(std::lround(std::clamp(twips / kTwipsPerPixel, -1e6, 1e6)));
+}
+
+PixelBox PixelBoxOf(const Control& c) {
+  return {RoundPixels(c.Left), RoundPixels(c.Top), std::max(0, RoundPixels(c.Width)), std::max(0, RoundPixels(c.Height))};
+}
+
+bool ShownOnScreen(const Control& c) {
+  return c.Visible && !(c.kind == ControlKind::Button && !c.Enabled && !c.Picture.empty());
+}

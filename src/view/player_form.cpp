@@ -1,0 +1,70 @@
+#include "view/player_form.h"
+
+#include "view/player_page.h"
+
+namespace {
+constexpr std::uint32_t kFrameGrey = 0xC0C0C0;
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kFelt = 0x1E5A32;
+constexpr std::uint32_t kGold = 0xF0D060;
+// In front of the side panels; the pause sign in front of everything below the title strip.
+constexpr int kRecordZOrder = 1500;
+constexpr int kPauseZOrder = 5000;
+
+Control& AddButton(FormRegistry& r, Control& c, const char* name, Control* parent, double left, double top,
+                   double width, const char* caption, ClickHandler onClick) {
+  r.Add(c, ControlKind::Button, name, parent).Place(left, top, width, 330);
+  c.Caption = caption;
+  c.onClick = onClick;
+  c.style.fontPt = 8;
+  return c;
+}
+
+Control& AddRecordLabel(FormRegistry& r, Control& c, const char* name, Control* parent, int index, double left,
+                        double width) {
+  r.Add(c, ControlKind::Label, name, parent, index).Place(left, 360, width, 5280);
+  c.style.fontPt = 9;
+  c.style.bold = true;
+  c.style.face = FontFace::Hei;
+  c.style.color = kBlue;
+  return c;
+}
+}  // namespace
+
+void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
+  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1800, "", SoundButtonClick);
+  AddButton(r, RecordButton, "RecordButton", &screenSettings, 2040, 1290, 1800, "战绩统计", RecordButtonClick);
+
+  r.Add(RecordFrame, ControlKind::Frame, "RecordFrame").Place(1800, 1260, 8400, 6360);
+  RecordFrame.Caption = "战绩统计";
+  RecordFrame.Visible = false;
+  RecordFrame.ZOrder = kRecordZOrder;
+  RecordFrame.style.background = kFrameGrey;
+  RecordFrame.style.bold = true;
+  RecordFrame.style.face = FontFace::Hei;
+  AddRecordLabel(r, RecordSummary, "RecordSummary", &RecordFrame, -1, 240, 2880);
+  for (int i = 0; i < 2; ++i) {
+    AddRecordLabel(r, RecordDays[static_cast<std::size_t>(i)], "RecordDays", &RecordFrame, i, 3240 + 2520 * i, 2520);
+  }
+  AddButton(r, RecordReset, "RecordReset", &RecordFrame, 240, 5820, 1200, "清除记录", RecordResetClick);
+  r.Add(RecordConfirm, ControlKind::Label, "RecordConfirm", &RecordFrame).Place(1560, 5880, 2520, 300);
+  RecordConfirm.Caption = "确定清除全部记录？";
+  RecordConfirm.style.color = 0xFF0000;
+  RecordConfirm.style.bold = true;
+  AddButton(r, RecordResetYes, "RecordResetYes", &RecordFrame, 4080, 5820, 900, "确定", RecordResetYesClick);
+  AddButton(r, RecordResetNo, "RecordResetNo", &RecordFrame, 5100, 5820, 900, "取消", RecordResetNoClick);
+  for (Control* c : {&RecordConfirm, &RecordResetYes, &RecordResetNo}) c->Visible = false;
+  AddButton(r, RecordClose, "RecordClose", &RecordFrame, 7080, 5820, 1080, "关闭", RecordCloseClick);
+
+  // Opaque, so a pause shows nothing of the table to study.
+  r.Add(PauseSign, ControlKind::Label, "PauseSign").Place(0, 420, 12030, 8595);
+  PauseSign.Caption = "暂  停\n\n按 F3 继续";
+  PauseSign.Visible = false;
+  PauseSign.ZOrder = kPauseZOrder;
+  PauseSign.style.fontPt = 28;
+  PauseSign.style.bold = true;
+  PauseSign.style.face = FontFace::Hei;
+  PauseSign.style.color = kGold;
+  PauseSign.style.background = kFelt;
+  PauseSign.style.centered = true;
+}

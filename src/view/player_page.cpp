@@ -1,0 +1,110 @@
+#include "view/player_page.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/game.h"
+#include "storage/player_prefs.h"
+#include "storage/record_file.h"
+
+namespace {
+constexpr std::size_t kDaysPerColumn = 15;
+
+std::string Signed(long points) { return (points > 0 ? "+" : "") + std::to_string(points); }
+
+std::string Percent(double rate) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", rate);
+  return text;
+}
+
+void ShowSoundSwitch(Game& g) { g.form.SoundButton.Caption = g.settings.soundOn ? "声音：开 (M)" : "声音：关 (M)"; }
+
+void AskBeforeReset(Game& g, bool asking) {
+  Form& f = g.form;
+  for (Control* c : {&f.RecordConfirm, &f.RecordResetYes, &f.RecordResetNo}) c->Visible = asking;
+  f.RecordReset.Visible = !asking;
+}
+}  // namespace
+
+void LoadPlayerFiles(Game& g) {
+  LoadPlayerPrefs(g.settings);
+  ShowSoundSwitch(g);
+  LoadRecordFile(g.record);
+  KeepRecentDays(g.record, g.host.today());
+  ShowRecord(g);
+}
+
+void ToggleSound(Game& g) {
+  g.settings.soundOn = !g.settings.soundOn;
+  SavePlayerPrefs(g.settings);
+  ShowSoundSwitch(g);
+}
+
+void SoundButtonClick(Game& g, int) {
+  if (!TablePaused(g)) ToggleSound(g);
+}
+
+void RecordPlayerHand(Game& g, const std::array<int, 4>& values) {
+  if (g.autoPlay) return;
+  RecordHand(g.record, values, g.host.today());
+  SaveRecordFile(g.record);
+  ShowRecord(g);
+}
+
+std::string RecordSummaryText(const PlayerRecord& r) {
+  const std::string best = r.hands > 0 ? Signed(r.bestHand) : "-";
+  return "已玩局数：" + std::to_string(r.hands) + "\n自摸胡牌：" + std::to_string(r.selfDrawWins) +
+         "\n捡炮胡牌：" + std::to_string(r.discardWins) + "\n放炮次数：" + std::to_string(r.dealtIn) +
+         "\n流局次数：" + std::to_string(r.drawnHands) + "\n胜　　率：" + Percent(WinRate(r)) +
+         "\n单局最佳：" + best + "\n最长连胜：" + std::to_string(r.longestStreak);
+}
+
+std::string DayLine(const DayTotals& d) {
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{d.day}}};
+  char text[80];
+  std::snprintf(text, sizeof text, "%02u-%02u %ld局 %ld胡 %s", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), d.hands, d.wins, Signed(d.points).c_str());
+  return text;
+}
+
+void ShowRecord(Game& g) {
+  Form& f = g.form;
+  f.RecordSummary.Caption = RecordSummaryText(g.record);
+  std::string columns[2] = {"近30天：\n", "\n"};
+  std::size_t shown = 0;
+  for (auto it = g.record.days.rbegin(); it != g.record.days.rend(); ++it, ++shown) {
+    columns[shown < kDaysPerColumn ? 0 : 1] += DayLine(*it) + "\n";
+  }
+  if (shown == 0) columns[0] += "还没有对局";
+  for (int i = 0; i < 2; ++i) f.RecordDays[static_cast<std::size_t>(i)].Caption = columns[i];
+}
+
+void RecordButtonClick(Game& g, int) {
+  if (TablePaused(g)) return;
+  ShowRecord(g);
+  AskBeforeReset(g, false);
+  g.form.RecordFrame.Visible = true;
+}
+
+void RecordCloseClick(Game& g, int) {
+  if (TablePaused(g)) return;
+  AskBeforeReset(g, false);
+  g.form.RecordFrame.Visible = false;
+}
+
+void RecordResetClick(Game& g, int) {
+  if (!TablePaused(g)) AskBeforeReset(g, true);
+}
+
+void RecordResetYesClick(Game& g, int) {
+  if (TablePaused(g)) return;
+  g.record = PlayerRecord{};
+  SaveRecordFile(g.record);
+  ShowRecord(g);
+  AskBeforeReset(g, false);
+}
+
+void RecordResetNoClick(Game& g, int) {
+  if (!TablePaused(g)) AskBeforeReset(g, false);
+}

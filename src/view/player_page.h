@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "core/player_record.h"
+
+class Game;
+
+// Start-up: the player's preferences and record from their files in the working folder.
+void LoadPlayerFiles(Game& g);
+
+void ToggleSound(Game& g);  // the M key and the sound switch; remembered at once
+void SoundButtonClick(Game& g, int index);
+
+// A settled hand joins the player's record, which is saved at once (not in self-play).
+void RecordPlayerHand(Game& g, const std::array<int, 4>& values);
+void ShowRecord(Game& g);
+std::string RecordSummaryText(const PlayerRecord& r);
+std::string DayLine(const DayTotals& d);
+
+void RecordButtonClick(Game& g, int index);
+void RecordCloseClick(Game& g, int index);
+void RecordResetClick(Game& g, int index);     // asks first
+void RecordResetYesClick(Game& g, int index);  // clears the record and its file
+void RecordResetNoClick(Game& g, int index);

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include "engine/selfplay.h"
+
+namespace {
+// Strong seats draw their play-out seeds from the game's generator: one seed, one game.
+TEST(StrongSelfPlay, OneSeedPlaysAlikeAndClassicSeatsStayClassic) {
+  const std::array<bool, 4> strongOne = {false, true, false, false};
+  const SelfPlayResult a = PlaySelfPlay(4, 11, strongOne);
+  const SelfPlayResult b = PlaySelfPlay(4, 11, strongOne);
+  EXPECT_EQ(a.checksum, b.checksum);
+  EXPECT_EQ(a.totals, b.totals);
+  EXPECT_EQ(PlaySelfPlay(20, 11, {}).checksum, PlaySelfPlay(20, 11).checksum);
+  long long sum = 0;
+  for (long long t : a.totals) sum += t;
+  EXPECT_EQ(sum, 0) << "settlements move points between seats";
+}
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "advice/advice.h"
+#include "advice/seat_view.h"
+#include "advice/tile_counts.h"
+#include "support/game_fixture.h"
+#include "view/hand_view.h"
+#include "view/view_ops.h"
+
+namespace {
+class TableAdvice : public GameFixture {
+ protected:
+  TableAdvice() {
+    game.Hand[0] = "11121314151617181919313233";
+    for (int s = 1; s < 4; ++s) game.Hand[static_cast<std::size_t>(s)] = "14151617183435363738545556";
+  }
+  void Discarded(int slot, std::string_view code) { FillSlot(game.form.Discards(), slot, TilePicture(code, "1")); }
+  void Melded(int seat, int first, std::string_view code, int copies) {
+    for (int k = 0; k < copies; ++k) FillSlot(game.form.MeldArea(seat), first + k, TilePicture(code, "0"));
+  }
+};
+
+// A pong's discard stays in the pool and stands in the meld: it is one tile, not two.
+TEST_F(TableAdvice, ClaimedDiscardCountsOnce) {
+  Discarded(0, "55");
+  Melded(2, 0, "55", 3);
+  Discarded(1, "31");
+  Discarded(2, "31");
+  Melded(1, 0, "59", 4);  // a concealed kong: nothing of it in the pool
+  const TileCounts seen = SeenBy(game, 0);
+  EXPECT_EQ(seen[static_cast<std::size_t>(KindIndex("55"))], 3);
+  EXPECT_EQ(seen[static_cast<std::size_t>(KindIndex("31"))], 3);  // two discards and one in the hand
+  EXPECT_EQ(seen[static_cast<std::size_t>(KindIndex("59"))], 4);
+  EXPECT_EQ(seen[static_cast<std::size_t>(KindIndex("19"))], 2);
+}
+
+TEST_F(TableAdvice, WaitsShowWithTheCopiesNotInSight) {
+  game.Hand[0] = "11121314151617181919";  // ten tiles, waiting on 19 among others
+  Discarded(0, "19");
+  RedrawOwnHand(game);
+  const AdviceForm& f = game.form;
+  ASSERT_TRUE(f.WaitCaption.Visible);
+  int shown = 0;
+  for (std::size_t i = 0; i < f.WaitTile.size(); ++i) {
+    if (!f.WaitTile[i].Visible) continue;
+    ++shown;
+    if (f.WaitTile[i].Picture == TilePicture("19", "1")) {
+      EXPECT_EQ(f.WaitCount[i].Caption, "×1");
+    }
+  }
+  EXPECT_GT(shown, 0);
+
+  game.settings.showWaits = false;
+  RedrawOwnHand(game);
+  EXPECT_FALSE(f.WaitCaption.Visible);
+  EXPECT_FALSE(f.WaitTile[0].Visible);
+}
+
+TEST_F(TableAdvice, NoWaitsForAHandDueToDiscardOrOutOfPlay) {
+  game.Hand[0] = "1112131415161718191919313233";
+  RedrawOwnHand(game);
+  EXPECT_FALSE(game.form.WaitCaption.Visible);
+  game.Hand[0] = "11121314151617181919";
+  game.HandOver = 1;
+  RedrawOwnHand(game);
+  EXPECT_FALSE(game.form.WaitCaption.Visible);
+}
+
+// The hint is worked out a candidate per tick and marks a tile of the hand; it waits for a discard.
+TEST_F(TableAdvice, HintMarksATileOnlyWhenTheTableWaitsForADiscard) {
+  game.Hand[0] = "1112133132333951525355555758";
+  game.Prompt = PlayerPrompt::ClaimOffer;
+  HintButton_Click(game);
+  EXPECT_FALSE(game.form.HintTimer.Enabled);
+
+  game.Prompt = PlayerPrompt::Discard;
+  RedrawOwnHand(game);
+  EXPECT_TRUE(game.form.HintButton.Visible);
+  HintButton_Click(game);
+  ASSERT_TRUE(game.form.HintTimer.Enabled);
+  EXPECT_FALSE(game.form.HintMark.Visible);
+  for (int tick = 0; tick < 30 && game.form.HintTimer.Enabled; ++tick) HintTimer_Timer(game);
+  ASSERT_TRUE(game.form.HintMark.Visible);
+  EXPECT_EQ(game.form.HintMark.Left, game.form.Picture8[6].Left);  // 39, the seventh tile
+
+  game.Prompt = PlayerPrompt::None;
+  RedrawOwnHand(game);
+  EXPECT_FALSE(game.form.HintMark.Visible);
+  EXPECT_FALSE(game.form.HintButton.Visible);
+}
+
+// A hand changed while the hint is worked out drops the search instead of marking a stale tile.
+TEST_F(TableAdvice, HintForAnotherHandIsDropped) {
+  game.Hand[0] = "1112133132335152535555575839";
+  game.Prompt = PlayerPrompt::Discard;
+  HintButton_Click(game);
+  game.Hand[0] = "1112133132335152535555575838";
+  for (int tick = 0; tick < 30 && game.form.HintTimer.Enabled; ++tick) HintTimer_Timer(game);
+  EXPECT_FALSE(game.form.HintTimer.Enabled);
+  EXPECT_FALSE(game.form.HintMark.Visible);
+}
+}  // namespace

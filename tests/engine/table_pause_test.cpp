@@ -1,0 +1,174 @@
+// A pause stops the table where it stands: a hand paused in the middle of a glide or of a claim
+// offer ends exactly as the same hand unpaused, only later by the length of the pause.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/random.h"
+#include "engine/controls.h"
+#include "engine/hand_start.h"
+#include "engine/table_keys.h"
+#include "sidegames/keys.h"
+#include "sidegames/puzzle_game.h"
+#include "support/fake_host.h"
+#include "view/chrome.h"
+
+namespace {
+constexpr std::int64_t kPauseMs = 730;
+
+// Takes wins and pongs, passes the rest, throws the first tile.
+void SteadyPlayer(Game& g) {
+  if (g.form.Command7.Enabled) return Command7_Click(g);
+  if (g.form.Command4.Enabled) return Command4_Click(g);
+  if (g.form.Command6.Enabled) return Command6_Click(g);
+  if (g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, 0);
+}
+
+struct HandRun {
+  Pcg32Random random{23};
+  FakeHost host;
+  Game game{random, host};
+  HandRun() {
+    host.attach(game);
+    game.QuadPatterns = MakeQuadPatterns();
+    game.TileImagePath = MakeTileImagePaths();
+    game.form.HScroll2.Value = 5;
+  }
+  std::vector<std::int64_t> handEnds;
+  void PlayHands(int hands) {
+    Command2_Click(game);
+    for (int hand = 0; hand < hands; ++hand) {
+      if (hand > 0) Command8_Click(game);
+      Command3_Click(game);
+      ASSERT_EQ(game.HandOver, 1);
+      ASSERT_FALSE(host.hung);
+      handEnds.push_back(host.now());
+    }
+  }
+};
+
+std::string EndState(const Game& g) {
+  const Form& f = g.form;
+  std::string s = f.Text19.Caption + " " + f.Text20.Caption + " " + f.Text21.Caption + " " + f.Text22.Caption;
+  for (const auto& hand : g.Hand) s += " " + std::string(hand.view());
+  for (const Control& d : f.Image7) {
+    if (d.Visible) s += " " + d.Picture + "@" + std::to_string(d.Left) + "," + std::to_string(d.Top);
+  }
+  return s;
+}
+
+// Pauses once, the first time `when` holds at a moment of the player, for kPauseMs; while
+// paused it checks that nothing moves and that clicks do not reach the table.
+class Pauser {
+ public:
+  explicit Pauser(std::function<bool(const Game&)> when) : when_(std::move(when)) {}
+
+  void Moment(Game& g, const FakeHost& host) {
+    if (!paused_ && !done_ && when_(g)) {
+      Form_KeyDown(g, kKeyF3);
+      paused_ = true;
+      at_ = host.now();
+      frozen_ = Frozen(g);
+    }
+    if (paused_) {
+      SteadyPlayer(g);  // blocked: the table is paused
+      Form_KeyDown(g, 'P');
+      Form_KeyDown(g, kKeyEnter);
+      if (Frozen(g) != frozen_) faults += "the table moved while paused; ";
+      if (!g.form.PauseSign.Visible) faults += "no pause sign; ";
+      if (host.now() - at_ < kPauseMs) return;
+      Form_KeyDown(g, kKeyF3);
+      paused_ = false;
+      done_ = true;
+    }
+    SteadyPlayer(g);
+  }
+  bool done() const { return done_; }
+  std::int64_t pausedAt() const { return at_; }
+  std::string faults;
+
+ private:
+  static std::string Frozen(const Game& g) {
+    return EndState(g) + " prompt " + std::to_string(static_cast<int>(g.Prompt)) + " glide " +
+           std::to_string(g.anim.AnimStep);
+  }
+  std::function<bool(const Game&)> when_;
+  bool paused_ = false;
+  bool done_ = false;
+  std::int64_t at_ = 0;
+  std::string frozen_;
+};
+
+struct PauseCase {
+  const char* name;
+  bool (*when)(const Game&);
+};
+
+const PauseCase kPauseCases[] = {
+    {"MidGlide", [](const Game& g) { return g.anim.AnimStep > 0 && g.anim.AnimStep < 4 && g.form.Timer2.Enabled; }},
+    {"MidClaimOffer", [](const Game& g) { return g.Prompt == PlayerPrompt::ClaimOffer; }},
+    {"MidOwnTurn", [](const Game& g) { return g.Prompt == PlayerPrompt::Discard; }},
+};
+
+class TablePause : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(TablePause, ResumesToTheSameEndAsAnUnpausedRun) {
+  constexpr int kHands = 4;
+  HandRun plain;
+  plain.host.onPump = SteadyPlayer;
+  plain.PlayHands(kHands);
+
+  HandRun paused;
+  Pauser pauser(GetParam().when);
+  paused.host.onPump = [&](Game& g) { pauser.Moment(g, paused.host); };
+  paused.PlayHands(kHands);
+
+  ASSERT_TRUE(pauser.done()) << "the moment to pause never came";
+  EXPECT_EQ(pauser.faults, "");
+  EXPECT_EQ(EndState(paused.game), EndState(plain.game));
+  EXPECT_EQ(paused.game.record, plain.game.record);
+  EXPECT_EQ(paused.host.sounds, plain.host.sounds);
+  // The pause comes in the first hand, which ends exactly as much later as the pause lasted.
+  ASSERT_LT(pauser.pausedAt(), plain.handEnds[0]);
+  EXPECT_EQ(paused.handEnds[0], plain.handEnds[0] + kPauseMs);
+  EXPECT_FALSE(paused.game.form.PauseSign.Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TablePause, ::testing::ValuesIn(kPauseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TablePauseWindow, MinimisingPausesAndRestoringResumesOnlyThatPause) {
+  HandRun r;
+  WindowMinimizedChanged(r.game, true);
+  EXPECT_TRUE(TablePaused(r.game));
+  WindowMinimizedChanged(r.game, false);
+  EXPECT_FALSE(TablePaused(r.game));
+
+  Form_KeyDown(r.game, kKeyPause);
+  WindowMinimizedChanged(r.game, true);
+  WindowMinimizedChanged(r.game, false);
+  EXPECT_TRUE(TablePaused(r.game)) << "the player's own pause outlasts a trip to the task bar";
+  Form_KeyDown(r.game, kKeyF3);
+  EXPECT_FALSE(TablePaused(r.game));
+}
+
+TEST(TablePauseWindow, SideGameCountdownsStandStillWhilePaused) {
+  HandRun r;
+  ChooseTab(r.game, 3);
+  PuzzleStart(r.game);
+  ASSERT_TRUE(r.game.form.Timer5.Enabled);
+  r.host.advance(2500);
+  const std::string counted = r.game.form.Label30.Caption;
+  Form_KeyDown(r.game, kKeyF3);
+  r.host.advance(10000);
+  EXPECT_EQ(r.game.form.Label30.Caption, counted);
+  Form_KeyDown(r.game, kKeyF3);
+  r.host.advance(499);
+  EXPECT_EQ(r.game.form.Label30.Caption, counted) << "the second had 500 ms left when the pause came";
+  r.host.advance(1);
+  EXPECT_NE(r.game.form.Label30.Caption, counted);
+}
+}  // namespace

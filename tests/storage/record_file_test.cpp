@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/game.h"
+#include "core/random.h"
+#include "core/startup.h"
+#include "engine/controls.h"
+#include "engine/hand_start.h"
+#include "scoring/settlement.h"
+#include "sidegames/keys.h"
+#include "storage/player_prefs.h"
+#include "storage/record_file.h"
+#include "support/fake_host.h"
+#include "view/player_page.h"
+
+namespace {
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct Table {
+  Pcg32Random random{31};
+  FakeHost host;
+  Game game{random, host};
+  Table() {
+    host.attach(game);
+    Form_Load(game);
+    game.form.HScroll2.Value = 4;
+  }
+};
+
+// Takes every win and pong it is offered, throws the first tile; wins, losses and drawn hands
+// all come in a few dozen hands.
+void EagerPlayer(Game& g) {
+  if (g.form.Command7.Enabled) return Command7_Click(g);
+  if (g.form.Command5.Enabled) return Command5_Click(g);
+  if (g.form.Command4.Enabled) return Command4_Click(g);
+  if (g.form.Command6.Enabled) return Command6_Click(g);
+  if (g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, 0);
+}
+
+TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
+  Table t;
+  t.host.onPump = EagerPlayer;
+  PlayerRecord expected;
+  long wins = 0, streak = 0;
+  Command2_Click(t.game);
+  for (int hand = 0; hand < 60; ++hand) {
+    if (hand == 30) t.host.day += 1;  // the run goes past midnight
+    if (hand > 0) Command8_Click(t.game);
+    Command3_Click(t.game);
+    ASSERT_EQ(t.game.HandOver, 1);
+    // Counted here from the settlement's own boxes, apart from the record's arithmetic.
+    const std::array<int, 4> v = HandResultValues(t.game);
+    const bool otherSelfDraw = v[1] >= 6 || v[2] >= 6 || v[3] >= 6;
+    ++expected.hands;
+    expected.selfDrawWins += v[0] >= 6;
+    expected.discardWins += v[0] > 0 && v[0] < 6;
+    expected.dealtIn += v[0] < 0 && !otherSelfDraw;
+    expected.drawnHands += v == std::array<int, 4>{};
+    expected.bestHand = hand == 0 ? 50 * v[0] : std::max(expected.bestHand, 50L * v[0]);
+    wins += v[0] > 0;
+    streak = v[0] > 0 ? streak + 1 : 0;
+    expected.longestStreak = std::max(expected.longestStreak, streak);
+    expected.streak = streak;
+    if (expected.days.empty() || expected.days.back().day != t.host.day) expected.days.push_back({t.host.day, 0, 0, 0});
+    ++expected.days.back().hands;
+    expected.days.back().wins += v[0] > 0;
+    expected.days.back().points += 50 * v[0];
+  }
+  EXPECT_EQ(t.game.record, expected);
+  EXPECT_GT(expected.selfDrawWins + expected.discardWins, 0);
+  EXPECT_GT(expected.dealtIn, 0);
+  EXPECT_EQ(t.game.stats.settlements, 60U);
+
+  PlayerRecord reloaded;
+  EXPECT_EQ(LoadRecordFile(reloaded), RecordLoad::Loaded);
+  EXPECT_EQ(reloaded, expected);
+  EXPECT_NE(t.game.form.RecordSummary.Caption.find("已玩局数：60"), std::string::npos);
+}
+
+TEST(PlayerRecordFile, SelfPlayHandsAreNotThePlayers) {
+  Table t;
+  t.game.autoPlay = true;
+  Command2_Click(t.game);
+  Command3_Click(t.game);
+  EXPECT_EQ(t.game.record.hands, 0);
+  EXPECT_FALSE(std::filesystem::exists(kRecordFile));
+}
+
+TEST(PlayerRecordFile, DamagedTextsAreRefused) {
+  PlayerRecord r;
+  r.hands = 5;
+  r.selfDrawWins = 1;
+  r.discardWins = 1;
+  r.dealtIn = 1;
+  r.drawnHands = 1;
+  r.bestHand = 400;
+  r.streak = 1;
+  r.longestStreak = 2;
+  r.days = {{20400, 2, 1, 100}, {20437, 3, 1, -50}};
+  const std::string good = RecordText(r);
+  ASSERT_EQ(ParseRecord(good), r);
+  const std::string damaged[] = {
+      "",
+      "garbage\n",
+      good.substr(0, good.size() / 2) + "\x01\x02",
+      good + "hands 7\nextra 1\n",
+      good + "day 20300 1 0 0\n",                      // days out of order
+      good + "day 20500 1 2 0\n",                      // more wins than hands that day
+      "majiang record 1\nhands 2\nselfDrawWins 3\n",   // more wins than hands
+      "majiang record 1\nhands -1\n",
+      "majiang record 1\nhands 99999999999999999999999\n",
+      "majiang record 1\nhands 3x\n",
+  };
+  for (const std::string& text : damaged) EXPECT_FALSE(ParseRecord(text).has_value()) << text;
+}
+
+TEST(PlayerRecordFile, ADamagedFileIsSetAsideAndTheGameGoesOn) {
+  WriteAll("majiang.ini", "");
+  WriteAll(kRecordFile, "majiang record 1\nhands banana\n");
+  Table t;
+  const std::string scoreFile = ReadAll("majiang.ini");
+  EXPECT_EQ(t.game.record, PlayerRecord{});
+  EXPECT_FALSE(std::filesystem::exists(kRecordFile));
+  EXPECT_EQ(ReadAll(kDamagedRecordFile), "majiang record 1\nhands banana\n");
+
+  t.host.onPump = EagerPlayer;
+  Command2_Click(t.game);
+  Command3_Click(t.game);
+  EXPECT_EQ(t.game.HandOver, 1);
+  EXPECT_EQ(ReadAll("majiang.ini"), scoreFile) << "the record never writes the score file";
+  PlayerRecord reloaded;
+  EXPECT_EQ(LoadRecordFile(reloaded), RecordLoad::Loaded);
+  EXPECT_EQ(reloaded.hands, 1);
+}
+
+TEST(PlayerRecordFile, AnUnwritableRecordNeverStopsAHand) {
+  std::filesystem::create_directory(kRecordFile);  // a folder where the file should be
+  Table t;
+  t.host.onPump = EagerPlayer;
+  Command2_Click(t.game);
+  Command3_Click(t.game);
+  EXPECT_EQ(t.game.HandOver, 1);
+  EXPECT_EQ(t.game.record.hands, 1);
+}
+
+TEST(PlayerRecordPage, ResetAsksFirstThenClearsRecordAndFile) {
+  Table t;
+  RecordHand(t.game.record, {6, -2, -2, -2}, t.host.day);
+  SaveRecordFile(t.game.record);
+  RecordButtonClick(t.game, -1);
+  EXPECT_TRUE(t.game.form.RecordFrame.Visible);
+  RecordResetClick(t.game, -1);
+  EXPECT_TRUE(t.game.form.RecordConfirm.Visible);
+  EXPECT_EQ(t.game.record.hands, 1) << "nothing is cleared before the answer";
+  RecordResetNoClick(t.game, -1);
+  EXPECT_FALSE(t.game.form.RecordConfirm.Visible);
+  EXPECT_EQ(t.game.record.hands, 1);
+  RecordResetClick(t.game, -1);
+  RecordResetYesClick(t.game, -1);
+  EXPECT_EQ(t.game.record, PlayerRecord{});
+  PlayerRecord reloaded;
+  LoadRecordFile(reloaded);
+  EXPECT_EQ(reloaded, PlayerRecord{});
+  RecordCloseClick(t.game, -1);
+  EXPECT_FALSE(t.game.form.RecordFrame.Visible);
+}
+
+TEST(PlayerSound, MuteSilencesEverySoundAndIsRemembered) {
+  {
+    Table t;
+    ASSERT_TRUE(t.game.settings.soundOn);
+    Form_KeyDown(t.game, 'M');
+    EXPECT_FALSE(t.game.settings.soundOn);
+    t.host.onPump = EagerPlayer;
+    Command2_Click(t.game);
+    Command3_Click(t.game);
+    EXPECT_EQ(t.host.sounds, std::vector<std::string>{});
+    EXPECT_NE(t.game.form.SoundButton.Caption.find("关"), std::string::npos);
+  }
+  Table next;
+  EXPECT_FALSE(next.game.settings.soundOn);
+  SoundButtonClick(next.game, -1);
+  Table third;
+  EXPECT_TRUE(third.game.settings.soundOn);
+}
+
+TEST(PlayerSound, ADamagedPreferencesFileKeepsTheSoundOn) {
+  WriteAll(kPlayerPrefsFile, "sound = loud\nserverHost = elsewhere\n");
+  Table t;
+  EXPECT_TRUE(t.game.settings.soundOn);
+  EXPECT_NE(t.game.settings.serverHost, "elsewhere") << "the player's file holds only the player's keys";
+}
+}  // namespace

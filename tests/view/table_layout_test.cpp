@@ -1,0 +1,189 @@
+// The table read as a player sees it: no piece may cover a piece of another kind, in any state of
+// a hand, measured in the pixel boxes the shell draws.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/controls.h"
+#include "engine/hand_start.h"
+#include "engine/wall_layout.h"
+#include "scoring/score_board.h"
+#include "scoring/settlement.h"
+#include "support/game_fixture.h"
+#include "view/hand_view.h"
+#include "view/meld_view.h"
+#include "view/pixel_box.h"
+#include "view/view_ops.h"
+
+namespace {
+constexpr int kWindowWidth = 802;
+constexpr int kWindowHeight = 601;
+
+struct Piece {
+  std::string kind;
+  std::string label;
+  PixelBox box;
+};
+
+// Pieces that belong together count as one kind: the title strip with what sits on it, and the
+// four bars of the drawn-tile frame. Each label is a kind of its own, so two texts never cross.
+std::string KindOf(const Control& c) {
+  static const std::set<std::string> kTitleStrip = {"Image1", "Picture1", "Picture2", "Picture3", "Label41"};
+  static const std::set<std::string> kDrawnTileFrame = {"Picture4", "Picture5", "Picture6", "Picture7"};
+  if (kTitleStrip.count(c.name) != 0) return "title strip";
+  if (kDrawnTileFrame.count(c.name) != 0) return "drawn-tile frame";
+  if (c.kind == ControlKind::Label) return std::string(c.name) + "(" + std::to_string(c.index) + ")";
+  return c.name;
+}
+
+// Covering on purpose: the settlement frame lies over the felt, the drawn-tile frame over the
+// hand row it marks, the turn frame over its portrait.
+bool MayOverlap(const std::string& a, const std::string& b) {
+  static const std::set<std::pair<std::string, std::string>> kAllowed = {
+      {"Frame1", "Image7"}, {"Frame1", "Image8"}, {"drawn-tile frame", "Picture8"}, {"TurnFrame", "Portrait"}};
+  return kAllowed.count({a, b}) != 0 || kAllowed.count({b, a}) != 0;
+}
+
+// The hand row and its frame reach a little below the window's edge, and the ticker scrolls
+// past both ends of the title strip.
+bool MayLeaveTheWindow(const std::string& kind) {
+  return kind == "Picture8" || kind == "drawn-tile frame" || kind == "title strip";
+}
+
+std::string Describe(const Piece& p) {
+  std::ostringstream out;
+  out << p.label << " [" << p.box.left << "," << p.box.top << " " << p.box.width << "x" << p.box.height << "]";
+  return out.str();
+}
+
+class TableLayout : public GameFixture {
+ protected:
+  std::vector<Piece> ShownPieces() const {
+    std::vector<Piece> pieces;
+    for (const Control* c : game.form.controls()) {
+      // Controls inside a panel or frame move with it; the window's own background is the felt.
+      if (c->parent != nullptr || c == &game.form.Form1 || !ShownOnScreen(*c)) continue;
+      std::string label = c->name;
+      if (c->index >= 0) label += "(" + std::to_string(c->index) + ")";
+      pieces.push_back({KindOf(*c), label, PixelBoxOf(*c)});
+    }
+    return pieces;
+  }
+
+  // Every overlap of two kinds and every piece outside the window, one line each.
+  std::vector<std::string> Faults() const {
+    const std::vector<Piece> pieces = ShownPieces();
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& p = pieces[i];
+      const PixelBox& b = p.box;
+      if (!MayLeaveTheWindow(p.kind) && (b.left < 0 || b.top < 0 || b.right() > kWindowWidth || b.bottom() > kWindowHeight)) {
+        faults.push_back(Describe(p) + " leaves the window");
+      }
+      for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+        const Piece& q = pieces[j];
+        if (p.kind == q.kind || MayOverlap(p.kind, q.kind) || !b.Overlaps(q.box)) continue;
+        faults.push_back(Describe(p) + " covers " + Describe(q));
+      }
+    }
+    return faults;
+  }
+
+  void ExpectApart(const std::string& state) {
+    const std::vector<std::string> faults = Faults();
+    std::ostringstream out;
+    for (const std::string& f : faults) out << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << state << ":" << out.str();
+  }
+
+  // A dealt hand from the starting seat's point of view; the turn loop stops before the first draw.
+  void Deal(int startingSeat) {
+    Command2_Click(game);
+    game.CurrentSeat = (startingSeat + 3) % 4;
+    host.requestQuit();
+    Command3_Click(game);
+  }
+
+  void ShowKongs(int seat, int kongs) {
+    static const char* kTiles[] = {"11", "23", "35", "57"};
+    for (int n = 1; n <= kongs; ++n) {
+      SetMeldCount(game, seat, n);
+      game.LastDiscard = kTiles[n - 1];
+      GangPaiV(game, seat);
+    }
+  }
+
+  // The player holds the most tiles the melds leave, has just drawn the last and points at it.
+  void ShowOwnRow(int kongs) {
+    for (Control& slot : game.form.Image6) slot.Visible = false;
+    ShowKongs(0, kongs);
+    game.Hand[0] = std::string(static_cast<std::size_t>(2 * (14 - 3 * kongs) - 2), '1') + "19";
+    game.LastDrawn = "19";
+    const int last = 13 - 3 * kongs;
+    Timer1_Timer(game);
+    Picture8_MouseMove(game, last, 1, 1);
+    Timer4_Timer(game);
+  }
+
+  void ShowComputerHands(int tiles) {
+    for (int seat = 1; seat < 4; ++seat) game.Hand[static_cast<std::size_t>(seat)] = std::string(2 * static_cast<std::size_t>(tiles), '3');
+    Timer1_Timer(game);
+  }
+
+  // Every seat holds four kongs, every discard place is taken, every claim button is offered.
+  void FourKongsEverywhere(int startingSeat) {
+    Deal(startingSeat);
+    for (int seat = 1; seat < 4; ++seat) ShowKongs(seat, 4);
+    for (int k = 0; k < 70; ++k) SetVisible(game.form.Discards(), k, true);
+    for (Control* claim : {&game.form.Command4, &game.form.Command5, &game.form.Command6, &game.form.Command7}) {
+      claim->Enabled = true;
+    }
+    ShowOwnRow(4);
+    ShowComputerHands(2);
+  }
+};
+
+TEST_F(TableLayout, StartScreenPiecesStandApart) {
+  Timer4_Timer(game);
+  ExpectApart("start screen");
+}
+
+TEST_F(TableLayout, FourKongsAtEverySeatStandApartFromEverythingElse) {
+  for (int seat = 0; seat < 4; ++seat) {
+    FourKongsEverywhere(seat);
+    ExpectApart("starting seat " + std::to_string(seat));
+  }
+  for (int die = 1; die <= 6; ++die) {
+    ComputeWallSlotPositions(game);
+    LayOutWallPictures(game, die);
+    ExpectApart("wall broken at die " + std::to_string(die));
+  }
+  // The back strips are cut to every length a seat can hold, whatever its melds.
+  for (int tiles = 1; tiles <= 14; ++tiles) {
+    ShowComputerHands(tiles);
+    ExpectApart(std::to_string(tiles) + " tiles behind each strip");
+  }
+  for (int kongs = 0; kongs <= 4; ++kongs) {
+    ShowOwnRow(kongs);
+    ExpectApart(std::to_string(kongs) + " kongs in the player's row");
+  }
+  game.Prompt = PlayerPrompt::Discard;
+  for (int seat = 0; seat < 4; ++seat) {
+    game.SeatToAct = seat;
+    Timer4_Timer(game);
+    ExpectApart("seat " + std::to_string(seat) + " to act");
+  }
+}
+
+TEST_F(TableLayout, SettlementWithFullRevealedHandsStandsApart) {
+  FourKongsEverywhere(1);
+  ShowComputerHands(14);
+  JieShuPai(game, 0, 0, 0, 0);
+  Timer4_Timer(game);
+  ExpectApart("settlement");
+}
+}  // namespace
