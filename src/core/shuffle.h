@@ -28,34 +28,30 @@ inline std::size_t RoundedIndex(float x) {
   return whole + static_cast<std::size_t>(up | halfToEven);
 }
 
-// The entries still in the deck, one bit each: the scan for the next one is a bit search over
-// one 128-bit word, without branches on where the entry lies.
+// The entries still in the deck, one bit each: the scan for the next one is a bit search.
 class Remaining {
  public:
   template <class Code>
   explicit Remaining(std::span<Code> deck) {
     for (std::size_t j = 0; j < deck.size(); ++j) {
-      if (!deck[j].empty()) bits_ |= Bits{1} << j;
+      if (!deck[j].empty()) words_[j / 64] |= std::uint64_t{1} << (j % 64);
     }
   }
-  // The first entry at or above k (below kMaxShuffleDeck), else the first from the bottom; n when
-  // the deck is empty.
+  // The first entry at or above k, else the first from the bottom; n when the deck is empty.
   std::size_t From(std::size_t k, std::size_t n) const {
-    const Bits above = bits_ >> k << k;
-    if (bits_ == 0) return n;
-    return Lowest(above != 0 ? above : bits_);
+    for (std::size_t w = k / 64; w < words_.size(); ++w) {
+      const std::uint64_t above = w == k / 64 ? words_[w] >> (k % 64) << (k % 64) : words_[w];
+      if (above != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(above));
+    }
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+      if (words_[w] != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(words_[w]));
+    }
+    return n;
   }
-  void Take(std::size_t j) { bits_ &= ~(Bits{1} << j); }
+  void Take(std::size_t j) { words_[j / 64] &= ~(std::uint64_t{1} << (j % 64)); }
 
  private:
-  __extension__ typedef unsigned __int128 Bits;  // NOLINT: the one wide word the scan needs
-  static_assert(kMaxShuffleDeck == 128);
-  static std::size_t Lowest(Bits b) {
-    const auto low = static_cast<std::uint64_t>(b);
-    const auto high = static_cast<std::uint64_t>(b >> 64);
-    return low != 0 ? static_cast<std::size_t>(std::countr_zero(low)) : 64 + static_cast<std::size_t>(std::countr_zero(high));
-  }
-  Bits bits_ = 0;
+  std::array<std::uint64_t, kMaxShuffleDeck / 64> words_{};
 };
 }  // namespace shuffle_detail
 
