@@ -16,5 +16,5 @@ work = sys.argv[1]
 run = json.load(open(f"{work}/bench.json"))["benchmarks"][0]
 hands = run["iterations"] * int(run["name"].split("/")[1])
 totals = next(int(line.split()[1]) for line in open(f"{work}/callgrind.out") if line.startswith("totals:"))
-print(f"{run['name']}: {hands} hands, {totals} instructions, {totals / hands:.0f} instructions per hand {run.get('label', '')}")
+print(f"{run['name']}: {hands} hands, {totals} instructions, {totals / hands:.0f} instructions per hand {run.get('label', '')}".rstrip())
 PY
