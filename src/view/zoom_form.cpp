@@ -13,7 +13,9 @@ void ZoomForm::Init(FormRegistry& r, Control& screenSettings) {
   ZoomButton.style.fontPt = 8;
 }
 
-void ShowZoomSetting(Game& g) { g.form.ZoomButton.Caption = "缩放：" + std::to_string(g.settings.zoomPercent) + "%"; }
+void ShowZoomSetting(Game& g) {
+  g.form.ZoomButton.Caption = "缩放：" + std::to_string(g.settings.zoomPercent) + "%";
+}
 
 void ZoomButtonClick(Game& g, int) {
   if (TablePaused(g)) return;
