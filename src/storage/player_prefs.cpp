@@ -8,9 +8,12 @@
 void LoadPlayerPrefs(Settings& s) {
   SweepStaleTemporaries(kPlayerPrefsFile);
   Settings read = s;
-  if (LoadSettingsFile(kPlayerPrefsFile, read)) s.soundOn = read.soundOn;
+  if (!LoadSettingsFile(kPlayerPrefsFile, read)) return;
+  s.soundOn = read.soundOn;
+  s.zoomPercent = read.zoomPercent;
 }
 
 bool SavePlayerPrefs(const Settings& s) {
-  return WriteFileAtomically(kPlayerPrefsFile, std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n");
+  return WriteFileAtomically(kPlayerPrefsFile, std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n" +
+                                                   "zoom = " + std::to_string(s.zoomPercent) + "\n");
 }
