@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "advice/tile_efficiency.h"
 #include "core/random.h"
 #include "core/tiles.h"
 #include "engine/claim_order.h"
@@ -12,18 +13,6 @@
 
 namespace {
 constexpr int kSeats = 4;
-
-// False when no held tile of the suit lies within two ranks of the kind: it then fits in no
-// pair, triplet or run, and the hand with it cannot win.
-bool MayJoin(const TileCounts& hand, int kind) {
-  const int suitStart = kind / 9 * 9;
-  const int low = std::max(kind - 2, suitStart);
-  const int high = std::min(kind + 2, suitStart + 8);
-  for (int k = low; k <= high; ++k) {
-    if (hand[static_cast<std::size_t>(k)] > 0) return true;
-  }
-  return false;
-}
 
 // False for counts that split into no pair and groups at all, which the winning-hand test never
 // accepts: a suit whose tiles do not come to a multiple of three (one suit may be two over, for

@@ -1,5 +1,6 @@
 #include "engine/turn_loop.h"
 
+#include "advice/strong_play.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "core/hand_ops.h"
@@ -25,7 +26,7 @@ bool WinsOnDiscard(Game& g, int seat) {
   return MayCompleteWith(hand, g.LastDiscard) && CountedHuPaiF(g, WithTileSorted(hand, g.LastDiscard)) > 0;
 }
 
-bool Qualifies(Game& g, ClaimStage stage, int seat) {
+bool CanClaim(Game& g, ClaimStage stage, int seat) {
   const HandString& hand = g.Hand[static_cast<std::size_t>(seat)];
   switch (stage) {
     case ClaimStage::Win: return WinsOnDiscard(g, seat);
@@ -34,6 +35,8 @@ bool Qualifies(Game& g, ClaimStage stage, int seat) {
   }
   return false;
 }
+
+bool Qualifies(Game& g, ClaimStage stage, int seat) { return CanClaim(g, stage, seat) && SeatTakesClaim(g, seat, stage); }
 
 ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
   g.SeatToAct = 0;
@@ -119,7 +122,7 @@ bool ComputerTurn(Game& g, int s) {
   MoPai(g, s);
   if (Over(g)) return false;
   Wait2(g);
-  if (IfGangPai1(g, s) > 0) GangPai1(g, s);
+  if (IfGangPai1(g, s) > 0 && SeatTakesOwnKong(g, s)) GangPai1(g, s);
   if (Over(g)) return false;
   Wait2(g);
   if (IsDueToDiscard(g.Hand[static_cast<std::size_t>(s)].size())) ComputerDiscard(g, s);
