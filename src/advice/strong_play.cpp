@@ -1,5 +1,6 @@
 #include "advice/strong_play.h"
 
+#include "advice/hint.h"
 #include "advice/seat_view.h"
 #include "advice/strong_rule.h"
 #include "core/game.h"
@@ -7,7 +8,15 @@
 #include "rules/discard_choice.h"
 
 namespace {
-bool IsStrong(const Game& g, int seat) { return seat >= 0 && seat < 4 && g.strongSeats[static_cast<std::size_t>(seat)]; }
+SeatPlay PlayOf(const Game& g, int seat) { return seat >= 0 && seat < 4 ? g.seatPlay[static_cast<std::size_t>(seat)] : SeatPlay::Classic; }
+bool IsStrong(const Game& g, int seat) { return PlayOf(g, seat) == SeatPlay::Strong; }
+constexpr float kSeedScale = 16777216.0F;
+
+// The seed is drawn from the game's generator, so one self-play seed plays alike every time.
+int HintedKind(Game& g, int seat) {
+  const auto seed = static_cast<std::uint64_t>(g.random.Next() * kSeedScale);
+  return SuggestedDiscard(ViewAtTable(g, seat), seed);
+}
 
 struct CountedView {
   TileCounts hand;
@@ -30,9 +39,16 @@ int OwnKongKind(const Game& g, int seat) {
 
 int DiscardPosition(Game& g, int seat) {
   const std::string_view hand = g.Hand[static_cast<std::size_t>(seat & 3)];
-  if (!IsStrong(g, seat)) return chupai(hand, g.random);
-  const CountedView view = CountedViewOf(g, seat);
-  const std::string_view kind = KindCode(StrongDiscard(view.hand, view.unseen));
+  const SeatPlay play = PlayOf(g, seat);
+  if (play == SeatPlay::Classic) return chupai(hand, g.random);
+  int chosen = -1;
+  if (play == SeatPlay::Hint) {
+    chosen = HintedKind(g, seat);
+  } else {
+    const CountedView view = CountedViewOf(g, seat);
+    chosen = StrongDiscard(view.hand, view.unseen);
+  }
+  const std::string_view kind = chosen >= 0 ? KindCode(chosen) : std::string_view();
   for (int i = 1; i <= TileCount(hand); ++i) {
     if (TileAt(hand, i) == kind) return i;
   }
@@ -40,8 +56,9 @@ int DiscardPosition(Game& g, int seat) {
 }
 
 bool SeatTakesClaim(Game& g, int seat, ClaimStage stage) {
-  if (!IsStrong(g, seat) || stage == ClaimStage::Win) return true;
+  if (!IsStrong(g, seat)) return true;
   const CountedView view = CountedViewOf(g, seat);
+  if (stage == ClaimStage::Win) return StrongTakesDiscardWin(view.hand, view.unseen, g.WallLeft, KongCount(g, seat));
   const int kind = KindIndex(g.LastDiscard.view());
   return stage == ClaimStage::Kong ? StrongTakesKong(view.hand, kind, view.unseen)
                                    : StrongTakesPong(view.hand, kind, view.unseen);

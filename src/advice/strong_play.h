@@ -4,7 +4,7 @@
 class Game;
 
 // The seat's discard position (from 1 in its sorted hand): by the strong rule for a strong seat,
-// else by the classic rule.
+// by the hint for a hint seat, else by the classic rule.
 int DiscardPosition(Game& g, int seat);
 // Whether a seat that can claim the latest discard does: a classic seat always, a strong seat by
 // the strong rule (it always takes a win).
