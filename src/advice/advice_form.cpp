@@ -1,6 +1,7 @@
 #include "advice/advice_form.h"
 
 #include "advice/advice.h"
+#include "advice/opponent_strength.h"
 
 namespace {
 constexpr std::uint32_t kYellow = 0xFFFF00;
@@ -41,4 +42,7 @@ void AdviceForm::Init(FormRegistry& r) {
   Style(HintMark, 0xC00000, kYellow);
   HintMark.Visible = false;
   r.AddTimer(HintTimer, "HintTimer", 1, false, HintTimer_Timer);
+  r.Add(StrengthButton, ControlKind::Button, "StrengthButton").Place(630, 8400, 1560, 375);
+  StrengthButton.ToolTip = "电脑对手的强度：普通或高手";
+  StrengthButton.onClick = StrengthButton_Click;
 }

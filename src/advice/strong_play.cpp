@@ -8,7 +8,12 @@
 #include "rules/discard_choice.h"
 
 namespace {
-SeatPlay PlayOf(const Game& g, int seat) { return seat >= 0 && seat < 4 ? g.seatPlay[static_cast<std::size_t>(seat)] : SeatPlay::Classic; }
+// The player's choice of strong opponents covers the three computer seats.
+SeatPlay PlayOf(const Game& g, int seat) {
+  if (seat < 0 || seat > 3) return SeatPlay::Classic;
+  if (seat != 0 && g.settings.strongOpponents) return SeatPlay::Strong;
+  return g.seatPlay[static_cast<std::size_t>(seat)];
+}
 bool IsStrong(const Game& g, int seat) { return PlayOf(g, seat) == SeatPlay::Strong; }
 constexpr float kSeedScale = 16777216.0F;
 

@@ -106,6 +106,7 @@ const std::vector<Key>& Keys() {
       {"sealAddend4", SealAddend(3, 9999)},
       {"sealAddend5", SealAddend(4, 99)},
       {"sound", Whole([](Settings& s) -> bool& { return s.soundOn; }, 0, 1)},
+      {"strongOpponents", Whole([](Settings& s) -> bool& { return s.strongOpponents; }, 0, 1)},
   };
   return keys;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "advice/opponent_strength.h"
 #include "core/game.h"
 #include "storage/player_prefs.h"
 #include "storage/record_file.h"
@@ -30,6 +31,7 @@ void AskBeforeReset(Game& g, bool asking) {
 void LoadPlayerFiles(Game& g) {
   LoadPlayerPrefs(g.settings);
   ShowSoundSwitch(g);
+  ShowOpponentStrength(g);
   LoadRecordFile(g.record);
   KeepRecentDays(g.record, g.host.today());
   ShowRecord(g);
