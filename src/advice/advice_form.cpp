@@ -37,12 +37,13 @@ void AdviceForm::Init(FormRegistry& r) {
   HintButton.ToolTip = "提示 (T)";
   HintButton.Visible = false;
   HintButton.onClick = HintButton_Click;
-  r.Add(HintMark, ControlKind::Label, "HintMark").Place(0, 7700, 660, 270);
+  r.Add(HintMark, ControlKind::Label, "HintMark").Place(0, 7700, 900, 270);
   HintMark.Caption = "▼ 提示";
   Style(HintMark, 0xC00000, kYellow);
   HintMark.Visible = false;
   r.AddTimer(HintTimer, "HintTimer", 1, false, HintTimer_Timer);
-  r.Add(StrengthButton, ControlKind::Button, "StrengthButton").Place(630, 8400, 1560, 375);
+  // Under the tab buttons, where no seat or wall reaches.
+  r.Add(StrengthButton, ControlKind::Button, "StrengthButton").Place(30, 2340, 1620, 360);
   StrengthButton.ToolTip = "电脑对手的强度：普通或高手";
   StrengthButton.onClick = StrengthButton_Click;
 }
