@@ -43,7 +43,7 @@ void AdviceForm::Init(FormRegistry& r) {
   HintMark.Visible = false;
   r.AddTimer(HintTimer, "HintTimer", 1, false, HintTimer_Timer);
   // Under the tab buttons, where no seat or wall reaches.
-  r.Add(StrengthButton, ControlKind::Button, "StrengthButton").Place(30, 2340, 1620, 360);
+  r.Add(StrengthButton, ControlKind::Button, "StrengthButton").Place(30, 2340, 1140, 360);
   StrengthButton.ToolTip = "电脑对手的强度：普通或高手";
   StrengthButton.onClick = StrengthButton_Click;
 }
