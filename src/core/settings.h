@@ -25,4 +25,6 @@ struct Settings {
   bool soundOn = true;
   // The three computer seats play the strong rule instead of the classic one.
   bool strongOpponents = false;
+  // The table's size in percent, one of kZoomSteps (core/zoom.h).
+  int zoomPercent = 100;
 };

@@ -39,6 +39,8 @@ class MainWindow final : public QWidget {
 
  private:
   void syncWindow();
+  void syncZoom();
+  void fitBackground();
 
   Game& game_;
   PictureCache pictures_;

@@ -32,8 +32,8 @@ Control& AddRecordLabel(FormRegistry& r, Control& c, const char* name, Control* 
 }  // namespace
 
 void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
-  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1800, "", SoundButtonClick);
-  AddButton(r, RecordButton, "RecordButton", &screenSettings, 2040, 1290, 1800, "战绩统计", RecordButtonClick);
+  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1350, "", SoundButtonClick);
+  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1530, 1290, 1350, "战绩统计", RecordButtonClick);
 
   r.Add(RecordFrame, ControlKind::Frame, "RecordFrame").Place(1800, 1260, 8400, 6360);
   RecordFrame.Caption = "战绩统计";

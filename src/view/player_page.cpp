@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "storage/player_prefs.h"
 #include "storage/record_file.h"
+#include "view/zoom_form.h"
 
 namespace {
 constexpr std::size_t kDaysPerColumn = 15;
@@ -31,6 +32,7 @@ void AskBeforeReset(Game& g, bool asking) {
 void LoadPlayerFiles(Game& g) {
   LoadPlayerPrefs(g.settings);
   ShowSoundSwitch(g);
+  ShowZoomSetting(g);
   ShowOpponentStrength(g);
   LoadRecordFile(g.record);
   KeepRecentDays(g.record, g.host.today());
