@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
       std::cerr << "majiang: " << options.error << "\n" << UsageText();
       return 2;
     case CommandLine::Action::SelfPlay:
-      return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout, options.strongSeats);
+      return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout, options.seatPlay);
     case CommandLine::Action::Waits:
     case CommandLine::Action::Hint:
       return PrintAdvice(options);

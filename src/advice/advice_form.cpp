@@ -1,6 +1,7 @@
 #include "advice/advice_form.h"
 
 #include "advice/advice.h"
+#include "advice/opponent_strength.h"
 
 namespace {
 constexpr std::uint32_t kYellow = 0xFFFF00;
@@ -36,9 +37,13 @@ void AdviceForm::Init(FormRegistry& r) {
   HintButton.ToolTip = "提示 (T)";
   HintButton.Visible = false;
   HintButton.onClick = HintButton_Click;
-  r.Add(HintMark, ControlKind::Label, "HintMark").Place(0, 7700, 660, 270);
+  r.Add(HintMark, ControlKind::Label, "HintMark").Place(0, 7700, 900, 270);
   HintMark.Caption = "▼ 提示";
   Style(HintMark, 0xC00000, kYellow);
   HintMark.Visible = false;
   r.AddTimer(HintTimer, "HintTimer", 1, false, HintTimer_Timer);
+  // Under the tab buttons, where no seat or wall reaches.
+  r.Add(StrengthButton, ControlKind::Button, "StrengthButton").Place(30, 2340, 1140, 360);
+  StrengthButton.ToolTip = "电脑对手的强度：普通或高手";
+  StrengthButton.onClick = StrengthButton_Click;
 }

@@ -3,7 +3,8 @@
 #include "view/form_registry.h"
 
 // The player's aids on the felt: the tiles that would complete the hand with the copies still
-// unseen, the hint button and the mark over the advised discard.
+// unseen, the hint button and the mark over the advised discard; the switch of the computer seats'
+// strength.
 struct AdviceForm {
   static constexpr int kMaxWaits = 9;  // the most kinds one hand can wait on
   Control WaitCaption;
@@ -11,7 +12,8 @@ struct AdviceForm {
   ControlArray<kMaxWaits> WaitCount;
   Control HintButton;
   Control HintMark;
-  Timer HintTimer;  // weighs one candidate discard per tick
+  Timer HintTimer;  // plays a few play-outs per tick
+  Control StrengthButton;  // classic or strong computer seats
 
   void Init(FormRegistry& r);
 };

@@ -1,6 +1,10 @@
 #include "advice/hint.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "advice/rollout.h"
+#include "advice/strong_rule.h"
 #include "core/tiles.h"
 
 namespace {
@@ -14,30 +18,50 @@ std::uint64_t PlayoutSeed(std::uint64_t seed, int playout) {
 }  // namespace
 
 HintSearch::HintSearch(const SeatView& view, std::uint64_t seed, int playouts)
-    : view_(view), seed_(seed), playouts_(playouts), held_(CountTiles(view.hand)) {
-  if (!IsDueToDiscard(view.hand.size())) next_ = 27;
-  SkipAbsent();
-}
-
-void HintSearch::SkipAbsent() {
-  while (next_ < 27 && held_[static_cast<std::size_t>(next_)] == 0) ++next_;
+    : view_(view), seed_(seed), playouts_(playouts) {
+  if (!IsDueToDiscard(view.hand.size())) return;
+  candidates_ = RankedDiscards(CountTiles(view.hand), view.unseen);
+  if (candidates_.size() > kCandidates) candidates_.resize(kCandidates);
+  results_.resize(candidates_.size());
+  // One candidate has nothing to be weighed against.
+  if (candidates_.size() == 1) next_ = 1;
 }
 
 bool HintSearch::Step() {
   if (Done()) return false;
-  long total = 0;
-  for (int p = 0; p < playouts_; ++p) total += PlayOut(view_, next_, PlayoutSeed(seed_, p));
-  // Ties keep the lower code.
-  if (best_ < 0 || total > bestTotal_) {
-    best_ = next_;
-    bestTotal_ = total;
+  std::vector<int>& results = results_[next_];
+  const int kind = candidates_[next_];
+  for (int n = 0; n < kPlayoutsPerStep && static_cast<int>(results.size()) < playouts_; ++n) {
+    results.push_back(PlayOut(view_, kind, PlayoutSeed(seed_, static_cast<int>(results.size()))));
   }
-  ++next_;
-  SkipAbsent();
+  if (static_cast<int>(results.size()) >= playouts_) ++next_;
   return !Done();
 }
 
-int HintSearch::Best() const { return Done() ? best_ : -1; }
+int HintSearch::Best() const {
+  if (!Done() || candidates_.empty()) return -1;
+  std::size_t best = 0;
+  double bestGain = 0;
+  for (std::size_t c = 1; c < candidates_.size(); ++c) {
+    // The gain over the first choice, play-out by play-out, against its standard error.
+    const std::size_t n = results_[c].size();
+    if (n == 0) continue;
+    double sum = 0;
+    double squares = 0;
+    for (std::size_t p = 0; p < n; ++p) {
+      const double d = results_[c][p] - results_[0][p];
+      sum += d;
+      squares += d * d;
+    }
+    const double mean = sum / static_cast<double>(n);
+    const double error = n > 1 ? std::sqrt(std::max(0.0, squares / static_cast<double>(n) - mean * mean) / static_cast<double>(n - 1)) : 0;
+    if (mean > error && mean > bestGain) {
+      best = c;
+      bestGain = mean;
+    }
+  }
+  return candidates_[best];
+}
 
 int SuggestedDiscard(const SeatView& view, std::uint64_t seed, int playouts) {
   HintSearch search(view, seed, playouts);

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "advice/strong_rule.h"
+#include "advice/tile_efficiency.h"
 #include "core/random.h"
 #include "core/tiles.h"
 #include "engine/claim_order.h"
@@ -12,18 +14,6 @@
 
 namespace {
 constexpr int kSeats = 4;
-
-// False when no held tile of the suit lies within two ranks of the kind: it then fits in no
-// pair, triplet or run, and the hand with it cannot win.
-bool MayJoin(const TileCounts& hand, int kind) {
-  const int suitStart = kind / 9 * 9;
-  const int low = std::max(kind - 2, suitStart);
-  const int high = std::min(kind + 2, suitStart + 8);
-  for (int k = low; k <= high; ++k) {
-    if (hand[static_cast<std::size_t>(k)] > 0) return true;
-  }
-  return false;
-}
 
 // False for counts that split into no pair and groups at all, which the winning-hand test never
 // accepts: a suit whose tiles do not come to a multiple of three (one suit may be two over, for
@@ -47,11 +37,15 @@ bool MaySplit(const TileCounts& hand) {
 }
 
 // One simulated hand; scores use the game's rule (settlement.h): a self-draw gives the winner
-// 6 + 3K and takes 2 + K from each other seat, a win on a discard moves 1 + K.
+// 6 + 3K and takes 2 + K from each other seat, a win on a discard moves 1 + K. The viewing seat
+// goes on by the strong rule, with what it has seen; the others play the classic rule.
 class Playout {
  public:
   Playout(const SeatView& view, std::uint64_t seed) : me_(view.seat), random_(seed), kongs_(view.kongs), melded_(view.melded) {
     hands_[static_cast<std::size_t>(me_)] = CountTiles(view.hand);
+    for (std::size_t k = 0; k < shown_.size(); ++k) {
+      shown_[k] = static_cast<std::uint8_t>(std::max(0, 4 - view.unseen[k] - hands_[static_cast<std::size_t>(me_)][k]));
+    }
     for (std::size_t k = 0; k < view.unseen.size(); ++k) {
       for (int c = 0; c < view.unseen[k]; ++c) wall_.push_back(static_cast<std::uint8_t>(k));
     }
@@ -68,6 +62,7 @@ class Playout {
 
   int Run(int discardKind) {
     --hands_[static_cast<std::size_t>(me_)][static_cast<std::size_t>(discardKind)];
+    Show(discardKind, 1);
     int seat = AfterDiscard(me_, discardKind);
     while (seat >= 0) seat = Turn(seat);
     return result_;
@@ -75,6 +70,13 @@ class Playout {
 
  private:
   TileCounts& Hand(int s) { return hands_[static_cast<std::size_t>(s)]; }
+  void Show(int kind, int copies) { shown_[static_cast<std::size_t>(kind)] = static_cast<std::uint8_t>(shown_[static_cast<std::size_t>(kind)] + copies); }
+  // The copies the viewing seat cannot see: not in its hand, the discards or the melds.
+  TileCounts MyUnseen() {
+    TileCounts unseen{};
+    for (std::size_t k = 0; k < unseen.size(); ++k) unseen[k] = static_cast<std::uint8_t>(std::max(0, 4 - shown_[k] - Hand(me_)[k]));
+    return unseen;
+  }
   int Kongs(int s) const { return kongs_[static_cast<std::size_t>(s)]; }
 
   bool Complete(int s) { return MaySplit(Hand(s)) && HuPaiF(HandOf(Hand(s))) > 0; }
@@ -105,9 +107,15 @@ class Playout {
   }
 
   int Discard(int s) {
-    const HandString hand = HandOf(Hand(s));
-    const int kind = KindIndex(TileAt(hand, chupai(hand, random_)));
+    int kind = 0;
+    if (s == me_) {
+      kind = StrongDiscard(Hand(s), MyUnseen());
+    } else {
+      const HandString hand = HandOf(Hand(s));
+      kind = KindIndex(TileAt(hand, chupai(hand, random_)));
+    }
     --Hand(s)[static_cast<std::size_t>(kind)];
+    Show(kind, 1);
     return kind;
   }
 
@@ -126,14 +134,17 @@ class Playout {
   bool OwnKong(int s) {
     TileCounts& hand = Hand(s);
     for (std::size_t k = 0; k < hand.size(); ++k) {
-      if (hand[k] == 4) {
-        hand[k] = 0;
-        melded_[static_cast<std::size_t>(s)] |= 1U << k;
-        return Replace(s);
-      }
+      if (hand[k] != 4) continue;
+      if (s == me_ && !StrongTakesOwnKong(hand, static_cast<int>(k), MyUnseen())) return true;
+      hand[k] = 0;
+      Show(static_cast<int>(k), 4);
+      melded_[static_cast<std::size_t>(s)] |= 1U << k;
+      return Replace(s);
     }
     if ((melded_[static_cast<std::size_t>(s)] >> lastDrawn_ & 1U) != 0 && hand[lastDrawn_] > 0) {
+      if (s == me_ && !StrongTakesOwnKong(hand, lastDrawn_, MyUnseen())) return true;
       --hand[lastDrawn_];
+      Show(lastDrawn_, 1);
       return Replace(s);
     }
     return true;
@@ -172,17 +183,20 @@ class Playout {
         switch (plan.stage) {
           case ClaimStage::Win:
             if (!WinsWith(s, kind)) continue;
+            if (s == me_ && !StrongTakesDiscardWin(hand, MyUnseen(), static_cast<int>(wall_.size()), Kongs(s))) continue;
             DiscardWin(s, discarder);
             return -2;
           case ClaimStage::Kong:
-            if (hand[k] < 3) continue;
+            if (hand[k] < 3 || (s == me_ && !StrongTakesKong(hand, kind, MyUnseen()))) continue;
             hand[k] = 0;
+            Show(kind, 3);
             melded_[static_cast<std::size_t>(s)] |= 1U << kind;
             if (!Replace(s)) return -2;
             break;
           case ClaimStage::Pong:
-            if (hand[k] < 2) continue;
+            if (hand[k] < 2 || (s == me_ && !StrongTakesPong(hand, kind, MyUnseen()))) continue;
             hand[k] = static_cast<std::uint8_t>(hand[k] - 2);
+            Show(kind, 2);
             melded_[static_cast<std::size_t>(s)] |= 1U << kind;
             break;
         }
@@ -198,6 +212,7 @@ class Playout {
   std::array<int, 4> kongs_;
   std::array<std::uint32_t, 4> melded_;
   std::array<TileCounts, kSeats> hands_{};
+  TileCounts shown_{};  // copies in the discards and melds
   std::vector<std::uint8_t> wall_;
   std::uint8_t lastDrawn_ = 0;
   int lastDiscard_ = 0;

@@ -1,9 +1,13 @@
 #pragma once
+#include "engine/claim_order.h"
 
 class Game;
 
-// Position (from 1) in the seat's sorted hand of the tile the play-outs advise giving up; the
-// seed is drawn from the game's generator, so one self-play seed plays alike every time.
-int StrongDiscardPosition(Game& g, int seat);
-// The seat's discard position: by play-outs for a strong seat, else by the classic rule.
+// The seat's discard position (from 1 in its sorted hand): by the strong rule for a strong seat,
+// by the hint for a hint seat, else by the classic rule.
 int DiscardPosition(Game& g, int seat);
+// Whether a seat that can claim the latest discard does: a classic seat always, a strong seat by
+// the strong rule (it always takes a win).
+bool SeatTakesClaim(Game& g, int seat, ClaimStage stage);
+// Whether a seat that can declare a kong on its own turn does, as for claims.
+bool SeatTakesOwnKong(Game& g, int seat);

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "advice/advice_state.h"
+#include "advice/seat_play.h"
 #include "core/host.h"
 #include "core/pause.h"
 #include "core/play_stats.h"
@@ -38,7 +39,7 @@ class Game : public TableState {
   PauseCause pause = PauseCause::None;
   int handSelection = -1;  // the hand tile the arrow keys have raised, -1: none
   PlayerRecord record;
-  // Seats whose discards are chosen by play-outs instead of the computer seats' rule.
-  std::array<bool, 4> strongSeats{};
+  // How each automated seat chooses its discards and claims.
+  SeatPlays seatPlay{};
   AdviceState advice;
 };

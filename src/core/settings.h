@@ -23,6 +23,8 @@ struct Settings {
   std::array<long, 5> sealAddends = {4721, 100237, 103519, 3817, 58};
   // The player's own choice, kept in the player's file in the working folder.
   bool soundOn = true;
+  // The three computer seats play the strong rule instead of the classic one.
+  bool strongOpponents = false;
   // The table's size in percent, one of kZoomSteps (core/zoom.h).
   int zoomPercent = 100;
 };

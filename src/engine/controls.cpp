@@ -170,17 +170,20 @@ void Command7_Click(Game& g, int) {
 
 namespace {
 // Self-play answers for seat 0 by the computer seats' rules: every win, kong and pong, then a
-// discard chosen by chupai, or by play-outs for a strong seat 0.
+// discard chosen by chupai; a strong seat 0 weighs its own kongs and discards by the strong rule
+// (the claims it declines are never offered).
 void AnswerAutomatically(Game& g) {
   const Form& f = g.form;
+  const bool ownTurn = g.Prompt == PlayerPrompt::OwnTurnOffer;
   if (f.Command7.Enabled) {
     Command7_Click(g);
-  } else if (f.Command5.Enabled) {
+  } else if (f.Command5.Enabled && (!ownTurn || SeatTakesOwnKong(g, 0))) {
     Command5_Click(g);
   } else if (f.Command4.Enabled) {
     Command4_Click(g);
   }
-  if (g.HandOver != 1 && g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, DiscardPosition(g, 0) - 1);
+  const bool mustDiscard = g.Prompt == PlayerPrompt::Discard || g.Prompt == PlayerPrompt::OwnTurnOffer;
+  if (g.HandOver != 1 && mustDiscard) Picture8_Click(g, DiscardPosition(g, 0) - 1);
 }
 
 bool PlayerHasAnswered(const Game& g) { return g.HandOver == 1 || g.Prompt == PlayerPrompt::None; }

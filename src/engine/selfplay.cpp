@@ -41,7 +41,16 @@ std::uint64_t Mix(std::uint64_t hash, long long value) {
 
 // Wins, win rate and mean points per hand of each seat, with the half-width of the mean's 99 %
 // confidence interval.
-void PrintSeatLines(const SelfPlayResult& r, const std::array<bool, 4>& strongSeats, std::ostream& out) {
+const char* PlayName(SeatPlay play) {
+  switch (play) {
+    case SeatPlay::Classic: return "classic";
+    case SeatPlay::Strong: return "strong";
+    case SeatPlay::Hint: return "hint";
+  }
+  return "";
+}
+
+void PrintSeatLines(const SelfPlayResult& r, const SeatPlays& seats, std::ostream& out) {
   constexpr double kZ99 = 2.5758;
   const double n = static_cast<double>(r.hands);
   for (std::size_t s = 0; s < 4; ++s) {
@@ -50,18 +59,18 @@ void PrintSeatLines(const SelfPlayResult& r, const std::array<bool, 4>& strongSe
     char line[160];
     std::snprintf(line, sizeof line, "seat %zu: wins %ld, win rate %.4f, mean score %.2f per hand (99%% margin %.2f, %s)\n",
                   s, r.wins[s], static_cast<double>(r.wins[s]) / n, mean, kZ99 * std::sqrt(std::max(variance, 0.0) / n),
-                  strongSeats[s] ? "strong" : "classic");
+                  PlayName(seats[s]));
     out << line;
   }
 }
 }  // namespace
 
-SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const std::array<bool, 4>& strongSeats) {
+SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const SeatPlays& seats) {
   Pcg32Random random(seed);
   HeadlessHost host;
   Game g(random, host);
   g.autoPlay = true;
-  g.strongSeats = strongSeats;
+  g.seatPlay = seats;
   g.QuadPatterns = MakeQuadPatterns();
   g.TileImagePath = MakeTileImagePaths();
   g.CurrentSeat = SeatFromDraw(random.Next());
@@ -87,9 +96,9 @@ SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const std::array<boo
   return result;
 }
 
-int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out, const std::array<bool, 4>& strongSeats) {
+int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out, const SeatPlays& seats) {
   const auto start = std::chrono::steady_clock::now();
-  const SelfPlayResult r = PlaySelfPlay(hands, seed, strongSeats);
+  const SelfPlayResult r = PlaySelfPlay(hands, seed, seats);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   const PlayStats& s = r.stats;
   char checksum[20];
@@ -100,6 +109,6 @@ int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out, const std::ar
       << "\ndraws: " << s.draws << "\nwin tests: " << s.winTests << "\npongs: " << s.pongs << "\nkongs: " << s.kongs
       << "\nhands per second: " << static_cast<long long>(elapsed.count() > 0 ? r.hands / elapsed.count() : 0)
       << "\nchecksum: " << checksum << "\n";
-  PrintSeatLines(r, strongSeats, out);
+  PrintSeatLines(r, seats, out);
   return 0;
 }

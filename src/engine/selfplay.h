@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "advice/seat_play.h"
 #include "core/play_stats.h"
 
 // Plays hands headless with all four seats automated and no pauses, and prints a summary with
 // hands per second and a checksum of the outcomes that one seed gives on every machine.
-int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out, const std::array<bool, 4>& strongSeats = {});
+int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out, const SeatPlays& seats = {});
 
 struct SelfPlayResult {
   long hands = 0;
@@ -19,4 +20,4 @@ struct SelfPlayResult {
 };
 
 // Plays the hands through the same routines the window uses, with seat 0 automated.
-SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const std::array<bool, 4>& strongSeats = {});
+SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const SeatPlays& seats = {});

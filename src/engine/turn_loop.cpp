@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "advice/strong_play.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "core/hand_ops.h"
@@ -37,7 +38,7 @@ ClaimChances ChancesOf(const SeatHand& hand, std::string_view discard, const Cou
   return {MayCompleteWithValue(hand, tile.value), copies >= 3, copies >= 2};
 }
 
-bool Qualifies(Game& g, ClaimStage stage, int seat, const ClaimChances& chances) {
+bool CanClaim(Game& g, ClaimStage stage, int seat, const ClaimChances& chances) {
   switch (stage) {
     case ClaimStage::Win:
       return chances.mayWin && CountedHuPaiFWith(g, g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard) > 0;
@@ -45,6 +46,10 @@ bool Qualifies(Game& g, ClaimStage stage, int seat, const ClaimChances& chances)
     case ClaimStage::Pong: return chances.pong;
   }
   return false;
+}
+
+bool Qualifies(Game& g, ClaimStage stage, int seat, const ClaimChances& chances) {
+  return CanClaim(g, stage, seat, chances) && SeatTakesClaim(g, seat, stage);
 }
 
 ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
@@ -141,7 +146,7 @@ bool ComputerTurn(Game& g, int s) {
   MoPai(g, s);
   if (Over(g)) return false;
   Wait2(g);
-  if (IfGangPai1(g, s) > 0) GangPai1(g, s);
+  if (IfGangPai1(g, s) > 0 && SeatTakesOwnKong(g, s)) GangPai1(g, s);
   if (Over(g)) return false;
   Wait2(g);
   if (IsDueToDiscard(g.Hand[static_cast<std::size_t>(s)].size())) ComputerDiscard(g, s);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "advice/strong_play.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "core/hand_ops.h"
@@ -44,9 +45,9 @@ void PengPai(Game& g) {
   const PongOrder order = PongOrderFor(g.LastDiscarder);
   for (int s : order.computers) {
     // Each seat sees the discard the seat before it may just have made.
-    if (s > 0 && HoldsCopies(HandOf(g, s), g.LastDiscard, 2)) ComputerPong(g, s);
+    if (s > 0 && HoldsCopies(HandOf(g, s), g.LastDiscard, 2) && SeatTakesClaim(g, s, ClaimStage::Pong)) ComputerPong(g, s);
   }
-  if (order.offerHuman && HoldsCopies(HandOf(g, 0), g.LastDiscard, 2)) {
+  if (order.offerHuman && HoldsCopies(HandOf(g, 0), g.LastDiscard, 2) && SeatTakesClaim(g, 0, ClaimStage::Pong)) {
     OfferClaim(g, ClaimStage::Pong);
     g.AwaitingHuman = 1;
   }

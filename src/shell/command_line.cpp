@@ -68,12 +68,12 @@ std::variant<CommandLine::Server, std::string> ParseServer(std::string_view valu
   return server;
 }
 // Seat numbers 0..3 separated by commas.
-bool ParseSeats(std::string_view list, std::array<bool, 4>& seats) {
+bool ParseSeats(std::string_view list, SeatPlay play, SeatPlays& seats) {
   for (std::size_t start = 0; start <= list.size();) {
     const std::size_t comma = std::min(list.find(',', start), list.size());
     const auto seat = ParseNumber<int>(list.substr(start, comma - start), 0, 3);
     if (!seat) return false;
-    seats[static_cast<std::size_t>(*seat)] = true;
+    seats[static_cast<std::size_t>(*seat)] = play;
     start = comma + 1;
   }
   return true;
@@ -99,6 +99,7 @@ std::string UsageText() {
          "  --screenshot FILE    save a PNG of the window once it is painted, then exit\n"
          "  --selfplay N         play N hands headless with four computer seats and print a summary\n"
          "  --strong-seats LIST  in self-play, the seats (0 to 3, e.g. 1,3) that play strong\n"
+         "  --hint-seats LIST    in self-play, the seats that discard as the hint advises\n"
          "  --waits HAND         print the tiles that would complete HAND and exit\n"
          "  --hint HAND          print the suggested discard of a 14-tile HAND and exit (with --seed)\n"
          "  --server HOST[:PORT] send the score report to this server (port 80 unless given),\n"
@@ -119,7 +120,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     const bool takesValue = arg == "--data" || arg == "--seed" || arg == "--show-hand" || arg == "--tab" ||
                             arg == "--screenshot" || arg == "--selfplay" || arg == "--server" ||
-                            arg == "--waits" || arg == "--hint" || arg == "--strong-seats";
+                            arg == "--waits" || arg == "--hint" || arg == "--strong-seats" ||
+                            arg == "--hint-seats";
     if (!takesValue) return Fail("unknown option: " + std::string(arg));
     if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
     const std::string_view value = args[++i];
@@ -145,7 +147,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       advice = arg == "--waits" ? CommandLine::Action::Waits : CommandLine::Action::Hint;
       c.adviceHand = value;
     } else if (arg == "--strong-seats") {
-      if (!ParseSeats(value, c.strongSeats)) return Fail("--strong-seats needs seats 0 to 3 such as 1,3");
+      if (!ParseSeats(value, SeatPlay::Strong, c.seatPlay)) return Fail("--strong-seats needs seats 0 to 3 such as 1,3");
+    } else if (arg == "--hint-seats") {
+      if (!ParseSeats(value, SeatPlay::Hint, c.seatPlay)) return Fail("--hint-seats needs seats 0 to 3 such as 0");
     } else {
       const auto hands = ParseNumber<long>(value, 1, 1'000'000'000'000L);
       if (!hands) return Fail("--selfplay needs a number of hands");

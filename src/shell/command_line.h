@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "advice/seat_play.h"
+
 struct Settings;
 
 // What the command line asks for. Parsed before any window or application object exists, so
@@ -23,7 +25,7 @@ struct CommandLine {
   std::optional<int> tab;
   long selfPlayHands = 0;
   std::string adviceHand;  // for Action::Waits and Action::Hint, as typed
-  std::array<bool, 4> strongSeats{};  // self-play seats that play by the simulation
+  SeatPlays seatPlay{};  // in self-play, the seats named by --strong-seats and --hint-seats
   struct Server {
     std::string host;  // a name, an IPv4 address or an IPv6 address without its brackets
     int port = 80;

@@ -11,9 +11,11 @@ void LoadPlayerPrefs(Settings& s) {
   if (!LoadSettingsFile(kPlayerPrefsFile, read)) return;
   s.soundOn = read.soundOn;
   s.zoomPercent = read.zoomPercent;
+  s.strongOpponents = read.strongOpponents;
 }
 
 bool SavePlayerPrefs(const Settings& s) {
   return WriteFileAtomically(kPlayerPrefsFile, std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n" +
-                                                   "zoom = " + std::to_string(s.zoomPercent) + "\n");
+                                                   "zoom = " + std::to_string(s.zoomPercent) + "\n" +
+                                                   "strongOpponents = " + (s.strongOpponents ? "1" : "0") + "\n");
 }

@@ -116,6 +116,7 @@ const std::vector<Key>& Keys() {
       {"sealAddend5", SealAddend(4, 99)},
       {"sound", Whole([](Settings& s) -> bool& { return s.soundOn; }, 0, 1)},
       {"zoom", ZoomStep},
+      {"strongOpponents", Whole([](Settings& s) -> bool& { return s.strongOpponents; }, 0, 1)},
   };
   return keys;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "advice/opponent_strength.h"
 #include "core/game.h"
 #include "storage/player_prefs.h"
 #include "storage/record_file.h"
@@ -32,6 +33,7 @@ void LoadPlayerFiles(Game& g) {
   LoadPlayerPrefs(g.settings);
   ShowSoundSwitch(g);
   ShowZoomSetting(g);
+  ShowOpponentStrength(g);
   LoadRecordFile(g.record);
   KeepRecentDays(g.record, g.host.today());
   ShowRecord(g);

@@ -5,7 +5,7 @@
 namespace {
 // Strong seats draw their play-out seeds from the game's generator: one seed, one game.
 TEST(StrongSelfPlay, OneSeedPlaysAlikeAndClassicSeatsStayClassic) {
-  const std::array<bool, 4> strongOne = {false, true, false, false};
+  const SeatPlays strongOne = {SeatPlay::Classic, SeatPlay::Strong, SeatPlay::Classic, SeatPlay::Classic};
   const SelfPlayResult a = PlaySelfPlay(4, 11, strongOne);
   const SelfPlayResult b = PlaySelfPlay(4, 11, strongOne);
   EXPECT_EQ(a.checksum, b.checksum);

@@ -66,7 +66,7 @@ TEST_F(TableAdvice, NoWaitsForAHandDueToDiscardOrOutOfPlay) {
   EXPECT_FALSE(game.form.WaitCaption.Visible);
 }
 
-// The hint is worked out a candidate per tick and marks a tile of the hand; it waits for a discard.
+// The hint is worked out a few play-outs per tick and marks a tile of the hand; it waits for a discard.
 TEST_F(TableAdvice, HintMarksATileOnlyWhenTheTableWaitsForADiscard) {
   game.Hand[0] = "1112133132333951525355555758";
   game.Prompt = PlayerPrompt::ClaimOffer;

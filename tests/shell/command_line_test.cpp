@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--hint", "1112", "--seed", "3"}, Action::Hint},
                       Case{{"--selfplay", "10", "--strong-seats", "1,3"}, Action::SelfPlay},
                       Case{{"--strong-seats", "4"}, Action::Error}, Case{{"--strong-seats", "1,"}, Action::Error},
-                      Case{{"--strong-seats", ""}, Action::Error}, Case{{"--strong-seats", "1;3"}, Action::Error}));
+                      Case{{"--strong-seats", ""}, Action::Error}, Case{{"--strong-seats", "1;3"}, Action::Error},
+                      Case{{"--selfplay", "10", "--hint-seats", "0"}, Action::SelfPlay},
+                      Case{{"--hint-seats", "0,4"}, Action::Error}));
 
 TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   const CommandLine c = ParseCommandLine({"--data", "/srv/majiang", "--seed", "18446744073709551615", "--show-hand",
@@ -73,8 +75,10 @@ TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   EXPECT_FALSE(c.inUserDataFolder);
   EXPECT_TRUE(ParseCommandLine({"--seed", "1", "--user-data"}).inUserDataFolder);
   EXPECT_EQ(ParseCommandLine({"--waits", "1911"}).adviceHand, "1911");
-  const std::array<bool, 4> strong = {false, true, false, true};
-  EXPECT_EQ(ParseCommandLine({"--selfplay", "1", "--strong-seats", "3,1"}).strongSeats, strong);
+  const SeatPlays strong = {SeatPlay::Classic, SeatPlay::Strong, SeatPlay::Classic, SeatPlay::Strong};
+  EXPECT_EQ(ParseCommandLine({"--selfplay", "1", "--strong-seats", "3,1"}).seatPlay, strong);
+  const SeatPlays mixed = {SeatPlay::Hint, SeatPlay::Classic, SeatPlay::Strong, SeatPlay::Classic};
+  EXPECT_EQ(ParseCommandLine({"--selfplay", "1", "--strong-seats", "2", "--hint-seats", "0"}).seatPlay, mixed);
 }
 
 // The server named on the command line wins over majiang.conf; without a port it is 80.
@@ -99,7 +103,7 @@ TEST(CommandLineTest, ServerOverridesTheSettingsFile) {
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   for (const char* option : {"--data", "--user-data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay",
-                             "--server", "--waits", "--hint", "--strong-seats"}) {
+                             "--server", "--waits", "--hint", "--strong-seats", "--hint-seats"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }

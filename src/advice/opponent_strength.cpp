@@ -1,0 +1,15 @@
+#include "advice/opponent_strength.h"
+
+#include "core/game.h"
+#include "storage/player_prefs.h"
+
+void ShowOpponentStrength(Game& g) {
+  g.form.StrengthButton.Caption = g.settings.strongOpponents ? "对手：高手" : "对手：普通";
+}
+
+void StrengthButton_Click(Game& g, int) {
+  if (TablePaused(g)) return;
+  g.settings.strongOpponents = !g.settings.strongOpponents;
+  SavePlayerPrefs(g.settings);
+  ShowOpponentStrength(g);
+}

@@ -1,0 +1,60 @@
+#include "advice/opponent_strength.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "advice/strong_play.h"
+#include "core/game.h"
+#include "core/startup.h"
+#include "storage/player_prefs.h"
+#include "support/fake_host.h"
+#include "support/game_fixture.h"
+
+namespace {
+struct Table {
+  Pcg32Random random{31};
+  FakeHost host;
+  Game game{random, host};
+  Table() {
+    host.attach(game);
+    Form_Load(game);
+  }
+};
+
+TEST(OpponentStrength, TheSwitchIsRememberedWithThePlayersPreferences) {
+  {
+    Table t;
+    EXPECT_FALSE(t.game.settings.strongOpponents) << "classic unless the player asks";
+    EXPECT_EQ(t.game.form.StrengthButton.Caption, "对手：普通");
+    StrengthButton_Click(t.game);
+    EXPECT_EQ(t.game.form.StrengthButton.Caption, "对手：高手");
+  }
+  Table next;
+  EXPECT_TRUE(next.game.settings.strongOpponents);
+  EXPECT_EQ(next.game.form.StrengthButton.Caption, "对手：高手");
+  EXPECT_TRUE(next.game.settings.soundOn) << "saving one preference keeps the other";
+}
+
+TEST(OpponentStrength, ADamagedValueKeepsTheClassicSeats) {
+  std::ofstream(kPlayerPrefsFile) << "strongOpponents = 2\n";
+  Table t;
+  EXPECT_FALSE(t.game.settings.strongOpponents);
+}
+
+class StrongOpponents : public GameFixture {};
+
+// The player's own claims stay the player's: only the computer seats weigh theirs.
+TEST_F(StrongOpponents, TheSwitchCoversTheComputerSeatsOnly) {
+  game.LastDiscard = "57";
+  game.LastDiscarder = 2;
+  for (int s : {0, 1}) game.Hand[static_cast<std::size_t>(s)] = "11121331323351525357575959";  // ready already
+  EXPECT_TRUE(SeatTakesClaim(game, 1, ClaimStage::Pong)) << "a classic seat pongs whatever it can";
+  game.settings.strongOpponents = true;
+  EXPECT_FALSE(SeatTakesClaim(game, 1, ClaimStage::Pong));
+  EXPECT_TRUE(SeatTakesClaim(game, 0, ClaimStage::Pong));
+
+  game.Hand[1] = "1415181931323351525355565959";
+  EXPECT_EQ(DiscardPosition(game, 1), 3) << "the 18, keeping two open pairs of neighbours";
+}
+}  // namespace
