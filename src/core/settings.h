@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
+
+#include "core/language.h"
 
 // Values the game leaves to its installer. Defaults here; majiang.conf in the data folder and
 // the command line override them.
@@ -23,4 +26,8 @@ struct Settings {
   std::array<long, 5> sealAddends = {4721, 100237, 103519, 3817, 58};
   // The player's own choice, kept in the player's file in the working folder.
   bool soundOn = true;
+  // The player's choice of language, kept in the same file; none made: the desktop's is shown.
+  std::optional<Language> language;
+  // What the window shows now: the command line's choice, else the player's, else the desktop's.
+  Language shownLanguage = Language::Chinese;
 };

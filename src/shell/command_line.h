@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/language.h"
+
 struct Settings;
 
 // What the command line asks for. Parsed before any window or application object exists, so
@@ -21,6 +23,7 @@ struct CommandLine {
   std::optional<std::string> showHand;
   std::optional<std::string> screenshot;
   std::optional<int> tab;
+  std::optional<Language> language;  // over the player's choice, for this run only
   long selfPlayHands = 0;
   std::string adviceHand;  // for Action::Waits and Action::Hint, as typed
   std::array<bool, 4> strongSeats{};  // self-play seats that play by the simulation

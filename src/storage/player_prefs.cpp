@@ -8,9 +8,13 @@
 void LoadPlayerPrefs(Settings& s) {
   SweepStaleTemporaries(kPlayerPrefsFile);
   Settings read = s;
-  if (LoadSettingsFile(kPlayerPrefsFile, read)) s.soundOn = read.soundOn;
+  if (!LoadSettingsFile(kPlayerPrefsFile, read)) return;
+  s.soundOn = read.soundOn;
+  s.language = read.language;
 }
 
 bool SavePlayerPrefs(const Settings& s) {
-  return WriteFileAtomically(kPlayerPrefsFile, std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n");
+  std::string text = std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n";
+  if (s.language) text += std::string("language = ") + NameOf(*s.language) + "\n";
+  return WriteFileAtomically(kPlayerPrefsFile, text);
 }

@@ -106,6 +106,9 @@ const std::vector<Key>& Keys() {
       {"sealAddend4", SealAddend(3, 9999)},
       {"sealAddend5", SealAddend(4, 99)},
       {"sound", Whole([](Settings& s) -> bool& { return s.soundOn; }, 0, 1)},
+      {"language", [](std::string_view value, Settings& s) {
+         if (auto language = LanguageNamed(value)) s.language = language;
+       }},
   };
   return keys;
 }

@@ -1,5 +1,6 @@
 #include "view/player_form.h"
 
+#include "view/language_switch.h"
 #include "view/player_page.h"
 
 namespace {
@@ -32,8 +33,10 @@ Control& AddRecordLabel(FormRegistry& r, Control& c, const char* name, Control* 
 }  // namespace
 
 void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
-  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1800, "", SoundButtonClick);
-  AddButton(r, RecordButton, "RecordButton", &screenSettings, 2040, 1290, 1800, "战绩统计", RecordButtonClick);
+  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1320, "", SoundButtonClick);
+  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1500, 1290, 1320, "战绩统计", RecordButtonClick);
+  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 2880, 1290, 1320, "English", LanguageButtonClick);
+  LanguageButton.ToolTip = "界面语言";
 
   r.Add(RecordFrame, ControlKind::Frame, "RecordFrame").Place(1800, 1260, 8400, 6360);
   RecordFrame.Caption = "战绩统计";

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--hint", "1112", "--seed", "3"}, Action::Hint},
                       Case{{"--selfplay", "10", "--strong-seats", "1,3"}, Action::SelfPlay},
                       Case{{"--strong-seats", "4"}, Action::Error}, Case{{"--strong-seats", "1,"}, Action::Error},
-                      Case{{"--strong-seats", ""}, Action::Error}, Case{{"--strong-seats", "1;3"}, Action::Error}));
+                      Case{{"--strong-seats", ""}, Action::Error}, Case{{"--strong-seats", "1;3"}, Action::Error},
+                      Case{{"--lang", "en"}, Action::Run}, Case{{"--lang", "zh"}, Action::Run},
+                      Case{{"--lang", "EN"}, Action::Error}, Case{{"--lang", "fr"}, Action::Error},
+                      Case{{"--lang", ""}, Action::Error}, Case{{"--lang"}, Action::Error}));
 
 TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   const CommandLine c = ParseCommandLine({"--data", "/srv/majiang", "--seed", "18446744073709551615", "--show-hand",
@@ -75,6 +78,9 @@ TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   EXPECT_EQ(ParseCommandLine({"--waits", "1911"}).adviceHand, "1911");
   const std::array<bool, 4> strong = {false, true, false, true};
   EXPECT_EQ(ParseCommandLine({"--selfplay", "1", "--strong-seats", "3,1"}).strongSeats, strong);
+  EXPECT_EQ(c.language, std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"--lang", "en"}).language, Language::English);
+  EXPECT_EQ(ParseCommandLine({"--lang", "zh"}).language, Language::Chinese);
 }
 
 // The server named on the command line wins over majiang.conf; without a port it is 80.
@@ -99,7 +105,7 @@ TEST(CommandLineTest, ServerOverridesTheSettingsFile) {
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   for (const char* option : {"--data", "--user-data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay",
-                             "--server", "--waits", "--hint", "--strong-seats"}) {
+                             "--server", "--waits", "--hint", "--strong-seats", "--lang"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }
