@@ -117,18 +117,20 @@ TEST_F(EnglishTexts, EveryTextHasItsEnglishWordsAndChineseStaysAsWritten) {
   for (const Shown& s : texts) EXPECT_EQ(ShownText(s.text).toStdString(), s.text) << Describe(s);
 }
 
-// What a text needs of its box, drawn as ControlWidget draws it; true when it fits.
-bool Fits(const Control& c, const QString& text) {
+// The room a text takes, drawn as ControlWidget draws it: on one line in a frame's top edge,
+// wrapped within the box elsewhere.
+QSize Needed(const Control& c, const QString& text) {
   const PixelBox box = PixelBoxOf(c);
   const QFontMetrics metrics(FontFor(c.style));
-  if (c.kind == ControlKind::Frame) return metrics.horizontalAdvance(text) + 12 <= box.width;
+  if (c.kind == ControlKind::Frame) return {metrics.horizontalAdvance(text) + 12, 0};
   const int flags = (c.kind == ControlKind::Button || c.style.centered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) |
                     Qt::TextWordWrap;
-  const QRect needed = metrics.boundingRect(QRect(0, 0, box.width, box.height), flags, text);
-  return needed.width() <= box.width && needed.height() <= box.height;
+  return metrics.boundingRect(QRect(0, 0, box.width, box.height), flags, text).size();
 }
 
-TEST_F(EnglishTexts, EnglishWordsFitWhereTheChineseFit) {
+// The CJK face's lines are taller than the Latin face's, so some Chinese labels already reach
+// past their box's foot: the English may take the box, or as much as the Chinese takes.
+TEST_F(EnglishTexts, EnglishWordsFitTheirBoxes) {
   GatherEveryState();
   ASSERT_TRUE(language.show(Language::English));
   for (const Shown& s : texts) {
@@ -136,9 +138,12 @@ TEST_F(EnglishTexts, EnglishWordsFitWhereTheChineseFit) {
     const bool drawn = c.kind == ControlKind::Label || c.kind == ControlKind::Frame ||
                        (c.kind == ControlKind::Button && c.Picture.empty());
     if (s.toolTip || !drawn) continue;
-    const QString chinese = QString::fromStdString(s.text);
-    if (!Fits(c, chinese)) continue;
-    EXPECT_TRUE(Fits(c, ShownText(s.text))) << Describe(s) << " as \"" << ShownText(s.text).toStdString() << "\"";
+    const PixelBox box = PixelBoxOf(c);
+    const QSize chinese = Needed(c, QString::fromStdString(s.text));
+    const QSize english = Needed(c, ShownText(s.text));
+    const std::string shown = Describe(s) + " as \"" + ShownText(s.text).toStdString() + "\"";
+    EXPECT_LE(english.width(), std::max(box.width, chinese.width())) << shown;
+    EXPECT_LE(english.height(), std::max(box.height, chinese.height())) << shown;
   }
 }
 

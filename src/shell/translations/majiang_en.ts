@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>南方</source>
-        <translation>South</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>西方</source>
-        <translation>West</translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>北方</source>
-        <translation>North</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>本局得分</source>
@@ -123,7 +123,7 @@
     <message>
         <source>总分：%1</source>
         <extracomment>%1, %2, ... stand for the numbers of the line, in order, each with the blank or sign before it.</extracomment>
-        <translation>Total:%1</translation>
+        <translation>Total: %1</translation>
     </message>
     <message>
         <source>屏幕设置</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>地址:</source>
-        <translation>Address:</translation>
+        <translation>Addr.:</translation>
     </message>
     <message>
         <source>编号:</source>
-        <translation>Number:</translation>
+        <translation>No.:</translation>
     </message>
     <message>
         <source>资料只保存在本机，点“注册会员”后才发送。</source>
@@ -308,7 +308,7 @@ Press F3 to go on</translation>
     <message>
         <source>完成，本局您加%1分</source>
         <extracomment>%1, %2, ... stand for the numbers of the line, in order, each with the blank or sign before it.</extracomment>
-        <translation>Done! You gain %1 points</translation>
+        <translation>Done! +%1 points</translation>
     </message>
     <message>
         <source>拼图游戏时间：</source>
