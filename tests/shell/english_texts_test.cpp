@@ -74,6 +74,8 @@ class EnglishTexts : public GameFixture {
       RecordHand(game.record, values, host.day);
       RecordHand(game.record, values, host.day - 40 + values[1]);
     }
+    // Two-digit counts and a wide total on a day, as a keen player's day reads.
+    for (int hand = 0; hand < 12; ++hand) RecordHand(game.record, {-18, 6, 6, 6}, host.day - 1);
     ShowRecord(game);
     Gather();
     for (int seat = 0; seat < 4; ++seat) {
@@ -111,7 +113,7 @@ TEST_F(EnglishTexts, EveryTextHasItsEnglishWordsAndChineseStaysAsWritten) {
   }
   EXPECT_EQ(ShownText("本局：-300"), "Hand:-300") << "numbers keep their place and sign";
   EXPECT_EQ(ShownText("已玩局数：12\n胜　　率：41.7%"), "Hands played: 12\nWin rate: 41.7%");
-  EXPECT_EQ(ShownText("12-01 5局 2胡 -300"), "12-01 5 hands 2 won -300");
+  EXPECT_EQ(ShownText("12-01 15局 2胡 -300"), "12-01 won 2 of 15, -300") << "the numbers may change places";
   EXPECT_EQ(ShownText("a notice from the server 点击 x"), "a notice from the server 点击 x") << "unknown text stays";
   ASSERT_TRUE(language.show(Language::Chinese));
   for (const Shown& s : texts) EXPECT_EQ(ShownText(s.text).toStdString(), s.text) << Describe(s);

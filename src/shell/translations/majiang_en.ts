@@ -281,7 +281,7 @@ Press F3 to go on</translation>
     <message>
         <source>%1%2%3局%4胡%5</source>
         <extracomment>%1, %2, ... stand for the numbers of the line, in order, each with the blank or sign before it.</extracomment>
-        <translation>%1%2%3 hands%4 won%5</translation>
+        <translation>%1%2 won%4 of%3,%5</translation>
     </message>
     <message>
         <source>提示：选择牌</source>
