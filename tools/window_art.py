@@ -42,7 +42,7 @@ def background(index):
     return img
 
 
-def title(name="麻将桌"):
+def title(name):
     w, h = 802, 28
     img = art.canvas(w, h, (0, 0, 0))
     img.paste(art.vertical_gradient(img.size, (70, 40, 22), (30, 16, 8)))
