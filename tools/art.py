@@ -53,6 +53,25 @@ def shrink(img, w, h):
     return img.resize((w, h), Image.LANCZOS)
 
 
+# Every picture is also written at twice its size as name@2x.ext beside it, for zoomed tables and
+# high-density screens. Both sizes are shrunk from the same large drawing, so the large picture has
+# detail of its own rather than being the small one blown up.
+HIDPI = 2
+
+
+def with_hidpi(rel):
+    """The file name of a picture and of its twice-as-large companion."""
+    root, ext = os.path.splitext(rel)
+    return rel, "%s@%dx%s" % (root, HIDPI, ext)
+
+
+def _write_sizes(img, root, rel, drawn_at, write):
+    """img is drawn drawn_at times larger than the picture; writes it at 1x and 2x."""
+    for name, factor in zip(with_hidpi(rel), (1, HIDPI)):
+        size = (img.width * factor // drawn_at, img.height * factor // drawn_at)
+        write(img if img.size == size else shrink(img, *size), out_path(root, name))
+
+
 def mix(a, b, t):
     """Colour between a (t = 0) and b (t = 1)."""
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
@@ -94,8 +113,7 @@ def noise(size, seed, amount):
 def overlay(img, grey):
     """Lightens img where the grey picture is above 128 and darkens it where below."""
     g3 = Image.merge("RGB", (grey, grey, grey))
-    mid = Image.new("RGB", img.size, (128, 128, 128))
-    return ImageChops.subtract(ImageChops.add(img, ImageChops.subtract(g3, mid)), ImageChops.subtract(mid, g3))
+    return ImageChops.add(img, g3, scale=1.0, offset=-128)
 
 
 def add_texture(img, seed, amount):
@@ -127,20 +145,23 @@ def out_path(root, rel):
     return path
 
 
-def save_bmp(img, root, rel):
-    img.convert("RGB").save(out_path(root, rel), "BMP")
+def save_bmp(img, root, rel, drawn_at=SCALE):
+    _write_sizes(img, root, rel, drawn_at, lambda pic, path: pic.convert("RGB").save(path, "BMP"))
 
 
-def save_png(img, root, rel):
+def save_png(img, root, rel, drawn_at=SCALE):
     """Keeps the alpha channel, for pictures laid over others."""
-    img.convert("RGBA").save(out_path(root, rel), "PNG")
+    _write_sizes(img, root, rel, drawn_at, lambda pic, path: pic.convert("RGBA").save(path, "PNG"))
 
 
-def save_jpg(img, root, rel):
-    img.convert("RGB").save(out_path(root, rel), "JPEG", quality=90, subsampling=0)
+def save_jpg(img, root, rel, drawn_at=SCALE):
+    _write_sizes(img, root, rel, drawn_at,
+                 lambda pic, path: pic.convert("RGB").save(path, "JPEG", quality=90, subsampling=0))
 
 
-def save_gif(img, root, rel):
-    path = out_path(root, rel)
-    img.convert("RGB").quantize(colors=255, method=Image.MEDIANCUT, dither=Image.Dither.NONE).save(path, "GIF")
-    return path
+def _write_gif(pic, path):
+    pic.convert("RGB").quantize(colors=255, method=Image.MEDIANCUT, dither=Image.Dither.NONE).save(path, "GIF")
+
+
+def save_gif(img, root, rel, drawn_at=SCALE):
+    _write_sizes(img, root, rel, drawn_at, _write_gif)

@@ -1,4 +1,5 @@
-"""Tile backs, the concealed-hand strips, the closed wall, portraits and the starting-seat marker."""
+"""Tile backs, the concealed-hand strips, the closed wall, portraits and the starting-seat marker.
+Drawn art.SCALE times larger; art's writers shrink them to their sizes."""
 from PIL import Image, ImageDraw
 
 import art
@@ -8,7 +9,7 @@ S = art.SCALE
 
 
 def wall_back(w, h, band):
-    return art.shrink(tiles.back(w, h, band), w, h)
+    return tiles.back(w, h, band)
 
 
 def heng():
@@ -52,7 +53,7 @@ def backs_column(w, face_left):
     for i in reversed(range(14)):
         piece = _standing_side(w, int(round(step + cap)), int(round(cap)), face_left)
         img.alpha_composite(piece, (0, int(round(i * step * S))))
-    return art.shrink(img.convert("RGB"), w, h)
+    return img.convert("RGB")
 
 
 def backs_top():
@@ -70,7 +71,7 @@ def backs_top():
         d.rectangle((x0 + S, 5 * S, x1 - S, 7 * S), fill=tiles.IVORY_SIDE)
         grad = art.vertical_gradient((int(x1 - x0) - 2 * S, (h - 9) * S), tiles.BACK_LIGHT, tiles.BACK)
         img.paste(grad, (int(x0 + S), 8 * S))
-    return art.shrink(img, w, h)
+    return img
 
 
 def _stack(w, h, band):
@@ -99,14 +100,14 @@ def _wall(w, h, horizontal):
             x0 = int(round(j * w / count * S))
             x1 = int(round((j + 1) * w / count * S))
             img.paste(_stack((x1 - x0) // S, h, 6), (x0, 0))
-        return art.shrink(img, w, h)
+        return img
     count, piece_h = 12, 28
     step = (h - piece_h) / (count - 1)
     img = art.canvas(w, h, tiles.GAP)
     # Stacks nearer the bottom of the window are drawn later and cover the back of the one above.
     for j in range(count):
         img.paste(_stack(w, piece_h, 5), (0, int(round(j * step * S))))
-    return art.shrink(img, w, h)
+    return img
 
 
 def walls():
@@ -128,7 +129,7 @@ def marker(word="庄"):
     d.ellipse((3 * S, 3 * S, W - 3 * S, W - 3 * S), fill=(190, 24, 30))
     d.ellipse((4 * S, 4 * S, W - 4 * S, W - 4 * S), outline=(250, 210, 90), width=S // 2 + 1)
     art.text_centre(d, (W / 2, W / 2 + S * 0.5), word, art.font("sans", 17 * S), (255, 240, 200))
-    return art.shrink(img, size, size)
+    return img
 
 
 def turn_frame():
@@ -145,7 +146,7 @@ def turn_frame():
         d.rectangle((inset, inset, W - inset, W - inset), outline=(255, 222, 110, alpha), width=S)
     d.rectangle((0, 0, W, W), outline=(120, 70, 10, 255), width=S)
     d.rectangle((S, S, W - S, W - S), outline=(255, 200, 50, 255), width=3 * S)
-    return img.resize((size, size), Image.LANCZOS)
+    return img
 
 
 # Portraits: background, skin, hair, clothes, and the features that tell them apart.
@@ -209,7 +210,7 @@ def portrait(p):
     # Frame.
     d.rectangle((0, 0, size * S - 1, size * S - 1), outline=(235, 210, 140), width=2 * S)
     d.rectangle((2 * S, 2 * S, size * S - 1 - 2 * S, size * S - 1 - 2 * S), outline=(110, 80, 30), width=S)
-    return art.shrink(img, size, size)
+    return img
 
 
 def write_all(out):

@@ -1,4 +1,5 @@
-"""Whole tiles: ivory face over a green back, seen slightly from the front so the thickness shows."""
+"""Whole tiles: ivory face over a green back, seen slightly from the front so the thickness shows.
+Drawn art.SCALE times larger; art's writers shrink them to their sizes."""
 import shutil
 
 from PIL import Image, ImageDraw
@@ -61,7 +62,7 @@ def tile(suit, rank, shape):
     else:
         engraving = tile_faces.face_art(suit, rank, fw, fh)
     img.paste(engraving, (fx0, fy0), engraving)
-    return art.shrink(img, w, h)
+    return img
 
 
 def back(w, h, band):
@@ -71,7 +72,7 @@ def back(w, h, band):
 
 
 def hand_back():
-    return art.shrink(back(44, 70, 12), 44, 70)
+    return back(44, 70, 12)
 
 
 def write_faces(out, suit):
@@ -80,7 +81,9 @@ def write_faces(out, suit):
         for digit, shape in SETS.items():
             art.save_bmp(tile(suit, rank, shape), out, "bmp/%s%s%d.bmp" % (suit, digit, rank))
         code = "%d%d" % (SUITS[suit], rank)
-        first = art.save_gif(tile(suit, rank, GIF_SIZE), out, "pic/%s.gif" % code)
+        first = "pic/%s.gif" % code
+        art.save_gif(tile(suit, rank, GIF_SIZE), out, first)
         # The puzzle's four rows show the same picture under their own ids.
         for row in range(1, 5):
-            shutil.copyfile(first, art.out_path(out, "pic/%d%s.gif" % (row, code)))
+            for made, copy in zip(art.with_hidpi(first), art.with_hidpi("pic/%d%s.gif" % (row, code))):
+                shutil.copyfile(art.out_path(out, made), art.out_path(out, copy))

@@ -4,8 +4,11 @@ from PIL import Image, ImageDraw, ImageFilter
 import art
 
 S = art.SCALE
-WIN = (802, 601)
-TABLE = (180, 140, 640, 500)
+# The skins and panels are drawn at twice their size (finer than that buys nothing for soft
+# gradients); the writer shrinks them like the pictures drawn S times larger.
+D = 2
+WIN = (802 * D, 601 * D)
+TABLE = tuple(v * D for v in (180, 140, 640, 500))
 
 # Per skin: edge colour, table colour, grain ("felt" or "wood"), rim colour.
 SKINS = [
@@ -33,12 +36,13 @@ def background(index):
     x0, y0, x1, y1 = TABLE
     # A soft shadow and a rim around the playing area so the table reads as a surface.
     shadow = Image.new("L", WIN, 0)
-    ImageDraw.Draw(shadow).rounded_rectangle((x0 - 6, y0 - 6, x1 + 6, y1 + 6), radius=30, outline=150, width=6)
-    shadow = shadow.filter(ImageFilter.GaussianBlur(4))
-    img = Image.composite(Image.new("RGB", WIN, art.shade(edge, 0.6)), img, shadow)
+    ImageDraw.Draw(shadow).rounded_rectangle((x0 - 6 * D, y0 - 6 * D, x1 + 6 * D, y1 + 6 * D), radius=30 * D,
+                                             outline=150, width=6 * D)
+    shadow = shadow.filter(ImageFilter.GaussianBlur(4 * D))
+    img.paste(art.shade(edge, 0.6), (0, 0), shadow)
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle((x0 - 4, y0 - 4, x1 + 4, y1 + 4), radius=28, outline=rim, width=2)
-    d.rounded_rectangle((x0 - 1, y0 - 1, x1 + 1, y1 + 1), radius=25, outline=art.shade(table, 1.15), width=1)
+    d.rounded_rectangle((x0 - 4 * D, y0 - 4 * D, x1 + 4 * D, y1 + 4 * D), radius=28 * D, outline=rim, width=2 * D)
+    d.rounded_rectangle((x0 - D, y0 - D, x1 + D, y1 + D), radius=25 * D, outline=art.shade(table, 1.15), width=D)
     return img
 
 
@@ -55,7 +59,7 @@ def title(name):
     art.text_centre(d, (15 * S, 12 * S), "中", art.font("serif", 11 * S), (200, 30, 36))
     d.text((30 * S, 14 * S), name, font=art.font("sans", 17 * S), fill=(250, 220, 140), anchor="lm",
            stroke_width=S, stroke_fill=(40, 20, 8))
-    return art.shrink(img, w, h)
+    return img
 
 
 def _chrome_button(w, h, glyph, hover):
@@ -83,7 +87,7 @@ def _chrome_button(w, h, glyph, hover):
             x = cx - 7 * S + (i % 2) * 7.5 * S
             y = cy - 7 * S + (i // 2) * 7.5 * S
             d.rounded_rectangle((x, y, x + 6.5 * S, y + 6.5 * S), radius=S, fill=c, outline=ink, width=S // 2)
-    return art.shrink(img, w, h)
+    return img
 
 
 def chrome_buttons():
@@ -112,7 +116,7 @@ def _button(w, h, text, top, bottom, ink, corner=(24, 24, 24), radius=6):
     dark_ink = sum(ink) < 384
     art.text_centre(d, (w * S / 2, h * S / 2 + S * 0.3), text, f, ink, stroke=int(S * (0.6 if dark_ink else 0.9)),
                     stroke_fill=art.shade(top, 1.3) if dark_ink else art.shade(bottom, 0.5))
-    return art.shrink(img, w, h)
+    return img
 
 
 GAME_BUTTONS = {"xipai": "洗牌", "kaishi": "开始", "xiayiju": "下一局"}
@@ -162,23 +166,27 @@ PARCHMENT = (246, 236, 206)
 
 
 def _raised(img, boxes, fill, edge):
-    """Rounded areas with a soft drop shadow; overlapping boxes merge into one shape."""
+    """Lays rounded areas with a soft drop shadow onto img; overlapping boxes (in picture pixels) merge
+    into one shape."""
     size = img.size
     shape = Image.new("L", size, 0)
-    sd = ImageDraw.Draw(shape)
+    rim = Image.new("L", size, 0)
     for box in boxes:
-        sd.rounded_rectangle(box, radius=10, fill=255)
+        x0, y0, x1, y1 = (v * D for v in box)
+        ImageDraw.Draw(shape).rounded_rectangle((x0, y0, x1, y1), radius=10 * D, fill=255)
+        ImageDraw.Draw(rim).rounded_rectangle((x0 - 2 * D, y0 - 2 * D, x1 + 2 * D, y1 + 2 * D), radius=12 * D, fill=255)
     shadow = Image.new("L", size, 0)
-    shadow.paste(shape.point(lambda v: v * 120 // 255), (3, 4))
-    img = Image.composite(Image.new("RGB", size, (0, 0, 0)), img, shadow.filter(ImageFilter.GaussianBlur(4)))
-    rim = shape.filter(ImageFilter.MaxFilter(5))
-    img = Image.composite(Image.new("RGB", size, edge), img, rim)
-    return Image.composite(Image.new("RGB", size, fill), img, shape)
+    shadow.paste(shape.point(lambda v: v * 120 // 255), (3 * D, 4 * D))
+    img.paste((0, 0, 0), (0, 0), shadow.filter(ImageFilter.GaussianBlur(4 * D)))
+    img.paste(edge, (0, 0), rim)
+    img.paste(fill, (0, 0), shape)
+    return img
 
 
 def _panel(size, top, bottom, seed):
+    size = (size[0] * D, size[1] * D)
     img = art.add_texture(art.vertical_gradient(size, top, bottom), seed, 8)
-    ImageDraw.Draw(img).rectangle((0, 0, size[0] - 1, size[1] - 1), outline=art.shade(bottom, 0.6), width=2)
+    ImageDraw.Draw(img).rectangle((0, 0, size[0] - 1, size[1] - 1), outline=art.shade(bottom, 0.6), width=2 * D)
     return img
 
 
@@ -198,11 +206,11 @@ def panels():
 
 def write_backgrounds(out, indexes):
     for i in indexes:
-        art.save_jpg(background(i), out, "bj/bj%02d.jpg" % (i + 1))
+        art.save_jpg(background(i), out, "bj/bj%02d.jpg" % (i + 1), drawn_at=D)
 
 
 def write_furniture(out):
     art.save_jpg(title(TITLE), out, "bj/title.jpg")
-    for group in (chrome_buttons(), buttons(), english_furniture(), panels()):
+    for group, drawn_at in ((chrome_buttons(), S), (buttons(), S), (english_furniture(), S), (panels(), D)):
         for rel, img in group.items():
-            art.save_jpg(img, out, rel)
+            art.save_jpg(img, out, rel, drawn_at)

@@ -30,13 +30,14 @@ QColor ColorOf(std::uint32_t rgb) {
                 static_cast<int>(rgb & 0xFF));
 }
 
-QFont FontFor(const ControlStyle& style) {
+QFont FontFor(const ControlStyle& style, double zoom) {
   QFont font;
   if (style.face == FontFace::Hei) font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
   if (style.face == FontFace::Song) font.setFamilies({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
-  // Points at 20 twips each, so text keeps its size against the twips layout whatever the screen.
+  // Points at 20 twips each, so text keeps its size against the twips layout whatever the screen;
+  // a zoomed table gets the larger size itself, drawn sharp rather than blown up.
   const double pt = std::isfinite(style.fontPt) ? std::clamp(style.fontPt, 1.0, 200.0) : 9.0;
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pt * 20 / kTwipsPerPixel))));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pt * 20 / kTwipsPerPixel * zoom))));
   font.setBold(style.bold);
   return font;
 }
@@ -61,7 +62,7 @@ void ControlWidget::setPicture(const std::string& name) {
 }
 
 void ControlWidget::resolvePicture() {
-  const QPixmap& picture = pictures_.get(pending_);
+  const QPixmap& picture = pictures_.get(pending_, zoom_ * devicePixelRatioF());
   pending_.clear();
   if (picture.isNull()) return;
   picture_ = picture;
@@ -76,7 +77,7 @@ void ControlWidget::setText(QString text) {
 void ControlWidget::setControlStyle(const ControlStyle& style) {
   // Kept here rather than set on the widget: a widget font spreads to children and costs
   // events on every control at start-up.
-  font_ = FontFor(style);
+  font_ = FontFor(style, zoom_);
   color_ = ColorOf(style.color);
   background_ = style.background == kTransparent ? QColor(Qt::transparent) : ColorOf(style.background);
   lineWidth_ = std::clamp(style.lineWidth, 1, 64);
@@ -90,29 +91,39 @@ void ControlWidget::setLine(QPointF from, QPointF to) {
   update();
 }
 
+int ControlWidget::zoomed(int pixels) const { return static_cast<int>(std::lround(pixels * zoom_)); }
+
+QPointF ControlWidget::twipsAt(QPointF position) const { return position / zoom_ * kTwipsPerPixel; }
+
+// Picture boxes show their picture at its own size (zoomed), cut at the box's edges; images and
+// buttons fit theirs to the box.
+QSizeF ControlWidget::shownSize() const {
+  return control_.kind == ControlKind::Picture ? picture_.deviceIndependentSize() * zoom_ : QSizeF(size());
+}
+
 const QPixmap& ControlWidget::fitted() {
-  if (picture_.size() == size()) return picture_;
-  if (fitted_.size() != size()) {
-    fitted_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QSize pixels = (shownSize() * devicePixelRatioF()).toSize();
+  if (picture_.size() == pixels) return picture_;
+  if (fitted_.size() != pixels) {
+    fitted_ = picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return fitted_;
 }
 
+// The fitted picture has exactly the device pixels of its place, so it is copied, never filtered.
+void ControlWidget::drawFitted(QPainter& p, int shift) {
+  const QPixmap& picture = fitted();
+  p.drawPixmap(QRectF(QPointF(shift, shift), shownSize()), picture, QRectF(QPointF(0, 0), picture.size()));
+}
+
 void ControlWidget::paintPicture(QPainter& p) {
-  if (picture_.isNull()) return;
-  // Picture boxes show their picture at its own size, cut at the box's edges; images fit theirs
-  // to the box.
-  if (control_.kind == ControlKind::Picture) {
-    p.drawPixmap(0, 0, picture_);
-  } else {
-    p.drawPixmap(0, 0, fitted());
-  }
+  if (!picture_.isNull()) drawFitted(p, 0);
 }
 
 void ControlWidget::paintButton(QPainter& p) {
   const int shift = pressed_ ? 1 : 0;
   if (!picture_.isNull()) {
-    p.drawPixmap(shift, shift, fitted());
+    drawFitted(p, shift);
     return;
   }
   const QRect r = rect().adjusted(0, 0, -1, -1);
@@ -131,17 +142,17 @@ void ControlWidget::paintFrame(QPainter& p) {
   const QFontMetrics fm(font_);
   const int top = fm.height() / 2;
   p.fillRect(rect(), background_);
-  const int textWidth = text_.isEmpty() ? 0 : fm.horizontalAdvance(text_) + 4;
+  const int textWidth = text_.isEmpty() ? 0 : fm.horizontalAdvance(text_) + zoomed(4);
   const QRect box = rect().adjusted(0, top, -1, -1);
   p.setPen(QColor(0xA0, 0xA0, 0xA0));
   // The top edge leaves a gap for the caption.
-  p.drawLine(box.left(), box.top(), box.left() + 6, box.top());
-  p.drawLine(box.left() + 8 + textWidth, box.top(), box.right(), box.top());
+  p.drawLine(box.left(), box.top(), box.left() + zoomed(6), box.top());
+  p.drawLine(box.left() + zoomed(8) + textWidth, box.top(), box.right(), box.top());
   p.drawLine(box.topLeft(), box.bottomLeft());
   p.drawLine(box.bottomLeft(), box.bottomRight());
   p.drawLine(box.topRight(), box.bottomRight());
   p.setPen(isEnabled() ? color_ : QColor(0x80, 0x80, 0x80));
-  p.drawText(QRect(8, 0, width() - 10, fm.height()), Qt::AlignLeft | Qt::AlignTop, text_);
+  p.drawText(QRect(zoomed(8), 0, width() - zoomed(10), fm.height()), Qt::AlignLeft | Qt::AlignTop, text_);
 }
 
 void ControlWidget::paintEvent(QPaintEvent*) {
@@ -165,7 +176,7 @@ void ControlWidget::paintEvent(QPaintEvent*) {
       break;
     case ControlKind::Line:
       p.setRenderHint(QPainter::Antialiasing, false);
-      p.setPen(QPen(color_, lineWidth_));
+      p.setPen(QPen(color_, lineWidth_ * zoom_));
       p.drawLine(lineFrom_, lineTo_);
       break;
     case ControlKind::Frame:
@@ -182,7 +193,7 @@ void ControlWidget::mousePressEvent(QMouseEvent* event) {
   window()->setFocus();
   pressed_ = true;
   if (control_.kind == ControlKind::Button) update();
-  const QPointF at = event->position() * kTwipsPerPixel;
+  const QPointF at = twipsAt(event->position());
   if (control_.onMouseDown != nullptr) control_.onMouseDown(game_, control_.index, at.x(), at.y());
 }
 
@@ -200,11 +211,11 @@ void ControlWidget::reportMove(QPointF twips) {
   control_.onMouseMove(game_, control_.index, twips.x(), twips.y());
 }
 
-void ControlWidget::mouseMoveEvent(QMouseEvent* event) { reportMove(event->position() * kTwipsPerPixel); }
+void ControlWidget::mouseMoveEvent(QMouseEvent* event) { reportMove(twipsAt(event->position())); }
 
 // The classic controls held the pointer while over them, so the move that left was still
 // theirs; the leave event stands in for that move.
 void ControlWidget::leaveEvent(QEvent*) {
-  const QPointF at = mapFromGlobal(QCursor::pos().toPointF()) * kTwipsPerPixel;
+  const QPointF at = twipsAt(mapFromGlobal(QCursor::pos().toPointF()));
   reportMove(OutsideOf(at, control_.Width, control_.Height));
 }

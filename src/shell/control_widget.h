@@ -19,6 +19,10 @@ class ControlWidget final : public QWidget {
   void setPicture(const std::string& name);
   void setText(QString text);
   void setControlStyle(const ControlStyle& style);
+  // Drawn zoom times larger: fonts at the larger size, pictures from the twice-as-large files
+  // when zoom times the desktop's own scale is above 1. Takes effect with the next style and
+  // picture the renderer gives.
+  void setZoom(double zoom) { zoom_ = zoom; }
   // Lines: end points in this widget's pixels.
   void setLine(QPointF from, QPointF to);
   const QString& text() const { return text_; }
@@ -35,7 +39,11 @@ class ControlWidget final : public QWidget {
   void paintPicture(QPainter& p);
   void paintButton(QPainter& p);
   void paintFrame(QPainter& p);
+  QSizeF shownSize() const;
   const QPixmap& fitted();
+  void drawFitted(QPainter& p, int shift);
+  int zoomed(int pixels) const;
+  QPointF twipsAt(QPointF position) const;
   void reportMove(QPointF twips);
 
   Game& game_;
@@ -43,17 +51,18 @@ class ControlWidget final : public QWidget {
   PictureCache& pictures_;
   std::string pending_;  // named but not yet read
   QPixmap picture_;
-  QPixmap fitted_;  // picture_ scaled to the widget, made when first drawn at a new size
+  QPixmap fitted_;  // picture_ scaled to its place in device pixels, made when first drawn at a new size
   QString text_;
   QFont font_;
   QColor color_;
   QColor background_;
   QPointF lineFrom_, lineTo_;
   int lineWidth_ = 1;
+  double zoom_ = 1;
   bool centered_ = false;
   bool pressed_ = false;
 };
 
-QFont FontFor(const ControlStyle& style);
+QFont FontFor(const ControlStyle& style, double zoom = 1);
 QColor ColorOf(std::uint32_t rgb);
 constexpr std::uint32_t kTransparent = 0xFFFFFFFF;

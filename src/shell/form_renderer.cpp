@@ -12,23 +12,24 @@
 #include "view/pixel_box.h"
 
 namespace {
-double Pixels(double twips) {
+double Pixels(double twips, double zoom) {
   if (!std::isfinite(twips)) return 0;
-  return std::clamp(twips / kTwipsPerPixel, -1e6, 1e6);
+  return std::clamp(twips / kTwipsPerPixel, -1e6, 1e6) * zoom;
 }
 
-QRect PixelRect(const Control& c) {
-  const PixelBox box = PixelBoxOf(c);
+QRect PixelRect(const Control& c, double zoom) {
+  const PixelBox box = ZoomedBox(PixelBoxOf(c), zoom);
   return QRect(box.left, box.top, box.width, box.height);
 }
 
 // A line's widget is the box around it, widened by the pen.
-QRect LineBox(const Control& c) {
-  const int pen = std::clamp(c.style.lineWidth, 1, 64);
-  const int left = static_cast<int>(std::floor(std::min(Pixels(c.X1), Pixels(c.X2)))) - pen;
-  const int top = static_cast<int>(std::floor(std::min(Pixels(c.Y1), Pixels(c.Y2)))) - pen;
-  const int right = static_cast<int>(std::ceil(std::max(Pixels(c.X1), Pixels(c.X2)))) + pen;
-  const int bottom = static_cast<int>(std::ceil(std::max(Pixels(c.Y1), Pixels(c.Y2)))) + pen;
+QRect LineBox(const Control& c, double zoom) {
+  const int pen = static_cast<int>(std::ceil(std::clamp(c.style.lineWidth, 1, 64) * zoom));
+  const double x1 = Pixels(c.X1, zoom), y1 = Pixels(c.Y1, zoom), x2 = Pixels(c.X2, zoom), y2 = Pixels(c.Y2, zoom);
+  const int left = static_cast<int>(std::floor(std::min(x1, x2))) - pen;
+  const int top = static_cast<int>(std::floor(std::min(y1, y2))) - pen;
+  const int right = static_cast<int>(std::ceil(std::max(x1, x2))) + pen;
+  const int bottom = static_cast<int>(std::ceil(std::max(y1, y2))) + pen;
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
@@ -122,19 +123,20 @@ bool FormRenderer::applyGeometry(Binding& b) {
   const Control& c = *b.control;
   Applied& last = b.last;
   if (c.kind == ControlKind::Line) {
-    if (!b.fresh && c.X1 == last.x1 && c.Y1 == last.y1 && c.X2 == last.x2 && c.Y2 == last.y2 &&
+    if (!b.fresh && !b.rezoom && c.X1 == last.x1 && c.Y1 == last.y1 && c.X2 == last.x2 && c.Y2 == last.y2 &&
         c.style.lineWidth == last.style.lineWidth) {
       return false;
     }
     last.x1 = c.X1, last.y1 = c.Y1, last.x2 = c.X2, last.y2 = c.Y2;
-    last.geometry = LineBox(c);
+    last.geometry = LineBox(c, zoom_);
     b.widget->setGeometry(last.geometry);
     const QPointF origin = last.geometry.topLeft();
-    b.view->setLine(QPointF(Pixels(c.X1), Pixels(c.Y1)) - origin, QPointF(Pixels(c.X2), Pixels(c.Y2)) - origin);
+    b.view->setLine(QPointF(Pixels(c.X1, zoom_), Pixels(c.Y1, zoom_)) - origin,
+                    QPointF(Pixels(c.X2, zoom_), Pixels(c.Y2, zoom_)) - origin);
     return true;
   }
-  const QRect geometry = PixelRect(c);
-  if (!b.fresh && geometry == last.geometry) return false;
+  const QRect geometry = PixelRect(c, zoom_);
+  if (!b.fresh && !b.rezoom && geometry == last.geometry) return false;
   last.geometry = geometry;
   b.widget->setGeometry(geometry);
   return true;
@@ -144,15 +146,15 @@ bool FormRenderer::applyContent(Binding& b) {
   const Control& c = *b.control;
   Applied& last = b.last;
   bool changed = false;
-  if (b.fresh || !SameStyle(c.style, last.style)) {
+  if (b.fresh || b.rezoom || !SameStyle(c.style, last.style)) {
     last.style = c.style;
     if (b.view != nullptr) b.view->setControlStyle(c.style);
-    if (b.edit != nullptr) b.edit->setFont(FontFor(c.style));
+    if (b.edit != nullptr) b.edit->setFont(FontFor(c.style, zoom_));
     changed = true;
   }
   // A new language redraws every word and every picture with words on it.
   const bool redo = b.fresh || relabel_;
-  if (UsesPicture(c.kind) && (redo || c.Picture != last.picture)) {
+  if (UsesPicture(c.kind) && (redo || b.rezoom || c.Picture != last.picture)) {
     last.picture = c.Picture;
     b.view->setPicture(ShownPicture(c.Picture));
     changed = true;
@@ -233,7 +235,18 @@ bool FormRenderer::apply(Binding& b) {
     changed = true;
   }
   b.fresh = false;
+  b.rezoom = false;
   return changed;
+}
+
+// Place, font and picture of every control follow the zoom at the next sync.
+void FormRenderer::setZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  for (Binding& b : bindings_) {
+    if (b.view != nullptr) b.view->setZoom(zoom);
+    b.rezoom = true;
+  }
 }
 
 void FormRenderer::sync() {

@@ -25,6 +25,9 @@ class FormRenderer {
   FormRenderer& operator=(const FormRenderer&) = delete;
 
   void sync();
+  // Every control drawn zoom times larger from the next sync on; 1 is the classic size.
+  void setZoom(double zoom);
+  double zoom() const { return zoom_; }
   // How many times a widget has been changed by sync().
   std::size_t touched() const { return touched_; }
   QWidget* widgetFor(const Control& control) const;
@@ -50,6 +53,7 @@ class FormRenderer {
     BrowserView* browser = nullptr;
     int parent = -1;  // binding of the container, -1 for the window
     bool fresh = true;
+    bool rezoom = false;  // place, font and picture to be applied again at a new zoom
     Applied last;
   };
 
@@ -70,6 +74,7 @@ class FormRenderer {
   std::vector<bool> restackParent_;                 // by parent + 1
   std::unordered_map<const Control*, std::size_t> indexOf_;
   std::size_t touched_ = 0;
+  double zoom_ = 1;
   bool applyingBar_ = false;
   bool relabel_ = false;
 };

@@ -4,12 +4,16 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "core/game.h"
+#include "core/zoom.h"
 #include "sidegames/keys.h"
 #include "view/chrome.h"
+#include "view/pixel_box.h"
 
 namespace {
 constexpr const char* kTitle = "麻将桌";
@@ -39,19 +43,43 @@ void MainWindow::syncFromForm() {
   syncing_ = false;
 }
 
+// The window keeps its place on the screen where it can and grows to the right and down; a size
+// that no longer fits is moved back onto the screen.
+void MainWindow::syncZoom() {
+  const double zoom = ZoomFactor(game_.settings.zoomPercent);
+  if (zoom == renderer_->zoom()) return;
+  renderer_->setZoom(zoom);
+  const PixelBox client = ZoomedBox({0, 0, kClientWidth, kClientHeight}, zoom);
+  setFixedSize(client.width, client.height);
+  if (isVisible() && screen() != nullptr) {
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+         std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+  }
+  fitBackground();
+}
+
+// Scaled once to the window's device pixels, so painting it is a plain copy.
+void MainWindow::fitBackground() {
+  const double ratio = devicePixelRatioF();
+  const QPixmap& picture = pictures_.get(background_, renderer_->zoom() * ratio);
+  if (picture.isNull()) return;
+  backgroundPixmap_ = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  backgroundPixmap_.setDevicePixelRatio(ratio);
+  update();
+}
+
 void MainWindow::syncWindow() {
   if (language_.show(game_.settings.shownLanguage)) {
     setWindowTitle(ShownText(kTitle));
     renderer_->relabel();
   }
   const ChromeForm& f = game_.form;
+  syncZoom();
   if (f.Form1.Picture != background_) {
     background_ = f.Form1.Picture;
-    const QPixmap& picture = pictures_.get(background_);
-    if (!picture.isNull()) {
-      backgroundPixmap_ = picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      update();
-    }
+    fitBackground();
   }
   const int opacity = std::clamp(f.Form1.Value, 0, 255);
   if (f.Layered && (!layered_ || opacity != opacity_)) {

@@ -40,6 +40,8 @@ class MainWindow final : public QWidget {
 
  private:
   void syncWindow();
+  void syncZoom();
+  void fitBackground();
 
   Game& game_;
   PictureCache pictures_;

@@ -4,13 +4,28 @@ bool StaysInDataFolder(std::string_view name) {
   return !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
 }
 
-const QPixmap& PictureCache::get(const std::string& name) {
+std::string TwiceAsLargeName(const std::string& name) {
+  const auto slash = name.rfind('/');
+  const auto dot = name.rfind('.');
+  const auto stem = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? name.size() : dot;
+  return name.substr(0, stem) + "@2x" + name.substr(stem);
+}
+
+const QPixmap& PictureCache::load(const std::string& name, double pixelRatio) {
   auto it = pixmaps_.find(name);
   if (it != pixmaps_.end()) return it->second;
   QPixmap pixmap;
   if (StaysInDataFolder(name)) {
     ++loads_;
-    pixmap.load(dataDir_ + '/' + QString::fromStdString(name));
+    if (pixmap.load(dataDir_ + '/' + QString::fromStdString(name))) pixmap.setDevicePixelRatio(pixelRatio);
   }
   return pixmaps_.emplace(name, std::move(pixmap)).first->second;
+}
+
+const QPixmap& PictureCache::get(const std::string& name) { return load(name, 1); }
+
+const QPixmap& PictureCache::get(const std::string& name, double ratio) {
+  if (!(ratio > 1)) return get(name);
+  const QPixmap& large = load(TwiceAsLargeName(name), 2);
+  return large.isNull() ? get(name) : large;
 }

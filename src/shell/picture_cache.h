@@ -12,9 +12,16 @@ class PictureCache {
   explicit PictureCache(QString dataDir) : dataDir_(std::move(dataDir)) {}
 
   const QPixmap& get(const std::string& name);
+  // For drawing at ratio device pixels per classic pixel (the zoom times the desktop's own
+  // scale): above 1 the twice-as-large picture name@2x.ext, tagged with its ratio so that its
+  // device-independent size is the classic one; the classic picture when there is none. Only
+  // what is asked for is read, so a table at 100 % never touches the large files.
+  const QPixmap& get(const std::string& name, double ratio);
   std::size_t loads() const { return loads_; }
 
  private:
+  const QPixmap& load(const std::string& name, double pixelRatio);
+
   QString dataDir_;
   std::unordered_map<std::string, QPixmap> pixmaps_;
   std::size_t loads_ = 0;
@@ -22,3 +29,5 @@ class PictureCache {
 
 // A relative name that stays inside the data folder (no absolute path, no "..").
 bool StaysInDataFolder(std::string_view name);
+// "bmp/t1.bmp" -> "bmp/t1@2x.bmp": where the generator puts a picture drawn at twice its size.
+std::string TwiceAsLargeName(const std::string& name);

@@ -10,11 +10,13 @@ void LoadPlayerPrefs(Settings& s) {
   Settings read = s;
   if (!LoadSettingsFile(kPlayerPrefsFile, read)) return;
   s.soundOn = read.soundOn;
+  s.zoomPercent = read.zoomPercent;
   s.language = read.language;
 }
 
 bool SavePlayerPrefs(const Settings& s) {
-  std::string text = std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n";
+  std::string text = std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n" + "zoom = " + std::to_string(s.zoomPercent) +
+                     "\n";
   if (s.language) text += std::string("language = ") + NameOf(*s.language) + "\n";
   return WriteFileAtomically(kPlayerPrefsFile, text);
 }

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/zoom.h"
 #include "storage/text_lines.h"
 
 namespace {
@@ -77,6 +78,14 @@ Setter SealAddend(std::size_t i, long max) {
   return Whole([i](Settings& s) -> long& { return s.sealAddends[i]; }, 0, max);
 }
 
+// Only the steps the settings panel offers: any other size would blur the pictures for nothing.
+void ZoomStep(std::string_view value, Settings& s) {
+  long percent = 0;
+  if (ReadWhole(value, kZoomSteps.front(), kZoomSteps.back(), percent) && IsZoomStep(static_cast<int>(percent))) {
+    s.zoomPercent = static_cast<int>(percent);
+  }
+}
+
 bool NonEmptyHost(std::string_view text) {
   return !text.empty() && text.find_first_of(" /") == std::string_view::npos;
 }
@@ -106,6 +115,7 @@ const std::vector<Key>& Keys() {
       {"sealAddend4", SealAddend(3, 9999)},
       {"sealAddend5", SealAddend(4, 99)},
       {"sound", Whole([](Settings& s) -> bool& { return s.soundOn; }, 0, 1)},
+      {"zoom", ZoomStep},
       {"language", [](std::string_view value, Settings& s) {
          if (auto language = LanguageNamed(value)) s.language = language;
        }},

@@ -11,12 +11,6 @@
 #include "view/view_ops.h"
 
 namespace {
-struct StartPoint {
-  std::int16_t left, top;
-};
-// Where each seat's discard starts its glide, near that seat's tiles.
-constexpr StartPoint kAnimSource[4] = {{4000, 8000}, {11117, 3600}, {4000, 1047}, {1438, 3600}};
-
 std::optional<std::int16_t> To16(long value) {
   if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
     return std::nullopt;
@@ -73,10 +67,11 @@ void Timer2_Timer(Game& g) {
   }
   Area discards = g.form.Discards();
   if (a.AnimSeat >= 0 && a.AnimSeat <= 3) {
-    const StartPoint source = kAnimSource[a.AnimSeat];
+    const TablePlace start = GlideStart(a.AnimSeat);
+    const std::int16_t sourceLeft = Round16(start.left), sourceTop = Round16(start.top);
     SlotPosition place = PositionOf(discards, a.AnimIndex);
-    place.Left = GlideCoordinate(a.AnimLeft, source.left, a.AnimStep).value_or(place.Left);
-    place.Top = GlideCoordinate(a.AnimTop, source.top, a.AnimStep).value_or(place.Top);
+    place.Left = GlideCoordinate(a.AnimLeft, sourceLeft, a.AnimStep).value_or(place.Left);
+    place.Top = GlideCoordinate(a.AnimTop, sourceTop, a.AnimStep).value_or(place.Top);
     MoveTo(discards, a.AnimIndex, place.Left, place.Top);
   }
   SetVisible(discards, a.AnimIndex, true);

@@ -10,6 +10,7 @@ Form::Form() {
   LinkForm::Init(registry_, Picture12[1]);
   PuzzleForm::Init(registry_, Picture12[2]);
   PlayerForm::Init(registry_, Frame2);
+  ZoomForm::Init(registry_, Frame2);
   ShowKeysInToolTips(*this);
   AdviceForm::Init(registry_);
 }

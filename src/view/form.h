@@ -8,6 +8,7 @@
 #include "view/form_registry.h"
 #include "view/player_form.h"
 #include "view/table_form.h"
+#include "view/zoom_form.h"
 
 // The window's controls as data. Each part lays out and binds its own controls; the parts are
 // created in stacking order (later parts stand in front).
@@ -18,6 +19,7 @@ class Form : public ChromeForm,
              public LinkForm,
              public OnlineForm,
              public PlayerForm,
+             public ZoomForm,
              public AdviceForm {
  public:
   static constexpr double kClientWidth = 12030;

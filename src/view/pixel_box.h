@@ -19,5 +19,8 @@ inline constexpr double kTwipsPerPixel = 15;
 int RoundPixels(double twips);
 // Where the control is drawn, relative to its parent.
 PixelBox PixelBoxOf(const Control& c);
+// The box drawn zoom times larger. Edges are scaled, not sizes, so boxes that touch at zoom 1 still
+// touch and none grows past the zoomed window.
+PixelBox ZoomedBox(const PixelBox& box, double zoom);
 // Picture buttons that share a place stand in for one another: only the enabled one is shown.
 bool ShownOnScreen(const Control& c);

@@ -33,10 +33,10 @@ Control& AddRecordLabel(FormRegistry& r, Control& c, const char* name, Control* 
 }  // namespace
 
 void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
-  // Side by side across the frame's last row.
-  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1365, "", SoundButtonClick);
-  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1485, 1290, 1365, "战绩统计", RecordButtonClick);
-  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 2850, 1290, 1365, "English", LanguageButtonClick);
+  // One row across the frame's foot with the zoom switch (ZoomForm), each as wide as its words.
+  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1230, "", SoundButtonClick);
+  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1380, 1290, 870, "战绩统计", RecordButtonClick);
+  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 3435, 1290, 780, "English", LanguageButtonClick);
   LanguageButton.ToolTip = "界面语言";
 
   r.Add(RecordFrame, ControlKind::Frame, "RecordFrame").Place(1800, 1260, 8400, 6360);

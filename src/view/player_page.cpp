@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "storage/player_prefs.h"
 #include "storage/record_file.h"
+#include "view/zoom_form.h"
 
 namespace {
 constexpr std::size_t kDaysPerColumn = 15;
@@ -30,6 +31,7 @@ void AskBeforeReset(Game& g, bool asking) {
 void LoadPlayerFiles(Game& g) {
   LoadPlayerPrefs(g.settings);
   ShowSoundSwitch(g);
+  ShowZoomSetting(g);
   LoadRecordFile(g.record);
   KeepRecentDays(g.record, g.host.today());
   ShowRecord(g);

@@ -72,6 +72,13 @@ TablePlace MeldSlot(int seat, int k) {
 
 TablePlace SeatMarkerPlace(int seat) { return seat >= 0 && seat <= 3 ? kSeatMarkerPlaces[seat] : TablePlace{0, 0}; }
 
+TablePlace GlideStart(int seat) {
+  // From the hand row, or from the seat's strip of backs, so the tile visibly leaves that seat.
+  const TablePlace starts[4] = {
+      {4000, 8000}, {kRightRevealLeft + 480 - 255, 3600}, {4000, kTopRevealTop}, {kLeftRevealLeft, 3600}};
+  return seat >= 0 && seat <= 3 ? starts[seat] : TablePlace{0, 0};
+}
+
 void TableForm::Init(FormRegistry& r) {
   AddPicture(r, Image2, ControlKind::Image, "Image2", 2752, 3071, 375, 3075, "bmp/wall_left.bmp");
   AddPicture(r, Image3, ControlKind::Image, "Image3", 8640, 3071, 375, 3075, "bmp/wall_right.bmp");

@@ -60,3 +60,5 @@ TablePlace MeldSlot(int seat, int k);
 // Where the starting-seat marker stands for a seat: above a computer seat's portrait, to the
 // right of the top one, left of the player's hand.
 TablePlace SeatMarkerPlace(int seat);
+// Where a seat's discard starts its glide to the discard area.
+TablePlace GlideStart(int seat);

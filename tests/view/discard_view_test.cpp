@@ -53,12 +53,24 @@ TEST_P(DiscardGlide, MovesInFourFiftyMillisecondTicksOntoItsSlot) {
 INSTANTIATE_TEST_SUITE_P(
     Seats, DiscardGlide,
     ::testing::Values(
-        GlideCase{"RightSeatFifteenthDiscard", 1, 15, {{9177.75, 3630}, {7238.5, 3660}, {5299.25, 3690}, {3360, 3720}}},
+        GlideCase{"RightSeatFifteenthDiscard", 1, 15, {{8467.5, 3630}, {6765, 3660}, {5062.5, 3690}, {3360, 3720}}},
         GlideCase{"HumanFirstDiscard", 0, 1, {{3840, 6750}, {3680, 5500}, {3520, 4250}, {3360, 3000}}},
-        GlideCase{"TopSeatLastSlot", 2, 70, {{5010, 2255.25}, {6020, 3463.5}, {7030, 4671.75}, {8040, 5880}}}),
+        GlideCase{"TopSeatLastSlot", 2, 70, {{5010, 2640}, {6020, 3720}, {7030, 4800}, {8040, 5880}}}),
     [](const ::testing::TestParamInfo<GlideCase>& info) { return info.param.name; });
 
 class DiscardView : public GameFixture {};
+
+TEST_F(DiscardView, ComputerSeatsGlideFromTheirStripOfBacks) {
+  const Control* strips[] = {&game.form.Picture9, &game.form.Picture10, &game.form.Picture11};
+  for (int seat = 1; seat <= 3; ++seat) {
+    const Control& strip = *strips[seat - 1];
+    const TablePlace start = GlideStart(seat);
+    EXPECT_GE(start.left, strip.Left) << "seat " << seat;
+    EXPECT_LE(start.left, strip.Left + strip.Width) << "seat " << seat;
+    EXPECT_GE(start.top, strip.Top) << "seat " << seat;
+    EXPECT_LE(start.top, strip.Top + strip.Height) << "seat " << seat;
+  }
+}
 
 TEST_F(DiscardView, PlaceholderTileDoesNothingAndDoesNotPause) {
   for (const char* code : {"00", "10", "60", "", "ab"}) {

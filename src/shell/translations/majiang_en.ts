@@ -194,6 +194,11 @@
         <translation>中文</translation>
     </message>
     <message>
+        <source>缩放：%1%</source>
+        <extracomment>%1, %2, ... stand for the numbers of the line, in order, each with the blank or sign before it.</extracomment>
+        <translation>Zoom: %1%</translation>
+    </message>
+    <message>
         <source>战绩统计</source>
         <translation>Statistics</translation>
     </message>

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <string>
+
+#include "core/game.h"
+#include "core/startup.h"
+#include "core/tiles.h"
+#include "shell/click.h"
+#include "shell/control_widget.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "shell/shell_fixture.h"
+#include "view/pixel_box.h"
+
+namespace {
+TEST(TwiceAsLargeName, GoesBeforeTheExtensionOfTheFileItself) {
+  const struct {
+    const char* name;
+    const char* large;
+  } cases[] = {{"bmp/t1.bmp", "bmp/t1@2x.bmp"}, {"pic/11.gif", "pic/11@2x.gif"}, {"bj/bj01.jpg", "bj/bj01@2x.jpg"},
+               {"plain", "plain@2x"},           {"a.b/c", "a.b/c@2x"}};
+  for (const auto& c : cases) EXPECT_EQ(TwiceAsLargeName(c.name), c.large) << c.name;
+}
+
+class ZoomedPictures : public ShellFixture {
+ protected:
+  ZoomedPictures() {
+    writePicture("a.bmp", Qt::red);
+    writePicture("a@2x.bmp", Qt::blue, {60, 60});
+    writePicture("only.bmp", Qt::green);
+  }
+};
+
+// Above a ratio of 1 (a zoom or the desktop's own scale) the twice-as-large file is drawn, read
+// as the classic size; without one the classic picture stands in.
+TEST_F(ZoomedPictures, TheTwiceAsLargeFileIsChosenAboveARatioOfOne) {
+  const struct {
+    const char* name;
+    double ratio;
+    QColor color;
+    int pixels;
+  } cases[] = {{"a.bmp", 1, Qt::red, 30},       {"a.bmp", 1.25, Qt::blue, 60}, {"a.bmp", 2, Qt::blue, 60},
+               {"only.bmp", 2, Qt::green, 30}, {"only.bmp", 1, Qt::green, 30}};
+  for (const auto& c : cases) {
+    const QPixmap& picture = pictures.get(c.name, c.ratio);
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.ratio));
+    EXPECT_EQ(picture.toImage().pixelColor(5, 5), c.color);
+    EXPECT_EQ(picture.width(), c.pixels);
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(30, 30));
+  }
+}
+
+TEST_F(ZoomedPictures, TheClassicSizeNeverReadsTheLargeFiles) {
+  pictures.get("a.bmp", 1);
+  pictures.get("a.bmp", 1);
+  EXPECT_EQ(pictures.loads(), 1u);
+  pictures.get("a.bmp", 2);
+  EXPECT_EQ(pictures.loads(), 2u);
+}
+
+// The renderer places a picture box at twice its place and size and draws it from the large
+// file, copied pixel for pixel; back at 100 % the classic picture returns.
+TEST_F(ZoomedPictures, ARendererAtTwiceTheSizeDrawsTheLargePicture) {
+  Control& box = add(ControlKind::Picture, 150, 300, 450, 450);
+  box.Picture = "a.bmp";
+  Control& label = add(ControlKind::Label, 0, 0, 1500, 300);
+  label.Caption = "x";
+  render();
+  EXPECT_EQ(widget(box).geometry(), QRect(10, 20, 30, 30));
+  EXPECT_EQ(centre(box), QColor(Qt::red));
+
+  renderer->setZoom(2);
+  renderer->sync();
+  EXPECT_EQ(widget(box).geometry(), QRect(20, 40, 60, 60));
+  EXPECT_EQ(widget(label).geometry(), QRect(0, 0, 200, 40));
+  const QImage drawn = widget(box).grab().toImage();
+  EXPECT_EQ(drawn.pixelColor(1, 1), QColor(Qt::blue));
+  EXPECT_EQ(drawn.pixelColor(58, 58), QColor(Qt::blue));
+
+  renderer->setZoom(1.25);
+  renderer->sync();
+  EXPECT_EQ(widget(box).geometry(), QRect(13, 25, 37, 38));
+  EXPECT_EQ(centre(box), QColor(Qt::blue));
+
+  renderer->setZoom(1);
+  renderer->sync();
+  EXPECT_EQ(widget(box).geometry(), QRect(10, 20, 30, 30));
+  EXPECT_EQ(centre(box), QColor(Qt::red));
+}
+
+TEST(ZoomedFonts, TakeTheirPixelSizeTimesTheZoom) {
+  ControlStyle style;
+  style.fontPt = 9;  // 12 pixels at 100 %
+  for (const auto& [zoom, pixels] : {std::pair{1.0, 12}, {1.25, 15}, {1.5, 18}, {2.0, 24}}) {
+    EXPECT_EQ(FontFor(style, zoom).pixelSize(), pixels) << zoom;
+  }
+}
+
+// The real window at 200 %: the pointer is moved onto the last hand tile and clicked there, at
+// the place the zoomed window shows it, through the window as the window system delivers it, so
+// the window itself finds the widget under the pointer and maps the point into it.
+class ZoomedWindowTest : public ::testing::Test {
+ protected:
+  ZoomedWindowTest() : random(99), host(dataDir.path()), game(random, host), window(game, dataDir.path()) {
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dataDir.path());
+    host.attach(game, &window);
+    Form_Load(game);
+    game.form.HScroll2.Value = 4;
+    game.settings.zoomPercent = 200;
+    window.syncFromForm();
+    window.show();
+  }
+  ~ZoomedWindowTest() override { QDir::setCurrent(previousDir); }
+
+
+  // Where the zoomed window shows the middle of a control that sits on the window itself.
+  static QPointF ZoomedCentre(const Control& c) {
+    const PixelBox box = ZoomedBox(PixelBoxOf(c), 2);
+    return QPointF(box.left + box.width / 2.0, box.top + box.height / 2.0);
+  }
+
+  void PlayerMove() {
+    if (discarded || game.HandOver == 1) return;
+    if (game.Prompt == PlayerPrompt::ClaimOffer) return Click(*window.renderer().widgetFor(game.form.Command6));
+    if (game.Prompt != PlayerPrompt::Discard) return;
+    const int last = TileCount(game.Hand[0]);
+    Control& tile = game.form.Picture8[static_cast<std::size_t>(last - 1)];
+    // A player points only at what has been drawn.
+    window.syncFromForm();
+    if (!window.renderer().widgetFor(tile)->isVisible()) return;
+    const QPointF at = ZoomedCentre(tile);
+    const double restingTop = tile.Top;
+    QTest::mouseMove(window.windowHandle(), at.toPoint());
+    raised = tile.Top < restingTop;
+    const std::string thrown(TileAt(game.Hand[0], last));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    discarded = true;
+    discardSeen = game.LastDiscarder == 0 && std::string(game.LastDiscard) == thrown &&
+                  TileCount(game.Hand[0]) == last - 1;
+    window.close();
+  }
+
+  QTemporaryDir dataDir;
+  QString previousDir;
+  Pcg32Random random;
+  QtHost host;
+  Game game;
+  MainWindow window;
+  bool discarded = false, discardSeen = false, raised = false;
+};
+
+TEST_F(ZoomedWindowTest, AClickOnAHandTileAtTwiceTheSizeDiscardsIt) {
+  EXPECT_EQ(window.size(), QSize(1604, 1202));
+  QTimer player;
+  QObject::connect(&player, &QTimer::timeout, [this] { PlayerMove(); });
+  player.start(10);
+  Click(*window.renderer().widgetFor(game.form.Command2));
+  window.syncFromForm();
+  Click(*window.renderer().widgetFor(game.form.Command3));  // returns when the window closes
+  EXPECT_TRUE(discarded);
+  EXPECT_TRUE(raised) << "the pointer over the tile raises it";
+  EXPECT_TRUE(discardSeen) << "the tile under the zoomed pointer is the one thrown";
+}
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/game.h"
+#include "core/pause.h"
+#include "core/random.h"
+#include "core/startup.h"
+#include "core/zoom.h"
+#include "storage/player_prefs.h"
+#include "support/fake_host.h"
+#include "view/pixel_box.h"
+#include "view/player_page.h"
+
+namespace {
+struct Table {
+  Pcg32Random random{5};
+  FakeHost host;
+  Game game{random, host};
+  Table() {
+    host.attach(game);
+    Form_Load(game);
+  }
+};
+
+TEST(ZoomSetting, EachClickTakesTheNextStepAndTheNextStartKeepsIt) {
+  for (int expected : {125, 150, 200, 100}) {
+    Table t;
+    ZoomButtonClick(t.game, -1);
+    EXPECT_EQ(t.game.settings.zoomPercent, expected);
+    EXPECT_EQ(t.game.form.ZoomButton.Caption, "缩放：" + std::to_string(expected) + "%");
+    Table next;
+    EXPECT_EQ(next.game.settings.zoomPercent, expected);
+    EXPECT_EQ(next.game.form.ZoomButton.Caption, t.game.form.ZoomButton.Caption);
+  }
+}
+
+TEST(ZoomSetting, KeepsTheSoundChoiceBesideIt) {
+  Table t;
+  SoundButtonClick(t.game, -1);
+  ZoomButtonClick(t.game, -1);
+  Table next;
+  EXPECT_FALSE(next.game.settings.soundOn);
+  EXPECT_EQ(next.game.settings.zoomPercent, 125);
+}
+
+TEST(ZoomSetting, DoesNothingWhileThePauseCoversTheTable) {
+  Table t;
+  TogglePause(t.game);
+  ASSERT_TRUE(TablePaused(t.game));
+  ZoomButtonClick(t.game, -1);
+  EXPECT_EQ(t.game.settings.zoomPercent, 100);
+}
+
+// Only the offered steps are read back; anything else in the file leaves the classic size.
+TEST(ZoomSetting, ReadsOnlyTheOfferedSteps) {
+  const struct {
+    const char* line;
+    int percent;
+  } cases[] = {{"zoom = 150", 150}, {"zoom=200", 200}, {"zoom = 110", 100}, {"zoom = 300", 100},
+               {"zoom = 2x", 100},  {"zoom = -125", 100}, {"zoom = ", 100},  {"zoom = 1e2", 100}};
+  for (const auto& c : cases) {
+    std::ofstream(kPlayerPrefsFile) << "sound = 1\n" << c.line << "\n";
+    Table t;
+    EXPECT_EQ(t.game.settings.zoomPercent, c.percent) << c.line;
+  }
+}
+
+TEST(ZoomSteps, GoRoundAndAnUnknownValueStartsAgain) {
+  EXPECT_EQ(NextZoomStep(100), 125);
+  EXPECT_EQ(NextZoomStep(200), 100);
+  EXPECT_EQ(NextZoomStep(175), 100);
+  EXPECT_EQ(ZoomFactor(150), 1.5);
+  EXPECT_EQ(ZoomFactor(175), 1.0);
+}
+
+PixelBox ParentBox(const Control& c) {
+  if (c.parent == nullptr) return {0, 0, RoundPixels(Form::kClientWidth), RoundPixels(Form::kClientHeight)};
+  const PixelBox box = PixelBoxOf(*c.parent);
+  return {0, 0, box.width, box.height};
+}
+
+bool Inside(const PixelBox& inner, const PixelBox& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
+// Every control of the window, at every step: its box is the classic one scaled (within the
+// pixel rounding), what fits its panel or the window at 100 % still fits at every zoom, and
+// boxes that touch still touch, so a zoomed hand shows no seams between its tiles.
+TEST(ZoomedLayout, EveryControlScalesAndStaysInsideWhatHoldsIt) {
+  Table t;
+  for (int percent : kZoomSteps) {
+    const double zoom = ZoomFactor(percent);
+    for (const Control* c : t.game.form.controls()) {
+      const PixelBox classic = PixelBoxOf(*c);
+      const PixelBox zoomed = ZoomedBox(classic, zoom);
+      SCOPED_TRACE(std::string(c->name) + " at " + std::to_string(percent) + "%");
+      EXPECT_NEAR(zoomed.left, classic.left * zoom, 0.5);
+      EXPECT_NEAR(zoomed.top, classic.top * zoom, 0.5);
+      EXPECT_NEAR(zoomed.width, classic.width * zoom, 1.0);
+      EXPECT_NEAR(zoomed.height, classic.height * zoom, 1.0);
+      if (Inside(classic, ParentBox(*c))) {
+        EXPECT_TRUE(Inside(zoomed, ZoomedBox(ParentBox(*c), zoom)));
+      }
+    }
+    const auto& hand = t.game.form.Picture8;
+    for (std::size_t i = 0; i + 1 < hand.size(); ++i) {
+      if (PixelBoxOf(hand[i]).right() != PixelBoxOf(hand[i + 1]).left) continue;
+      EXPECT_EQ(ZoomedBox(PixelBoxOf(hand[i]), zoom).right(), ZoomedBox(PixelBoxOf(hand[i + 1]), zoom).left);
+    }
+  }
+}
+}  // namespace
