@@ -33,10 +33,11 @@ Control& AddRecordLabel(FormRegistry& r, Control& c, const char* name, Control* 
 }  // namespace
 
 void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
-  // One row across the frame's foot with the zoom switch (ZoomForm), each as wide as its words.
-  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1230, "", SoundButtonClick);
-  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1380, 1290, 870, "战绩统计", RecordButtonClick);
-  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 3435, 1290, 780, "English", LanguageButtonClick);
+  // One row across the frame's foot with the zoom switch (ZoomForm), each as wide as its words and
+  // edge to edge, so nothing of the countdown row beneath them shows between.
+  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1245, "", SoundButtonClick);
+  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1365, 1290, 885, "战绩统计", RecordButtonClick);
+  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 3405, 1290, 810, "English", LanguageButtonClick);
   LanguageButton.ToolTip = "界面语言";
 
   r.Add(RecordFrame, ControlKind::Frame, "RecordFrame").Place(1800, 1260, 8400, 6360);
