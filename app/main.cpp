@@ -23,8 +23,10 @@
 #include "storage/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
+#include "shell/window_language.h"
 #include "view/chrome.h"
 #include "view/hand_view.h"
+#include "view/language_switch.h"
 
 namespace {
 // Written beside its final name and renamed over it, so a failed save leaves no half file.
@@ -84,6 +86,7 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
   host.attach(*game, &window);
 
   Form_Load(*game);
+  ChooseStartLanguage(*game, options.language, DesktopLanguage());
   if (options.showHand) {
     game->Hand[0] = *options.showHand;
     RedrawOwnHand(*game);

@@ -119,7 +119,7 @@ def walls():
     }
 
 
-def marker():
+def marker(word="庄"):
     size = 29
     img = art.canvas(size, size, tiles.GAP)
     d = ImageDraw.Draw(img)
@@ -128,7 +128,7 @@ def marker():
     d.ellipse((S, S, W - S, W - S), fill=(235, 190, 60))
     d.ellipse((3 * S, 3 * S, W - 3 * S, W - 3 * S), fill=(190, 24, 30))
     d.ellipse((4 * S, 4 * S, W - 4 * S, W - 4 * S), outline=(250, 210, 90), width=S // 2 + 1)
-    art.text_centre(d, (W / 2, W / 2 + S * 0.5), "庄", art.font("sans", 17 * S), (255, 240, 200))
+    art.text_centre(d, (W / 2, W / 2 + S * 0.5), word, art.font("sans", 17 * S), (255, 240, 200))
     return img
 
 
@@ -225,4 +225,6 @@ def write_all(out):
     for i, p in enumerate(PORTRAITS, 1):
         art.save_bmp(portrait(p), out, "bmp/portrait%d.bmp" % i)
     art.save_bmp(marker(), out, "bmp/marker.bmp")
+    # The dealer's mark in English: D.
+    art.save_bmp(marker("D"), out, "bmp/en/marker.bmp")
     art.save_png(turn_frame(), out, "bmp/turn_frame.png")

@@ -46,7 +46,7 @@ def background(index):
     return img
 
 
-def title():
+def title(name):
     w, h = 802, 28
     img = art.canvas(w, h, (0, 0, 0))
     img.paste(art.vertical_gradient(img.size, (70, 40, 22), (30, 16, 8)))
@@ -57,7 +57,7 @@ def title():
     d.rounded_rectangle((8 * S, 4 * S, 22 * S, 24 * S), radius=2 * S, fill=(18, 118, 84))
     d.rounded_rectangle((8 * S, 4 * S, 22 * S, 20 * S), radius=2 * S, fill=(250, 246, 232))
     art.text_centre(d, (15 * S, 12 * S), "中", art.font("serif", 11 * S), (200, 30, 36))
-    d.text((30 * S, 14 * S), "麻将桌", font=art.font("sans", 17 * S), fill=(250, 220, 140), anchor="lm",
+    d.text((30 * S, 14 * S), name, font=art.font("sans", 17 * S), fill=(250, 220, 140), anchor="lm",
            stroke_width=S, stroke_fill=(40, 20, 8))
     return img
 
@@ -127,20 +127,38 @@ CLAIM_BUTTONS = {
     "hu": ("胡", (255, 130, 110), (190, 30, 30)),
 }
 TABS = {"zhuozi": "牌桌", "shezhi": "设置", "lianlian": "连连看", "pintu": "拼图"}
+START_BUTTON = "开始游戏"
+TITLE = "麻将桌"
+# The same pictures with English words, under bj/en/; the window shows them in English.
+ENGLISH = {"xipai": "Shuffle", "kaishi": "Deal", "xiayiju": "Next hand", "peng": "Pong", "gang": "Kong",
+           "guo": "Pass", "hu": "Win", "zhuozi": "Table", "shezhi": "Settings", "lianlian": "Link",
+           "pintu": "Puzzle", "start": "Start", "title": "Mahjong Table"}
 
 
-def buttons():
+def buttons(words=None, folder="bj/"):
+    """The picture buttons and tabs; words gives each its text by name, the Chinese by default."""
     out = {}
-    for name, text in GAME_BUTTONS.items():
-        out["bj/btn_%s.jpg" % name] = _button(140, 25, text, (250, 196, 90), (196, 96, 12), (255, 255, 245))
-    for name, (text, top, bottom) in CLAIM_BUTTONS.items():
-        out["bj/btn_%s.jpg" % name] = _button(34, 25, text, top, bottom, (255, 255, 255), radius=5)
-    out["bj/btn_start.jpg"] = _button(97, 25, "开始游戏", (140, 220, 130), (30, 130, 50), (255, 255, 255))
-    for name, text in TABS.items():
-        out["bj/tab_%s1.jpg" % name] = _button(80, 27, text, (255, 230, 150), (220, 150, 40), (90, 40, 0),
-                                               corner=(40, 24, 10), radius=5)
-        out["bj/tab_%s0.jpg" % name] = _button(80, 27, text, (120, 90, 60), (60, 40, 24), (240, 220, 180),
-                                               corner=(40, 24, 10), radius=5)
+    def text(name, chinese):
+        return words[name] if words else chinese
+    for name, chinese in GAME_BUTTONS.items():
+        out[folder + "btn_%s.jpg" % name] = _button(140, 25, text(name, chinese), (250, 196, 90), (196, 96, 12),
+                                                    (255, 255, 245))
+    for name, (chinese, top, bottom) in CLAIM_BUTTONS.items():
+        out[folder + "btn_%s.jpg" % name] = _button(34, 25, text(name, chinese), top, bottom, (255, 255, 255),
+                                                    radius=5)
+    out[folder + "btn_start.jpg"] = _button(97, 25, text("start", START_BUTTON), (140, 220, 130), (30, 130, 50),
+                                            (255, 255, 255))
+    for name, chinese in TABS.items():
+        out[folder + "tab_%s1.jpg" % name] = _button(80, 27, text(name, chinese), (255, 230, 150), (220, 150, 40),
+                                                     (90, 40, 0), corner=(40, 24, 10), radius=5)
+        out[folder + "tab_%s0.jpg" % name] = _button(80, 27, text(name, chinese), (120, 90, 60), (60, 40, 24),
+                                                     (240, 220, 180), corner=(40, 24, 10), radius=5)
+    return out
+
+
+def english_furniture():
+    out = buttons(ENGLISH, "bj/en/")
+    out["bj/en/title.jpg"] = title(ENGLISH["title"])
     return out
 
 
@@ -192,7 +210,7 @@ def write_backgrounds(out, indexes):
 
 
 def write_furniture(out):
-    art.save_jpg(title(), out, "bj/title.jpg")
-    for group, drawn_at in ((chrome_buttons(), S), (buttons(), S), (panels(), D)):
+    art.save_jpg(title(TITLE), out, "bj/title.jpg")
+    for group, drawn_at in ((chrome_buttons(), S), (buttons(), S), (english_furniture(), S), (panels(), D)):
         for rel, img in group.items():
             art.save_jpg(img, out, rel, drawn_at)

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
+
+#include "core/language.h"
 
 // Values the game leaves to its installer. Defaults here; majiang.conf in the data folder and
 // the command line override them.
@@ -25,6 +28,10 @@ struct Settings {
   bool soundOn = true;
   // The three computer seats play the strong rule instead of the classic one.
   bool strongOpponents = false;
+  // The player's choice of language, kept in the same file; none made: the desktop's is shown.
+  std::optional<Language> language;
+  // What the window shows now: the command line's choice, else the player's, else the desktop's.
+  Language shownLanguage = Language::Chinese;
   // The table's size in percent, one of kZoomSteps (core/zoom.h).
   int zoomPercent = 100;
 };

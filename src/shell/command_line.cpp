@@ -96,6 +96,8 @@ std::string UsageText() {
          "  --seed S             seed of the tile shuffle (default: from the clock)\n"
          "  --show-hand HAND     start with this hand in the player's row, e.g. 1112131415\n"
          "  --tab N              open tab N: 0 table, 1 settings, 2 link-match, 3 puzzle\n"
+         "  --lang zh|en         show the window in Chinese or English for this run (default: the\n"
+         "                       player's choice, else English for an English locale, else Chinese)\n"
          "  --screenshot FILE    save a PNG of the window once it is painted, then exit\n"
          "  --selfplay N         play N hands headless with four computer seats and print a summary\n"
          "  --strong-seats LIST  in self-play, the seats (0 to 3, e.g. 1,3) that play strong\n"
@@ -121,7 +123,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     const bool takesValue = arg == "--data" || arg == "--seed" || arg == "--show-hand" || arg == "--tab" ||
                             arg == "--screenshot" || arg == "--selfplay" || arg == "--server" ||
                             arg == "--waits" || arg == "--hint" || arg == "--strong-seats" ||
-                            arg == "--hint-seats";
+                            arg == "--hint-seats" || arg == "--lang";
     if (!takesValue) return Fail("unknown option: " + std::string(arg));
     if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
     const std::string_view value = args[++i];
@@ -136,6 +138,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     } else if (arg == "--tab") {
       c.tab = ParseNumber<int>(value, 0, 3);
       if (!c.tab) return Fail("--tab needs 0, 1, 2 or 3");
+    } else if (arg == "--lang") {
+      c.language = LanguageNamed(value);
+      if (!c.language) return Fail("--lang needs zh or en");
     } else if (arg == "--screenshot") {
       if (value.empty()) return Fail("--screenshot needs a file name");
       c.screenshot = std::string(value);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "advice/seat_play.h"
+#include "core/language.h"
 
 struct Settings;
 
@@ -23,6 +24,7 @@ struct CommandLine {
   std::optional<std::string> showHand;
   std::optional<std::string> screenshot;
   std::optional<int> tab;
+  std::optional<Language> language;  // over the player's choice, for this run only
   long selfPlayHands = 0;
   std::string adviceHand;  // for Action::Waits and Action::Hint, as typed
   SeatPlays seatPlay{};  // in self-play, the seats named by --strong-seats and --hint-seats

@@ -8,6 +8,7 @@
 #include "shell/browser_view.h"
 #include "shell/control_widget.h"
 #include "shell/picture_cache.h"
+#include "shell/window_language.h"
 #include "view/pixel_box.h"
 
 namespace {
@@ -151,17 +152,23 @@ bool FormRenderer::applyContent(Binding& b) {
     if (b.edit != nullptr) b.edit->setFont(FontFor(c.style, zoom_));
     changed = true;
   }
-  if (UsesPicture(c.kind) && (b.fresh || b.rezoom || c.Picture != last.picture)) {
+  // A new language redraws every word and every picture with words on it.
+  const bool redo = b.fresh || relabel_;
+  if (UsesPicture(c.kind) && (redo || b.rezoom || c.Picture != last.picture)) {
     last.picture = c.Picture;
-    b.view->setPicture(c.Picture);
+    b.view->setPicture(ShownPicture(c.Picture));
     changed = true;
   }
-  if (b.fresh && !c.ToolTip.empty()) b.widget->setToolTip(QString::fromStdString(c.ToolTip));
-  if (c.kind != ControlKind::Browser && (b.fresh || c.Caption != last.caption)) {
+  if (redo || c.ToolTip != last.toolTip) {
+    last.toolTip = c.ToolTip;
+    if (!c.ToolTip.empty() || !b.fresh) b.widget->setToolTip(ShownText(c.ToolTip));
+  }
+  if (c.kind != ControlKind::Browser && (redo || c.Caption != last.caption)) {
     last.caption = c.Caption;
-    const QString text = QString::fromStdString(c.Caption);
-    if (b.view != nullptr) b.view->setText(text);
-    if (b.edit != nullptr && b.edit->text() != text) b.edit->setText(text);
+    // What the player typed stays as typed.
+    if (b.view != nullptr) b.view->setText(ShownText(c.Caption));
+    const QString typed = QString::fromStdString(c.Caption);
+    if (b.edit != nullptr && b.edit->text() != typed) b.edit->setText(typed);
     changed = true;
   }
   return changed;
@@ -246,6 +253,7 @@ void FormRenderer::sync() {
   for (Binding& b : bindings_) {
     if (apply(b)) ++touched_;
   }
+  relabel_ = false;
   for (std::size_t p = 0; p < restackParent_.size(); ++p) {
     if (!restackParent_[p]) continue;
     restackParent_[p] = false;

@@ -31,6 +31,8 @@ class FormRenderer {
   // How many times a widget has been changed by sync().
   std::size_t touched() const { return touched_; }
   QWidget* widgetFor(const Control& control) const;
+  // The next sync draws every text and picture again, as after a change of language.
+  void relabel() { relabel_ = true; }
 
  private:
   struct Applied {
@@ -38,7 +40,7 @@ class FormRenderer {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool visible = false, enabled = false, tracking = false;
     int zOrder = 0;
-    std::string picture, caption;
+    std::string picture, caption, toolTip;
     int value = 0, min = 0, max = 0, smallChange = 0, largeChange = 0;
     ControlStyle style;
   };
@@ -74,4 +76,5 @@ class FormRenderer {
   std::size_t touched_ = 0;
   double zoom_ = 1;
   bool applyingBar_ = false;
+  bool relabel_ = false;
 };

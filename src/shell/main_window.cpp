@@ -15,6 +15,10 @@
 #include "view/chrome.h"
 #include "view/pixel_box.h"
 
+namespace {
+constexpr const char* kTitle = "麻将桌";
+}  // namespace
+
 MainWindow::MainWindow(Game& game, const QString& dataDir)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       game_(game),
@@ -22,7 +26,7 @@ MainWindow::MainWindow(Game& game, const QString& dataDir)
       timers_(game, game.form.timers()) {
   setFixedSize(kClientWidth, kClientHeight);
   setFocusPolicy(Qt::StrongFocus);
-  setWindowTitle(QStringLiteral("麻将桌"));
+  setWindowTitle(ShownText(kTitle));
   renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.Form1);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &MainWindow::syncFromForm);
@@ -67,6 +71,10 @@ void MainWindow::fitBackground() {
 }
 
 void MainWindow::syncWindow() {
+  if (language_.show(game_.settings.shownLanguage)) {
+    setWindowTitle(ShownText(kTitle));
+    renderer_->relabel();
+  }
   const ChromeForm& f = game_.form;
   syncZoom();
   if (f.Form1.Picture != background_) {

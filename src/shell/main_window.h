@@ -7,6 +7,7 @@
 #include "shell/form_renderer.h"
 #include "shell/form_timers.h"
 #include "shell/picture_cache.h"
+#include "shell/window_language.h"
 
 class Game;
 class QtHost;
@@ -46,6 +47,7 @@ class MainWindow final : public QWidget {
   PictureCache pictures_;
   std::unique_ptr<FormRenderer> renderer_;
   FormTimers timers_;
+  WindowLanguage language_;
   std::string background_;  // Form1's picture as last applied
   QPixmap backgroundPixmap_;
   int opacity_ = 255;

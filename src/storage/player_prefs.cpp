@@ -12,10 +12,12 @@ void LoadPlayerPrefs(Settings& s) {
   s.soundOn = read.soundOn;
   s.zoomPercent = read.zoomPercent;
   s.strongOpponents = read.strongOpponents;
+  s.language = read.language;
 }
 
 bool SavePlayerPrefs(const Settings& s) {
-  return WriteFileAtomically(kPlayerPrefsFile, std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n" +
-                                                   "zoom = " + std::to_string(s.zoomPercent) + "\n" +
-                                                   "strongOpponents = " + (s.strongOpponents ? "1" : "0") + "\n");
+  std::string text = std::string("sound = ") + (s.soundOn ? "1" : "0") + "\n" + "zoom = " + std::to_string(s.zoomPercent) +
+                     "\n" + "strongOpponents = " + (s.strongOpponents ? "1" : "0") + "\n";
+  if (s.language) text += std::string("language = ") + NameOf(*s.language) + "\n";
+  return WriteFileAtomically(kPlayerPrefsFile, text);
 }

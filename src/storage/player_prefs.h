@@ -1,8 +1,8 @@
 #pragma once
 #include "core/settings.h"
 
-// The player's own preferences (sound on or off, the table's zoom, classic or strong opponents) in
-// "majiang-player.conf" in the working folder, in the same "key = value" form as the installer's
+// The player's own preferences (sound on or off, the table's zoom, classic or strong opponents, the
+// language) in "majiang-player.conf" in the working folder, in the same "key = value" form as the installer's
 // majiang.conf. They cannot live in that file: it sits in the data folder, which an installed game
 // may not write, and it holds the installer's values; nor in majiang.ini, whose fixed lines other
 // programs read.

@@ -117,6 +117,9 @@ const std::vector<Key>& Keys() {
       {"sound", Whole([](Settings& s) -> bool& { return s.soundOn; }, 0, 1)},
       {"zoom", ZoomStep},
       {"strongOpponents", Whole([](Settings& s) -> bool& { return s.strongOpponents; }, 0, 1)},
+      {"language", [](std::string_view value, Settings& s) {
+         if (auto language = LanguageNamed(value)) s.language = language;
+       }},
   };
   return keys;
 }

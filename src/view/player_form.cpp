@@ -1,5 +1,6 @@
 #include "view/player_form.h"
 
+#include "view/language_switch.h"
 #include "view/player_page.h"
 
 namespace {
@@ -32,8 +33,12 @@ Control& AddRecordLabel(FormRegistry& r, Control& c, const char* name, Control* 
 }  // namespace
 
 void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
-  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1350, "", SoundButtonClick);
-  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1530, 1290, 1350, "战绩统计", RecordButtonClick);
+  // One row across the frame's foot with the zoom switch (ZoomForm), each as wide as its words and
+  // edge to edge, so nothing of the countdown row beneath them shows between.
+  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1245, "", SoundButtonClick);
+  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1365, 1290, 885, "战绩统计", RecordButtonClick);
+  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 3405, 1290, 810, "English", LanguageButtonClick);
+  LanguageButton.ToolTip = "界面语言";
 
   r.Add(RecordFrame, ControlKind::Frame, "RecordFrame").Place(1800, 1260, 8400, 6360);
   RecordFrame.Caption = "战绩统计";

@@ -2,11 +2,12 @@
 #include "view/control.h"
 #include "view/form_registry.h"
 
-// The player's own things: the sound switch and the record button among the screen settings,
+// The player's own things: the sound and language switches and the record button among the screen settings,
 // the record frame over the table, and the sign that covers the table while it is paused.
 struct PlayerForm {
   Control SoundButton;
   Control RecordButton;
+  Control LanguageButton;
   Control RecordFrame;
   Control RecordSummary;
   ControlArray<2> RecordDays;  // two columns of days, newest first

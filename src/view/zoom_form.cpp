@@ -8,7 +8,7 @@
 #include "storage/player_prefs.h"
 
 void ZoomForm::Init(FormRegistry& r, Control& screenSettings) {
-  r.Add(ZoomButton, ControlKind::Button, "ZoomButton", &screenSettings).Place(2940, 1290, 1275, 330);
+  r.Add(ZoomButton, ControlKind::Button, "ZoomButton", &screenSettings).Place(2250, 1290, 1155, 330);
   ZoomButton.onClick = ZoomButtonClick;
   ZoomButton.style.fontPt = 8;
 }

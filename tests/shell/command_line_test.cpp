@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--strong-seats", "4"}, Action::Error}, Case{{"--strong-seats", "1,"}, Action::Error},
                       Case{{"--strong-seats", ""}, Action::Error}, Case{{"--strong-seats", "1;3"}, Action::Error},
                       Case{{"--selfplay", "10", "--hint-seats", "0"}, Action::SelfPlay},
-                      Case{{"--hint-seats", "0,4"}, Action::Error}));
+                      Case{{"--hint-seats", "0,4"}, Action::Error},
+                      Case{{"--lang", "en"}, Action::Run}, Case{{"--lang", "zh"}, Action::Run},
+                      Case{{"--lang", "EN"}, Action::Error}, Case{{"--lang", "fr"}, Action::Error},
+                      Case{{"--lang", ""}, Action::Error}, Case{{"--lang"}, Action::Error}));
 
 TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   const CommandLine c = ParseCommandLine({"--data", "/srv/majiang", "--seed", "18446744073709551615", "--show-hand",
@@ -79,6 +82,9 @@ TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   EXPECT_EQ(ParseCommandLine({"--selfplay", "1", "--strong-seats", "3,1"}).seatPlay, strong);
   const SeatPlays mixed = {SeatPlay::Hint, SeatPlay::Classic, SeatPlay::Strong, SeatPlay::Classic};
   EXPECT_EQ(ParseCommandLine({"--selfplay", "1", "--strong-seats", "2", "--hint-seats", "0"}).seatPlay, mixed);
+  EXPECT_EQ(c.language, std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"--lang", "en"}).language, Language::English);
+  EXPECT_EQ(ParseCommandLine({"--lang", "zh"}).language, Language::Chinese);
 }
 
 // The server named on the command line wins over majiang.conf; without a port it is 80.
@@ -103,7 +109,7 @@ TEST(CommandLineTest, ServerOverridesTheSettingsFile) {
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   for (const char* option : {"--data", "--user-data", "--seed", "--show-hand", "--tab", "--screenshot", "--selfplay",
-                             "--server", "--waits", "--hint", "--strong-seats", "--hint-seats"}) {
+                             "--server", "--waits", "--hint", "--strong-seats", "--hint-seats", "--lang"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }

@@ -1,0 +1,233 @@
+// The window in English. The game writes every text in Chinese and the window translates it as
+// it draws it, so a text with no English entry would show in Chinese: the texts are gathered
+// from the Form in the states that make them, and each must have its English words, which must
+// fit the box the Chinese fits.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/startup.h"
+#include "scoring/score_board.h"
+#include "scoring/settlement.h"
+#include "shell/click.h"
+#include "shell/control_widget.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "shell/window_language.h"
+#include "sidegames/link_game.h"
+#include "sidegames/link_state.h"
+#include "support/game_fixture.h"
+#include "view/chrome.h"
+#include "view/language_switch.h"
+#include "view/pixel_box.h"
+#include "view/player_page.h"
+
+namespace {
+bool HasCjk(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+}
+
+struct Shown {
+  const Control* control;
+  std::string text;
+  bool toolTip;
+};
+
+std::string Describe(const Shown& s) {
+  return std::string(s.control->name) + "(" + std::to_string(s.control->index) + ") \"" + s.text + "\"";
+}
+
+class EnglishTexts : public GameFixture {
+ protected:
+  // Every caption and tooltip the Form holds now, shown or not; what the player types is theirs.
+  void Gather() {
+    for (const Control* c : game.form.controls()) {
+      if (c->kind == ControlKind::TextBox || c->kind == ControlKind::Browser) continue;
+      Keep({c, c->Caption, false});
+      Keep({c, c->ToolTip, true});
+    }
+  }
+  void Keep(const Shown& shown) {
+    const auto same = [&shown](const Shown& s) {
+      return s.control == shown.control && s.text == shown.text && s.toolTip == shown.toolTip;
+    };
+    if (!shown.text.empty() && std::none_of(texts.begin(), texts.end(), same)) texts.push_back(shown);
+  }
+
+  // The states that write texts of their own: start-up, the switches, the record with hands and
+  // empty, a settlement and the board after it, the link-match's lines.
+  void GatherEveryState() {
+    Form_Load(game);
+    Gather();
+    ToggleSound(game);
+    LanguageButtonClick(game, -1);
+    Gather();
+    for (const std::array<int, 4>& values : {std::array{6, -2, -2, -2}, std::array{-1, 1, 0, 0},
+                                             std::array{0, 0, 0, 0}, std::array{-18, 6, 6, 6}}) {
+      RecordHand(game.record, values, host.day);
+      RecordHand(game.record, values, host.day - 40 + values[1]);
+    }
+    // Two-digit counts and a wide total on a day, as a keen player's day reads.
+    for (int hand = 0; hand < 12; ++hand) RecordHand(game.record, {-18, 6, 6, 6}, host.day - 1);
+    ShowRecord(game);
+    Gather();
+    for (int seat = 0; seat < 4; ++seat) {
+      game.form.HandScore(seat).Caption = seat == 0 ? "-300" : " 900";
+      game.form.TotalScore(seat).Caption = "-99999";
+    }
+    Timer4_Timer(game);
+    Gather();
+    SettleSelfDraw(game, 0);
+    Gather();
+    SettleDiscardWin(game, 1, 0);
+    Gather();
+    Command66_Click(game, -1);
+    Image65_Click(game, 0);
+    Gather();
+    Timer60_Timer(game);
+    Gather();
+    game.link.LinkPairsCleared = kLinkTiles / 2;
+    Timer60_Timer(game);
+    Gather();
+  }
+
+  WindowLanguage language;
+  std::vector<Shown> texts;
+};
+
+TEST_F(EnglishTexts, EveryTextHasItsEnglishWordsAndChineseStaysAsWritten) {
+  GatherEveryState();
+  ASSERT_TRUE(language.show(Language::English));
+  for (const Shown& s : texts) {
+    const QString english = ShownText(s.text);
+    // The language switch names Chinese in its own script, for the player who reads only that.
+    if (s.text == "中文") continue;
+    EXPECT_FALSE(HasCjk(english)) << Describe(s) << " shows \"" << english.toStdString() << "\"";
+  }
+  EXPECT_EQ(ShownText("本局：-300"), "Hand:-300") << "numbers keep their place and sign";
+  EXPECT_EQ(ShownText("已玩局数：12\n胜　　率：41.7%"), "Hands played: 12\nWin rate: 41.7%");
+  EXPECT_EQ(ShownText("12-01 15局 2胡 -300"), "12-01 won 2 of 15, -300") << "the numbers may change places";
+  EXPECT_EQ(ShownText("a notice from the server 点击 x"), "a notice from the server 点击 x") << "unknown text stays";
+  ASSERT_TRUE(language.show(Language::Chinese));
+  for (const Shown& s : texts) EXPECT_EQ(ShownText(s.text).toStdString(), s.text) << Describe(s);
+}
+
+// The room a text takes, drawn as ControlWidget draws it: on one line in a frame's top edge,
+// wrapped within the box elsewhere.
+QSize Needed(const Control& c, const QString& text) {
+  const PixelBox box = PixelBoxOf(c);
+  const QFontMetrics metrics(FontFor(c.style));
+  if (c.kind == ControlKind::Frame) return {metrics.horizontalAdvance(text) + 12, 0};
+  const int flags = (c.kind == ControlKind::Button || c.style.centered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) |
+                    Qt::TextWordWrap;
+  return metrics.boundingRect(QRect(0, 0, box.width, box.height), flags, text).size();
+}
+
+// The CJK face's lines are taller than the Latin face's, so some Chinese labels already reach
+// past their box's foot: the English may take the box, or as much as the Chinese takes.
+TEST_F(EnglishTexts, EnglishWordsFitTheirBoxes) {
+  GatherEveryState();
+  ASSERT_TRUE(language.show(Language::English));
+  for (const Shown& s : texts) {
+    const Control& c = *s.control;
+    const bool drawn = c.kind == ControlKind::Label || c.kind == ControlKind::Frame ||
+                       (c.kind == ControlKind::Button && c.Picture.empty());
+    if (s.toolTip || !drawn) continue;
+    const PixelBox box = PixelBoxOf(c);
+    const QSize chinese = Needed(c, QString::fromStdString(s.text));
+    const QSize english = Needed(c, ShownText(s.text));
+    const std::string shown = Describe(s) + " as \"" + ShownText(s.text).toStdString() + "\"";
+    EXPECT_LE(english.width(), std::max(box.width, chinese.width())) << shown;
+    EXPECT_LE(english.height(), std::max(box.height, chinese.height())) << shown;
+  }
+}
+
+// Buttons, tabs, the title strip and the dealer's mark carry words in their pictures; each has
+// an English counterpart made by the generator.
+TEST_F(EnglishTexts, PicturesWithWordsHaveEnglishCounterparts) {
+  const QString data = QStringLiteral(MAJIANG_DATA_DIR);
+  std::vector<std::string> worded = {game.form.Image1.Picture, game.form.Image12.Picture,
+                                     game.form.Command66.Picture};
+  for (const Control* c : {&game.form.Command2, &game.form.Command3, &game.form.Command8, &game.form.Command4,
+                           &game.form.Command5, &game.form.Command6, &game.form.Command7}) {
+    worded.push_back(c->Picture);
+  }
+  for (int tab = 0; tab < 4; ++tab) {
+    for (bool chosen : {false, true}) worded.push_back(TabPicture(tab, chosen));
+  }
+  ASSERT_TRUE(language.show(Language::English));
+  for (const std::string& name : worded) {
+    const std::string english = ShownPicture(name);
+    EXPECT_NE(english, name);
+    EXPECT_TRUE(QFile::exists(data + "/" + QString::fromStdString(english))) << english;
+  }
+  EXPECT_EQ(ShownPicture("bmp/portrait1.bmp"), "bmp/portrait1.bmp");
+}
+
+TEST(DesktopLanguage, EnglishForAnEnglishLocaleChineseForAnyOther) {
+  const std::pair<const char*, Language> cases[] = {
+      {"en_US", Language::English}, {"en_GB", Language::English}, {"en_IN", Language::English},
+      {"zh_CN", Language::Chinese}, {"zh_TW", Language::Chinese}, {"de_DE", Language::Chinese},
+      {"C", Language::Chinese}};
+  for (const auto& [name, expected] : cases) EXPECT_EQ(DesktopLanguage(QLocale(name)), expected) << name;
+}
+}  // namespace
+
+namespace {
+// The real window, turned to English by the switch on the settings page and back.
+class EnglishWindow : public ::testing::Test {
+ protected:
+  EnglishWindow() : host(dataDir.path()), game(random, host), window(game, dataDir.path()) {
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dataDir.path());
+    host.attach(game, &window);
+    Form_Load(game);
+    ChooseStartLanguage(game, Language::Chinese, Language::Chinese);
+    ChooseTab(game, 1);
+    window.syncFromForm();
+    window.show();
+  }
+  ~EnglishWindow() override { QDir::setCurrent(previousDir); }
+
+  QWidget& widget(const Control& c) { return *window.renderer().widgetFor(c); }
+  QString text(const Control& c) { return static_cast<ControlWidget&>(widget(c)).text(); }
+
+  QTemporaryDir dataDir;
+  QString previousDir;
+  ScriptedRandom random;
+  QtHost host;
+  Game game;
+  MainWindow window;
+};
+
+TEST_F(EnglishWindow, TheSwitchRedrawsEveryWordAndTurnsBack) {
+  EXPECT_EQ(text(game.form.RecordButton), QStringLiteral("战绩统计"));
+  Click(widget(game.form.LanguageButton));
+  window.syncFromForm();
+  EXPECT_EQ(window.windowTitle(), "Mahjong Table");
+  EXPECT_EQ(text(game.form.RecordButton), "Statistics");
+  EXPECT_EQ(text(game.form.Frame2), "Screen");
+  EXPECT_EQ(text(game.form.Label22[1]), "Hand: 0");
+  EXPECT_EQ(text(game.form.PauseSign), "Paused\n\nPress F3 to go on");
+  EXPECT_EQ(text(game.form.LanguageButton), QStringLiteral("中文"));
+  EXPECT_EQ(widget(game.form.Command4).toolTip(), "Pong (P)");
+  // A caption the game changes later is drawn in English too.
+  ToggleSound(game);
+  window.syncFromForm();
+  EXPECT_EQ(text(game.form.SoundButton), "Sound: off (M)");
+
+  Click(widget(game.form.LanguageButton));
+  window.syncFromForm();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("麻将桌"));
+  EXPECT_EQ(text(game.form.RecordButton), QStringLiteral("战绩统计"));
+  EXPECT_EQ(widget(game.form.Command4).toolTip(), QStringLiteral("碰 (P)"));
+  EXPECT_EQ(text(game.form.LanguageButton), "English");
+}
+}  // namespace
