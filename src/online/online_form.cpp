@@ -34,7 +34,7 @@ void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFr
   Label41.ZOrder = 20;
   Label41.onClick = Label41_Click;
 
-  r.Add(Frame3, ControlKind::Frame, "Frame3", &settingsPanel).Place(5880, 60, 6015, 1695);
+  r.Add(Frame3, ControlKind::Frame, "Frame3", &settingsPanel).Place(5880, 60, 6015, 2100);
   Frame3.Caption = "会员资料";
   AddLabel(r, Label44, "Label44", &Frame3, 120, 270, 600, "姓名:");
   AddBox(r, Text24, "Text24", &Frame3, 720, 240, 1215);
@@ -52,7 +52,7 @@ void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFr
   AddLabel(r, Label37, "Label37", &screenFrame, 120, 1320, 480, "");
   AddLabel(r, Label38, "Label38", &screenFrame, 600, 1320, 1920, "秒后显示积分页");
 
-  r.Add(WebBrowser1, ControlKind::Browser, "WebBrowser1", &settingsPanel).Place(60, 1830, 11895, 6735);
+  r.Add(WebBrowser1, ControlKind::Browser, "WebBrowser1", &settingsPanel).Place(60, 2235, 11895, 6330);
 
   r.AddTimer(Timer6, "Timer6", 0, true, Timer6_Timer);
   r.AddTimer(Timer7, "Timer7", 100, true, Timer7_Timer);

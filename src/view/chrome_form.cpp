@@ -74,7 +74,7 @@ void ChromeForm::Init(FormRegistry& r) {
     InitTabBar(r, *this, k + 1, &panel);
   }
 
-  r.Add(Frame2, ControlKind::Frame, "Frame2", &Picture12[0]).Place(1320, 60, 4335, 1695);
+  r.Add(Frame2, ControlKind::Frame, "Frame2", &Picture12[0]).Place(1320, 60, 4335, 2100);
   Frame2.Caption = "屏幕设置";
   AddLabel(r, Label39, "Label39", &Frame2, 60, 255, 960, "透明度设置:").style.fontPt = 8;
   r.Add(Text23, ControlKind::TextBox, "Text23", &Frame2).Place(1020, 225, 495, 285);

@@ -35,9 +35,10 @@ Control& AddRecordLabel(FormRegistry& r, Control& c, const char* name, Control* 
 void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
   // One row across the frame's foot with the zoom switch (ZoomForm), each as wide as its words and
   // edge to edge, so nothing of the countdown row beneath them shows between.
-  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, 1290, 1245, "", SoundButtonClick);
-  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1365, 1290, 885, "战绩统计", RecordButtonClick);
-  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 3405, 1290, 810, "English", LanguageButtonClick);
+  // A row of their own below the page switch, which they must not cover.
+  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, kPlayerRowTop, 1245, "", SoundButtonClick);
+  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1365, kPlayerRowTop, 885, "战绩统计", RecordButtonClick);
+  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 3405, kPlayerRowTop, 810, "English", LanguageButtonClick);
   LanguageButton.ToolTip = "界面语言";
 
   r.Add(RecordFrame, ControlKind::Frame, "RecordFrame").Place(1800, 1260, 8400, 6360);

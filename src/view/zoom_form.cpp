@@ -6,9 +6,10 @@
 #include "core/pause.h"
 #include "core/zoom.h"
 #include "storage/player_prefs.h"
+#include "view/player_form.h"
 
 void ZoomForm::Init(FormRegistry& r, Control& screenSettings) {
-  r.Add(ZoomButton, ControlKind::Button, "ZoomButton", &screenSettings).Place(2250, 1290, 1155, 330);
+  r.Add(ZoomButton, ControlKind::Button, "ZoomButton", &screenSettings).Place(2250, kPlayerRowTop, 1155, 330);
   ZoomButton.onClick = ZoomButtonClick;
   ZoomButton.style.fontPt = 8;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "online/announcement.h"
 #include "support/game_fixture.h"
@@ -154,7 +155,7 @@ TEST_F(MemberPages, PanelLayout) {
       {f.Text26, &f.Frame3, 2880, 240, 2895},        {f.Text25, &f.Frame3, 720, 600, 5055},
       {f.Text27, &f.Frame3, 720, 960, 5055},         {f.Command9, &f.Frame3, 120, 1260, 1095},
       {f.Command10, &f.Frame2, 2580, 1260, 1635},    {f.Label37, &f.Frame2, 120, 1320, std::nullopt},
-      {f.WebBrowser1, &f.Picture12[0], 60, 1830, 11895},
+      {f.WebBrowser1, &f.Picture12[0], 60, 2235, 11895},
   };
   for (const Place& p : kPlaces) {
     EXPECT_EQ(p.c.parent, p.parent) << p.c.name;
@@ -164,10 +165,10 @@ TEST_F(MemberPages, PanelLayout) {
       EXPECT_EQ(p.c.Width, *p.width) << p.c.name;
     }
   }
-  EXPECT_EQ(f.Frame3.Height, 1695);
+  EXPECT_EQ(f.Frame3.Height, 2100);
   EXPECT_EQ(f.Command9.Height, 375);
   EXPECT_EQ(f.Command10.Height, 375);
-  EXPECT_EQ(f.WebBrowser1.Height, 6735);
+  EXPECT_EQ(f.WebBrowser1.Height, 6330);
   EXPECT_EQ(f.WebBrowser1.kind, ControlKind::Browser);
   EXPECT_EQ(f.Command10.Caption, "切换文件夹     ");
   // The countdown ends where its explanation begins: three digits must not run under it.
@@ -175,5 +176,27 @@ TEST_F(MemberPages, PanelLayout) {
   EXPECT_LE(f.Label37.Left + f.Label37.Width, f.Label38.Left);
   EXPECT_EQ(f.Label38.Top, f.Label37.Top);
   for (const Control* box : {&f.Text24, &f.Text25, &f.Text26, &f.Text27}) EXPECT_EQ(box->kind, ControlKind::TextBox);
+}
+
+// The player's buttons once lay over the page switch, which then could not be clicked.
+TEST_F(MemberPages, NothingInTheSettingsFramesCoversAnother) {
+  const Form& f = game.form;
+  for (const Control* frame : {&f.Frame2, &f.Frame3}) {
+    std::vector<const Control*> inside;
+    for (const Control* c : f.controls()) {
+      if (c->parent == frame) inside.push_back(c);
+    }
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+      const Control& a = *inside[i];
+      EXPECT_LE(a.Top + a.Height, frame->Height) << a.name << " below its frame";
+      for (std::size_t j = i + 1; j < inside.size(); ++j) {
+        const Control& b = *inside[j];
+        const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + a.Height <= b.Top ||
+                           b.Top + b.Height <= a.Top;
+        EXPECT_TRUE(apart) << a.name << " covers " << b.name;
+      }
+    }
+  }
+  EXPECT_LE(f.Frame2.Top + f.Frame2.Height, f.WebBrowser1.Top);
 }
 }  // namespace
