@@ -20,6 +20,7 @@ std::string ReferenceLine(const std::string& hand) {
   for (std::size_t i = 0; i < hand.size(); i += 2) codes.push_back(std::string_view(hand).substr(i, 2));
   std::string joined;
   for (std::string_view kind : kTileKinds) {
+    if (std::count(codes.begin(), codes.end(), kind) == 4) continue;  // no fifth copy exists
     std::vector<std::string_view> with = codes;
     with.push_back(kind);
     std::sort(with.begin(), with.end());
@@ -151,5 +152,12 @@ TEST(Waits, AnswersAreInCodeOrderWhateverTheTypedOrder) {
   EXPECT_EQ(CommandLineAnswer("19191918171615141312111111"), CommandLineAnswer(sorted));
   EXPECT_EQ(CommandLineAnswer(sorted), ReferenceLine(sorted));
   EXPECT_EQ(CommandLineAnswer("51555759"), "waits: none");
+}
+
+// The win test takes pong-and-pair of five 58s; the set holds four, so 58 is no wait.
+TEST(Waits, NoFifthCopyOfATileTheHandHoldsFourOf) {
+  const std::string hand = "12121232323258585858595959";
+  EXPECT_EQ(CommandLineAnswer(hand).find("58"), std::string::npos) << CommandLineAnswer(hand);
+  EXPECT_EQ(CommandLineAnswer(hand), ReferenceLine(hand));
 }
 }  // namespace
