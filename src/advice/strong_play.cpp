@@ -43,7 +43,7 @@ int OwnKongKind(const Game& g, int seat) {
 }  // namespace
 
 int DiscardPosition(Game& g, int seat) {
-  const std::string_view hand = g.Hand[static_cast<std::size_t>(seat & 3)];
+  const SeatHand& hand = g.Hand[static_cast<std::size_t>(seat & 3)];
   const SeatPlay play = PlayOf(g, seat);
   if (play == SeatPlay::Classic) return chupai(hand, g.random);
   int chosen = -1;

@@ -26,6 +26,10 @@ std::uint32_t Pcg32Random::NextU32() {
 
 float Pcg32Random::Next() { return static_cast<float>(NextU32() >> 8) * 0x1p-24F; }
 
+void Pcg32Random::Fill(std::span<float> values) {
+  for (float& value : values) value = Pcg32Random::Next();
+}
+
 std::uint64_t ClockSeed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -16,16 +17,12 @@ inline constexpr std::size_t kMaxShuffleDeck = 128;
 
 namespace shuffle_detail {
 // round(x), halves to even, as nearbyint rounds in the default mode; 0 for no number or below 0.
-// Worked out here: the library call would cost more than the rest of a draw.
+// Worked out here: the library call would cost more than the rest of a draw. Below 2^23, adding
+// 2^23 leaves no fraction bits, so the sum is rounded to a whole number in the default mode.
 inline std::size_t RoundedIndex(float x) {
   if (!(x >= 0.0F)) return 0;
   if (x >= 0x1p23F) return static_cast<std::size_t>(-1);  // beyond any deck
-  const auto whole = static_cast<std::size_t>(x);
-  const float fraction = x - static_cast<float>(whole);  // exact below 2^23
-  // Added, not branched on: which way a draw rounds is a coin toss to the predictor.
-  const bool up = fraction > 0.5F;
-  const bool halfToEven = fraction == 0.5F && whole % 2 == 1;
-  return whole + static_cast<std::size_t>(up | halfToEven);
+  return static_cast<std::size_t>((x + 0x1p23F) - 0x1p23F);
 }
 
 // The entries still in the deck, one bit each: the scan for the next one is a bit search.
@@ -61,8 +58,12 @@ void ShuffleDeck(std::span<Code> deck, std::span<Code> out, Random& random, floa
   if (deck.size() > kMaxShuffleDeck) deck = deck.first(kMaxShuffleDeck);
   const std::size_t n = deck.size();
   shuffle_detail::Remaining remaining(deck);
+  // Drawn a deck's worth at a time: one call to the generator instead of one per entry.
+  std::array<float, kMaxShuffleDeck> draws{};
   for (std::size_t i = 0; i < out.size(); ++i) {
-    std::size_t k = shuffle_detail::RoundedIndex(scale * random.Next());
+    const std::size_t draw = i % kMaxShuffleDeck;
+    if (draw == 0) random.Fill(std::span(draws).first(std::min(kMaxShuffleDeck, out.size() - i)));
+    std::size_t k = shuffle_detail::RoundedIndex(scale * draws[draw]);
     if (k >= n) k = n - 1;
     const std::size_t pick = remaining.From(k, n);
     if (pick == n) {

@@ -19,13 +19,17 @@ TileImagePathTable MakeTileImagePaths() {
   return paths;
 }
 
+// Written in place, a character at a time: every revealed and melded tile makes one of these.
 TilePictureName TilePicture(std::string_view code, std::string_view set) {
   assert(set.size() + 10 <= TilePictureName::capacity());
   TilePictureName name = "bmp/";
   if (code.size() < 2) return name;
-  name.push_back(SuitLetter(code.front()));
-  name.append(set);
-  name.push_back(code.back());
-  name.append(".bmp");
+  set = set.substr(0, TilePictureName::capacity() - 10);
+  name.set_size(set.size() + 10);
+  char* out = name.buffer() + 4;
+  *out++ = SuitLetter(code.front());
+  for (char c : set) *out++ = c;
+  *out++ = code.back();
+  for (char c : std::string_view(".bmp")) *out++ = c;
   return name;
 }

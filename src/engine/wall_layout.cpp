@@ -13,6 +13,17 @@ void PlaceStack(Game& g, int evenSlot, double left, double evenTop, double oddTo
   g.WallSlotPos[static_cast<std::size_t>(evenSlot + kTop)] = evenTop;
   g.WallSlotPos[static_cast<std::size_t>(evenSlot + 1 + kTop)] = oddTop;
 }
+
+// A stack on a side row lies across, one on the near or far row stands upright; a slot on neither
+// keeps its picture. Most slots show the same picture as in the hand before, so only a change is
+// written.
+void WallPicture(Area wall, int k, double left, double top) {
+  std::string_view picture;
+  if (left < 3030 || left > 9470) picture = "bmp/heng.bmp";
+  if (top <= 2600 || top >= kNearRowTop) picture = "bmp/shu.bmp";
+  const Control* slot = Slot(wall, k);
+  if (!picture.empty() && slot != nullptr && slot->Picture != picture) SetPicture(wall, k, picture);
+}
 }  // namespace
 
 int BreakDieFromDraw(float r) {
@@ -41,8 +52,7 @@ void LayOutWallPictures(Game& g, int breakDie) {
     const double left = g.WallSlotPos[static_cast<std::size_t>(p)];
     const double top = g.WallSlotPos[static_cast<std::size_t>(p + kTop)];
     MoveTo(wall, k, left, top);
-    if (left < 3030 || left > 9470) SetPicture(wall, k, "bmp/heng.bmp");
-    if (top <= 2600 || top >= kNearRowTop) SetPicture(wall, k, "bmp/shu.bmp");
+    WallPicture(wall, k, left, top);
     if (k % 2 == 0) {
       stacking.Place(k, ZOrderPosition::Front);
       if (left <= 3030) stacking.Place(k, ZOrderPosition::Back);
