@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QTcpSocket>
 #include <QEventLoop>
 #include <QTimer>
@@ -15,6 +14,8 @@
 #include "online/announcement.h"
 #include "shell/main_window.h"
 #include "shell/picture_cache.h"
+#include "shell/sound/sound_loader.h"
+#include "shell/sound_player.h"
 
 QtHost::QtHost(QString dataDir) : dataDir_(std::move(dataDir)) {}
 
@@ -59,16 +60,14 @@ void QtHost::requestQuit() {
 
 void QtHost::playSound(std::string_view relativePath) {
   const std::string key(relativePath);
-  auto it = sounds_.find(key);
-  if (it == sounds_.end()) {
-    if (!StaysInDataFolder(key)) return;
-    const QString path = dataDir_ + '/' + QString::fromStdString(key);
-    if (!QFileInfo::exists(path)) return;
-    auto effect = std::make_unique<QSoundEffect>(this);
-    effect->setSource(QUrl::fromLocalFile(path));
-    it = sounds_.emplace(key, std::move(effect)).first;
+  if (!StaysInDataFolder(key)) return;
+  const QString path = dataDir_ + '/' + QString::fromStdString(key);
+  if (!QFileInfo::exists(path)) return;
+  if (!soundsTried_) {
+    soundsTried_ = true;
+    sounds_ = LoadSoundPlayer(this);
   }
-  it->second->play();
+  if (sounds_ != nullptr) sounds_->play(path);
 }
 
 QTcpSocket& QtHost::socket() {

@@ -2,16 +2,14 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/host.h"
 
 class Game;
 class MainWindow;
-class QSoundEffect;
+class SoundPlayer;
 class QEventLoop;
 class QTcpSocket;
 
@@ -62,7 +60,9 @@ class QtHost final : public QObject, public Host {
   MainWindow* window_ = nullptr;
   bool quitting_ = false;
   std::vector<ActiveWait> waits_;  // innermost last
-  std::unordered_map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
+  // Made on the first sound, so the audio libraries load only when a sound is played.
+  bool soundsTried_ = false;
+  SoundPlayer* sounds_ = nullptr;  // child of this
   QTcpSocket* socket_ = nullptr;  // child of this, made on first use
   std::string reply_;  // what the current connection has brought, up to the bound
 };
