@@ -11,7 +11,7 @@ class Game;
 class MainWindow;
 class SoundPlayer;
 class QEventLoop;
-class QTcpSocket;
+class Connection;
 
 // The real platform: the Qt event loop, sounds, the announcement socket and window effects.
 class QtHost final : public QObject, public Host {
@@ -51,7 +51,8 @@ class QtHost final : public QObject, public Host {
   // Runs whenever the event loop is about to sleep, so a wait ends right after the event that
   // satisfied it.
   void endSatisfiedWaits();
-  QTcpSocket& socket();
+  // The connection, made on first use; nullptr when the network plugin does not load.
+  Connection* connection();
   void onConnected();
   void onReadyRead();
 
@@ -63,7 +64,8 @@ class QtHost final : public QObject, public Host {
   // Made on the first sound, so the audio libraries load only when a sound is played.
   bool soundsTried_ = false;
   SoundPlayer* sounds_ = nullptr;  // child of this
-  QTcpSocket* socket_ = nullptr;  // child of this, made on first use
+  bool connectionTried_ = false;
+  Connection* connection_ = nullptr;  // child of this
   std::string reply_;  // what the current connection has brought, up to the bound
 };
 

@@ -6,18 +6,21 @@
 #include <sstream>
 
 #include "shell/browser/pane_loader.h"
+#include "shell/network/connection_loader.h"
 #include "shell/sound/sound_loader.h"
 #include "shell/sound_player.h"
 
 namespace {
-// Without its plugin the member page showed only its address, or the game stayed silent, and
-// nothing said why.
+// Without its plugin the member page showed only its address, the game stayed silent or the
+// ticker never changed, and nothing said why.
 TEST(PluginLoadingTest, MissingPluginIsNamedInOneLine) {
   const std::pair<const char*, std::function<bool(const QString&, std::ostream&)>> cases[] = {
       {"/nonexistent/majiang_browser",
        [](const QString& path, std::ostream& w) { return LoadBrowserPlugin(path, w) != nullptr; }},
       {"/nonexistent/majiang_sound",
        [](const QString& path, std::ostream& w) { return LoadSoundPlugin(path, w) != nullptr; }},
+      {"/nonexistent/majiang_network",
+       [](const QString& path, std::ostream& w) { return LoadNetworkPlugin(path, w) != nullptr; }},
   };
   for (const auto& [path, load] : cases) {
     std::ostringstream warnings;
