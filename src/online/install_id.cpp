@@ -1,7 +1,5 @@
 #include "online/install_id.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -10,6 +8,7 @@
 
 #include "core/gbk.h"
 #include "online/fixed_disks.h"
+#include "online/md5.h"
 
 namespace fs = std::filesystem;
 
@@ -49,17 +48,12 @@ std::optional<std::string> SingleByteCodes(std::string_view text) {
   return bytes;
 }
 
-std::optional<std::string> Md5Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr) != 1 || size != 16) {
-    return std::nullopt;
-  }
+std::string Md5Hex(std::string_view bytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string hex;
-  for (unsigned int i = 0; i < size; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 0x0F];
+  for (const std::uint8_t byte : Md5(bytes)) {
+    hex += kHex[byte >> 4];
+    hex += kHex[byte & 0x0F];
   }
   return hex;
 }
@@ -120,9 +114,8 @@ std::string Md5Text(std::string_view text, int length) {
   if (length != 16 && length != 32) return "请输入正确的 MD5 加密位数(16/32)";
   const auto bytes = SingleByteCodes(text);
   if (!bytes) return {};
-  const auto hex = Md5Hex(*bytes);
-  if (!hex) return {};
-  return length == 32 ? *hex : hex->substr(8, 16);
+  const std::string hex = Md5Hex(*bytes);
+  return length == 32 ? hex : hex.substr(8, 16);
 }
 
 std::string InstallIdentifierFrom(const MachineReaders& readers, int n) {

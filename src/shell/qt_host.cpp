@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QTcpSocket>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
@@ -14,7 +12,10 @@
 #include "core/game.h"
 #include "online/announcement.h"
 #include "shell/main_window.h"
+#include "shell/network/connection_loader.h"
 #include "shell/picture_cache.h"
+#include "shell/sound/sound_loader.h"
+#include "shell/sound_player.h"
 
 QtHost::QtHost(QString dataDir) : dataDir_(std::move(dataDir)) {}
 
@@ -59,44 +60,38 @@ void QtHost::requestQuit() {
 
 void QtHost::playSound(std::string_view relativePath) {
   const std::string key(relativePath);
-  auto it = sounds_.find(key);
-  if (it == sounds_.end()) {
-    if (!StaysInDataFolder(key)) return;
-    const QString path = dataDir_ + '/' + QString::fromStdString(key);
-    if (!QFileInfo::exists(path)) return;
-    auto effect = std::make_unique<QSoundEffect>(this);
-    effect->setSource(QUrl::fromLocalFile(path));
-    it = sounds_.emplace(key, std::move(effect)).first;
+  if (!StaysInDataFolder(key)) return;
+  const QString path = dataDir_ + '/' + QString::fromStdString(key);
+  if (!QFileInfo::exists(path)) return;
+  if (!soundsTried_) {
+    soundsTried_ = true;
+    sounds_ = LoadSoundPlayer(this);
   }
-  it->second->play();
+  if (sounds_ != nullptr) sounds_->play(path);
 }
 
-QTcpSocket& QtHost::socket() {
-  if (socket_ == nullptr) {
-    socket_ = new QTcpSocket(this);
-    socket_->setReadBufferSize(kReadChunk);
-    connect(socket_, &QTcpSocket::connected, this, &QtHost::onConnected);
-    connect(socket_, &QTcpSocket::readyRead, this, &QtHost::onReadyRead);
+Connection* QtHost::connection() {
+  if (!connectionTried_) {
+    connectionTried_ = true;
+    connection_ = LoadConnection(this, kReadChunk, {[this] { onConnected(); }, [this] { onReadyRead(); }});
   }
-  return *socket_;
+  return connection_;
 }
 
 void QtHost::socketClose() {
-  if (socket_ != nullptr) socket_->abort();
+  if (connection_ != nullptr) connection_->abort();
   reply_.clear();
 }
 
 void QtHost::socketConnect(const std::string& host, int port) {
   if (port <= 0 || port > 65535) return;
-  QTcpSocket& s = socket();
-  s.abort();
   reply_.clear();
-  s.connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
+  if (Connection* c = connection()) c->open(QString::fromStdString(host), static_cast<quint16>(port));
 }
 
 void QtHost::socketSend(std::string_view bytes) {
-  if (socket_ == nullptr || socket_->state() != QAbstractSocket::ConnectedState) return;
-  socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  if (connection_ == nullptr || !connection_->isConnected()) return;
+  connection_->write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 void QtHost::onConnected() {
@@ -106,10 +101,10 @@ void QtHost::onConnected() {
 // The socket hands over a few KiB at a time, wherever the reply's markers fall; the game gets
 // everything the connection has brought so far, so a reply counts whole however it was cut.
 void QtHost::onReadyRead() {
-  QTcpSocket* s = socket_;
-  const QByteArray piece = s->read(kMaxBytesPerConnection - static_cast<qint64>(reply_.size()));
+  Connection* c = connection_;
+  const QByteArray piece = c->read(kMaxBytesPerConnection - static_cast<qint64>(reply_.size()));
   // Past the bound the rest of the reply is dropped with the connection.
-  if (s->bytesAvailable() > 0) s->abort();
+  if (c->bytesAvailable() > 0) c->abort();
   if (piece.isEmpty()) return;
   reply_.append(piece.constData(), static_cast<std::size_t>(piece.size()));
   if (game_ != nullptr) Winsock1_DataArrival(*game_, reply_);

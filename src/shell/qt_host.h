@@ -2,18 +2,16 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/host.h"
 
 class Game;
 class MainWindow;
-class QSoundEffect;
+class SoundPlayer;
 class QEventLoop;
-class QTcpSocket;
+class Connection;
 
 // The real platform: the Qt event loop, sounds, the announcement socket and window effects.
 class QtHost final : public QObject, public Host {
@@ -53,7 +51,8 @@ class QtHost final : public QObject, public Host {
   // Runs whenever the event loop is about to sleep, so a wait ends right after the event that
   // satisfied it.
   void endSatisfiedWaits();
-  QTcpSocket& socket();
+  // The connection, made on first use; nullptr when the network plugin does not load.
+  Connection* connection();
   void onConnected();
   void onReadyRead();
 
@@ -62,8 +61,11 @@ class QtHost final : public QObject, public Host {
   MainWindow* window_ = nullptr;
   bool quitting_ = false;
   std::vector<ActiveWait> waits_;  // innermost last
-  std::unordered_map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
-  QTcpSocket* socket_ = nullptr;  // child of this, made on first use
+  // Made on the first sound, so the audio libraries load only when a sound is played.
+  bool soundsTried_ = false;
+  SoundPlayer* sounds_ = nullptr;  // child of this
+  bool connectionTried_ = false;
+  Connection* connection_ = nullptr;  // child of this
   std::string reply_;  // what the current connection has brought, up to the bound
 };
 

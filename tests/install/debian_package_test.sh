@@ -15,8 +15,8 @@ deb=$(ls "$tmp"/majiang_*.deb)
 [[ "majiang $(dpkg-deb -f "$deb" Version)" == "$("$build/majiang" --version)" ]] ||
   fail "the package's version $(dpkg-deb -f "$deb" Version) is not the game's"
 depends=$(dpkg-deb -f "$deb" Depends)
-# The libraries the program and the browser plugin link, and the font the window's text needs.
-for package in libqt6widgets6 libqt6multimedia6 libqt6webenginewidgets6 libssl3 fonts-noto-cjk; do
+# The libraries the program and its plugins link, and the font the window's text needs.
+for package in libqt6widgets6 libqt6multimedia6 libqt6webenginewidgets6 fonts-noto-cjk; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 echo "the package depends on $depends"

@@ -36,6 +36,17 @@ TEST(Md5Text, MatchesTheReferenceVectors) {
   }
 }
 
+// Lengths around the block size, where the padding takes one block or spills into a second.
+TEST(Md5Text, LengthsAroundTheBlockSizeMatchTheReference) {
+  const std::pair<std::size_t, const char*> kRuns[] = {
+      {55, "EF1772B6DFF9A122358552954AD0DF65"},  {56, "3B0C8AC703F828B04C6C197006D17218"},
+      {63, "B06521F39153D618550606BE297466D5"},  {64, "014842D480B571495A4A0363793F7367"},
+      {65, "C743A45E0D2E6A95CB859ADAE0248435"},  {119, "8A7BD0732ED6A28CE75F6DABC90E1613"},
+      {120, "5F61C0CCAD4CAC44C75FF505E1F1E537"}, {1000, "CABE45DCC9AE5B66BA86600CCA6B8BA8"},
+  };
+  for (const auto& [length, digest] : kRuns) EXPECT_EQ(Md5Text(std::string(length, 'a'), 32), digest) << length;
+}
+
 TEST(Md5Text, OtherLengthsGiveTheUsageMessage) {
   for (int length : {0, 1, 15, 17, 31, 33, 64, -16}) {
     EXPECT_EQ(Md5Text("abc", length), "请输入正确的 MD5 加密位数(16/32)") << length;

@@ -29,16 +29,6 @@ class BrowserSandboxTest : public ::testing::Test {
   std::optional<QByteArray> saved_;
 };
 
-// Without the plugin the member page showed only its address, and nothing said why.
-TEST(BrowserPluginTest, MissingPluginIsNamedInOneLine) {
-  const QString path = QStringLiteral("/nonexistent/majiang_browser");
-  std::ostringstream warnings;
-  EXPECT_EQ(LoadBrowserPlugin(path, warnings), nullptr);
-  const std::string text = warnings.str();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-  EXPECT_NE(text.find(path.toStdString()), std::string::npos) << text;
-}
-
 TEST_F(BrowserSandboxTest, StaysOnForANormalUser) {
   std::ostringstream warnings;
   PrepareBrowserSandbox(false, warnings);

@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QPluginLoader>
 #include <iostream>
 
 #include "shell/browser_pane.h"
 #include "shell/file_places.h"
+#include "shell/plugin_loading.h"
 
 namespace {
 BrowserPaneFactory* Factory() {
@@ -23,14 +23,7 @@ BrowserPaneFactory* Factory() {
 }  // namespace
 
 BrowserPaneFactory* LoadBrowserPlugin(const QString& path, std::ostream& warnings) {
-  QPluginLoader loader(path);
-  auto* factory = qobject_cast<BrowserPaneFactory*>(loader.instance());
-  if (factory == nullptr) {
-    const QString reason = loader.errorString().simplified();
-    warnings << "majiang: the browser plugin " << path.toStdString() << " is missing or does not load ("
-             << reason.toStdString() << "); the member page shows only its address\n";
-  }
-  return factory;
+  return LoadPlugin<BrowserPaneFactory>(path, "browser", "the member page shows only its address", warnings);
 }
 
 void PrepareBrowserSandbox(bool runningAsRoot, std::ostream& warnings) {
