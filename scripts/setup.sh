@@ -9,7 +9,9 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   libgl-dev libxkbcommon-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the start-up watcher and the instruction count of scripts/startup_figures.sh, selfplay_instructions.sh
+  libx11-dev valgrind
   xvfb xauth xdotool x11-utils fonts-noto-cjk
   python3 python3-pil espeak-ng
   # the install tests: the desktop's validators, dpkg-shlibdeps, the man page's formatter
