@@ -28,6 +28,7 @@
 #include "view/language_switch.h"
 #include "view/pixel_box.h"
 #include "view/player_page.h"
+#include "shell/real_window_test.h"
 
 namespace {
 bool HasCjk(const QString& text) {
@@ -182,29 +183,17 @@ TEST(DesktopLanguage, EnglishForAnEnglishLocaleChineseForAnyOther) {
 
 namespace {
 // The real window, turned to English by the switch on the settings page and back.
-class EnglishWindow : public ::testing::Test {
+class EnglishWindow : public RealWindowTest<ScriptedRandom> {
  protected:
-  EnglishWindow() : host(dataDir.path()), game(random, host), window(game, dataDir.path()) {
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(dataDir.path());
-    host.attach(game, &window);
+  EnglishWindow() {
     Form_Load(game);
     ChooseStartLanguage(game, Language::Chinese, Language::Chinese);
     ChooseTab(game, 1);
     window.syncFromForm();
     window.show();
   }
-  ~EnglishWindow() override { QDir::setCurrent(previousDir); }
-
-  QWidget& widget(const Control& c) { return *window.renderer().widgetFor(c); }
   QString text(const Control& c) { return static_cast<ControlWidget&>(widget(c)).text(); }
 
-  QTemporaryDir dataDir;
-  QString previousDir;
-  ScriptedRandom random;
-  QtHost host;
-  Game game;
-  MainWindow window;
 };
 
 TEST_F(EnglishWindow, TheSwitchRedrawsEveryWordAndTurnsBack) {

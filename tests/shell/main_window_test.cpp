@@ -13,27 +13,17 @@
 #include "view/chrome_form.h"
 #include "shell/qt_host.h"
 #include "support/scripted_random.h"
+#include "shell/real_window_test.h"
 
 namespace {
 // The real host and window over a game, working in a temporary folder so that the save on
 // closing lands there.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public RealWindowTest<ScriptedRandom> {
  protected:
-  MainWindowTest() : host(dataDir.path()), game(random, host), window(game, dataDir.path()) {
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(dataDir.path());
-    host.attach(game, &window);
+  MainWindowTest() {
     window.syncFromForm();
     window.show();
   }
-  ~MainWindowTest() override { QDir::setCurrent(previousDir); }
-
-  QTemporaryDir dataDir;
-  QString previousDir;
-  ScriptedRandom random;
-  QtHost host;
-  Game game;
-  MainWindow window;
 };
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsEveryWaitAndSaves) {

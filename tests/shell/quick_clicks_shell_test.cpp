@@ -13,25 +13,19 @@
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "support/table_invariants.h"
+#include "shell/real_window_test.h"
 
 namespace {
 // The real window, offscreen, with a player who clicks visible tiles and claim buttons at random
 // every few milliseconds, inside every pause of the turn loop: the hands end as they end in the
 // library's tests, settled once, never on a hand that does not win.
-class QuickClicksShellTest : public ::testing::Test {
+class QuickClicksShellTest : public RealWindowTest<Pcg32Random> {
  protected:
-  QuickClicksShellTest() : random(31), dice(5), host(dataDir.path()), game(random, host), window(game, dataDir.path()) {
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(dataDir.path());
-    host.attach(game, &window);
+  QuickClicksShellTest() : RealWindowTest(31), dice(5) {
     Form_Load(game);
     window.syncFromForm();
     window.show();
   }
-  ~QuickClicksShellTest() override { QDir::setCurrent(previousDir); }
-
-  QWidget& widget(const Control& c) { return *window.renderer().widgetFor(c); }
-
   void RandomClick() {
     for (const std::string& fault : {TileHeldTwice(game), HandSizeAgainstMelds(game), TwoSeatsDueToDiscard(game)}) {
       if (!fault.empty() && violation.empty()) violation = fault;
@@ -46,13 +40,7 @@ class QuickClicksShellTest : public ::testing::Test {
     Click(w);
   }
 
-  QTemporaryDir dataDir;
-  QString previousDir;
-  Pcg32Random random;
   Pcg32Random dice;
-  QtHost host;
-  Game game;
-  MainWindow window;
   int clicks = 0;
   std::string violation;
 };

@@ -10,25 +10,19 @@
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/click.h"
+#include "shell/real_window_test.h"
 
 namespace {
 // The real window, offscreen, played through its widgets as a player would: shuffle, deal, a
 // whole hand of clicks on tiles and claim buttons, the settlement frame, the next hand.
-class WholeHandTest : public ::testing::Test {
+class WholeHandTest : public RealWindowTest<Pcg32Random> {
  protected:
-  WholeHandTest() : random(99), host(dataDir.path()), game(random, host), window(game, dataDir.path()) {
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(dataDir.path());
-    host.attach(game, &window);
+  WholeHandTest() : RealWindowTest(99) {
     Form_Load(game);
     game.form.HScroll2.Value = 4;
     window.syncFromForm();
     window.show();
   }
-  ~WholeHandTest() override { QDir::setCurrent(previousDir); }
-
-  QWidget& widget(const Control& c) { return *window.renderer().widgetFor(c); }
-
   // Answers like a greedy player: every win, kong and pong shown, else throws the last tile.
   void PlayerMove() {
     if (game.HandOver == 1) return;
@@ -45,12 +39,6 @@ class WholeHandTest : public ::testing::Test {
     }
   }
 
-  QTemporaryDir dataDir;
-  QString previousDir;
-  Pcg32Random random;
-  QtHost host;
-  Game game;
-  MainWindow window;
   int tileClicks = 0;
   int buttonPresses = 0;
 };

@@ -17,6 +17,7 @@
 #include "shell/qt_host.h"
 #include "shell/shell_fixture.h"
 #include "view/pixel_box.h"
+#include "shell/real_window_test.h"
 
 namespace {
 TEST(TwiceAsLargeName, GoesBeforeTheExtensionOfTheFileItself) {
@@ -105,20 +106,15 @@ TEST(ZoomedFonts, TakeTheirPixelSizeTimesTheZoom) {
 // The real window at 200 %: the pointer is moved onto the last hand tile and clicked there, at
 // the place the zoomed window shows it, through the window as the window system delivers it, so
 // the window itself finds the widget under the pointer and maps the point into it.
-class ZoomedWindowTest : public ::testing::Test {
+class ZoomedWindowTest : public RealWindowTest<Pcg32Random> {
  protected:
-  ZoomedWindowTest() : random(99), host(dataDir.path()), game(random, host), window(game, dataDir.path()) {
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(dataDir.path());
-    host.attach(game, &window);
+  ZoomedWindowTest() : RealWindowTest(99) {
     Form_Load(game);
     game.form.HScroll2.Value = 4;
     game.settings.zoomPercent = 200;
     window.syncFromForm();
     window.show();
   }
-  ~ZoomedWindowTest() override { QDir::setCurrent(previousDir); }
-
 
   // Where the zoomed window shows the middle of a control that sits on the window itself.
   static QPointF ZoomedCentre(const Control& c) {
@@ -147,12 +143,6 @@ class ZoomedWindowTest : public ::testing::Test {
     window.close();
   }
 
-  QTemporaryDir dataDir;
-  QString previousDir;
-  Pcg32Random random;
-  QtHost host;
-  Game game;
-  MainWindow window;
   bool discarded = false, discardSeen = false, raised = false;
 };
 
