@@ -12,14 +12,8 @@
 #include "support/game_fixture.h"
 
 namespace {
-struct Table {
-  Pcg32Random random{31};
-  FakeHost host;
-  Game game{random, host};
-  Table() {
-    host.attach(game);
-    Form_Load(game);
-  }
+struct Table : SeededGame {
+  Table() : SeededGame(31) { Form_Load(game); }
 };
 
 TEST(OpponentStrength, TheSwitchIsRememberedWithThePlayersPreferences) {

@@ -15,20 +15,13 @@
 #include "engine/table_keys.h"
 #include "sidegames/keys.h"
 #include "support/fake_host.h"
+#include "support/game_fixture.h"
 #include "view/chrome.h"
 
 namespace {
 // One of two identical games.
-struct Twin {
-  Pcg32Random random{11};
-  FakeHost host;
-  Game game{random, host};
-  Twin() {
-    host.attach(game);
-    game.QuadPatterns = MakeQuadPatterns();
-    game.TileImagePath = MakeTileImagePaths();
-    game.form.HScroll2.Value = 4;
-  }
+struct Twin : SeededGame {
+  Twin() : SeededGame(11) { game.form.HScroll2.Value = 4; }
 };
 
 std::string Snapshot(const Game& g) {

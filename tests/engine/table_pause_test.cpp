@@ -14,6 +14,7 @@
 #include "sidegames/keys.h"
 #include "sidegames/puzzle_game.h"
 #include "support/fake_host.h"
+#include "support/game_fixture.h"
 #include "view/chrome.h"
 
 namespace {
@@ -27,16 +28,8 @@ void SteadyPlayer(Game& g) {
   if (g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, 0);
 }
 
-struct HandRun {
-  Pcg32Random random{23};
-  FakeHost host;
-  Game game{random, host};
-  HandRun() {
-    host.attach(game);
-    game.QuadPatterns = MakeQuadPatterns();
-    game.TileImagePath = MakeTileImagePaths();
-    game.form.HScroll2.Value = 5;
-  }
+struct HandRun : SeededGame {
+  HandRun() : SeededGame(23) { game.form.HScroll2.Value = 5; }
   std::vector<std::int64_t> handEnds;
   void PlayHands(int hands) {
     Command2_Click(game);

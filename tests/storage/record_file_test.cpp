@@ -15,6 +15,7 @@
 #include "storage/player_prefs.h"
 #include "storage/record_file.h"
 #include "support/fake_host.h"
+#include "support/game_fixture.h"
 #include "view/player_page.h"
 
 namespace {
@@ -27,12 +28,8 @@ std::string ReadAll(const std::string& path) {
 
 void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-struct Table {
-  Pcg32Random random{31};
-  FakeHost host;
-  Game game{random, host};
-  Table() {
-    host.attach(game);
+struct Table : SeededGame {
+  Table() : SeededGame(31) {
     Form_Load(game);
     game.form.HScroll2.Value = 4;
   }
