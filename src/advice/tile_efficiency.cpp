@@ -6,27 +6,19 @@
 #include "rules/win_test.h"
 
 namespace {
-constexpr int kKinds = 27;
-
 int TileTotal(const TileCounts& hand) {
   int tiles = 0;
   for (std::uint8_t n : hand) tiles += n;
   return tiles;
 }
 
-Outlook OneShort(TileCounts hand, const TileCounts& unseen) {
+Outlook OneShort(const TileCounts& hand, const TileCounts& unseen) {
   Outlook outlook{1, 0};
   bool completes = false;
-  for (int k = 0; k < kKinds; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    if (hand[i] >= 4 || !MayJoin(hand, k)) continue;
-    ++hand[i];
-    if (HuPaiF(HandOf(hand)) > 0) {
-      completes = true;
-      outlook.useful += unseen[i];
-    }
-    --hand[i];
-  }
+  ForEachCompletingKind(hand, [&](int kind) {
+    completes = true;
+    outlook.useful += unseen[static_cast<std::size_t>(kind)];
+  });
   return completes ? outlook : Outlook{2, 0};
 }
 }  // namespace

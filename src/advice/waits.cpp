@@ -1,19 +1,13 @@
 #include "advice/waits.h"
 
 #include "advice/tile_counts.h"
-#include "core/hand_ops.h"
-#include "core/sort.h"
+#include "advice/tile_efficiency.h"
 #include "core/tiles.h"
-#include "rules/win_test.h"
 
 std::vector<std::string_view> WaitingTiles(std::string_view hand) {
   std::vector<std::string_view> waits;
   if (!IsWaiting(hand.size())) return waits;
-  for (std::string_view tile : kTileKinds) {
-    // The win test would take a fifth copy; the set has four.
-    if (HoldsCopies(hand, tile, 4)) continue;
-    if (MayCompleteWith(hand, tile) && HuPaiF(WithTileSorted(hand, tile)) > 0) waits.push_back(tile);
-  }
+  ForEachCompletingKind(CountTiles(hand), [&waits](int kind) { waits.push_back(KindCode(kind)); });
   return waits;
 }
 
