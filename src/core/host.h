@@ -18,13 +18,14 @@ class Host {
   // Lets clicks, key presses, timer ticks and socket events run until `done` holds, `ms` have
   // passed (ms < 0: no deadline) or the program is closing. Sleeps in the event loop; never polls.
   virtual void wait(int ms, WaitDone done) = 0;
-  // Set once the program is closing: every wait returns at once and the turn loop stops.
-  virtual bool quitting() const = 0;
+  // Set once the program is closing: every wait returns at once and the turn loop stops. Asked
+  // between all steps of play, so a plain flag rather than a call through the door.
+  bool quitting() const { return quitting_; }
   // A monotonic clock in milliseconds, so a wait cut short by a pause knows what is left of it.
   virtual std::int64_t elapsedMs() const;
   // The local calendar day, counted in days from 1970-01-01.
   virtual int today() const;
-  virtual void requestQuit() = 0;
+  virtual void requestQuit() { quitting_ = true; }
 
   // Asynchronous playback of a WAV file by path relative to the data folder; a missing file is
   // silent.
@@ -42,4 +43,7 @@ class Host {
   virtual void minimizeWindow() = 0;
   virtual bool isMinimized() const = 0;
   virtual void startWindowMove() = 0;
+
+ private:
+  bool quitting_ = false;
 };

@@ -20,6 +20,7 @@ void SeatHand::assign(std::string_view tiles) {
   tiles_.assign(tiles);
   suits_.fill(0);
   suitTiles_.fill(0);
+  residues_ = 0;
   held_ = 0;
   pairs_ = 0;
   fours_ = 0;
@@ -31,7 +32,7 @@ void SeatHand::assign(std::string_view tiles) {
     ordered_ = tile.value > 0 && tile.value >= previous;
     if (!ordered_) break;
     if (i > 0) Relate(neighbours_, i - 1, previous, tile.value);
-    count(tile, 1);
+    countIn(tile);
     previous = tile.value;
   }
 }
@@ -54,6 +55,7 @@ void SeatHand::assignSorted(std::string_view tiles) {
     ++suitTiles_[tile.suit];
     held_ |= Bit(tile.value);
   }
+  for (std::size_t suit = 0; suit < 3; ++suit) updateResidue(suit);
   tiles_.set_size(tiles.size());
   char* out = tiles_.buffer();
   int placed = 0;
@@ -71,17 +73,29 @@ void SeatHand::assignSorted(std::string_view tiles) {
   }
 }
 
-void SeatHand::count(const CountedTile& tile, int change) {
+void SeatHand::countIn(const CountedTile& tile) {
   std::uint64_t& suit = suits_[tile.suit];
-  const auto copies = static_cast<int>(suit >> tile.shift & kRankMask) + change;
-  suit = (suit & ~(kRankMask << tile.shift)) | static_cast<std::uint64_t>(copies) << tile.shift;
-  suitTiles_[tile.suit] = static_cast<std::uint8_t>(suitTiles_[tile.suit] + change);
+  suit += std::uint64_t{1} << tile.shift;
+  const std::uint64_t copies = suit >> tile.shift & kRankMask;
+  ++suitTiles_[tile.suit];
+  updateResidue(tile.suit);
   // Without branches: which mask changes depends on the tile, which no predictor guesses.
   const std::uint64_t bit = Bit(tile.value);
-  const auto setIf = [bit](std::uint64_t& mask, bool on) { mask = (mask & ~bit) | (bit & (std::uint64_t{0} - on)); };
-  setIf(held_, copies >= 1);
-  setIf(pairs_, copies >= 2);
-  setIf(fours_, copies >= 4);
+  held_ |= bit;
+  pairs_ |= bit & (std::uint64_t{0} - (copies >= 2));
+  fours_ |= bit & (std::uint64_t{0} - (copies >= 4));
+}
+
+void SeatHand::countOut(const CountedTile& tile, int n) {
+  std::uint64_t& suit = suits_[tile.suit];
+  suit -= static_cast<std::uint64_t>(n) << tile.shift;
+  const std::uint64_t copies = suit >> tile.shift & kRankMask;
+  suitTiles_[tile.suit] = static_cast<std::uint8_t>(suitTiles_[tile.suit] - n);
+  updateResidue(tile.suit);
+  const std::uint64_t bit = Bit(tile.value);
+  held_ &= ~(bit & (std::uint64_t{0} - (copies < 1)));
+  pairs_ &= ~(bit & (std::uint64_t{0} - (copies < 2)));
+  fours_ &= ~(bit & (std::uint64_t{0} - (copies < 4)));
 }
 
 void SeatHand::add(std::string_view code) {
@@ -99,17 +113,17 @@ void SeatHand::add(std::string_view code) {
   std::memmove(chars + place + 2, chars + place, size - place);
   chars[place] = code[0];
   chars[place + 1] = code[1];
-  count(tile, 1);
+  countIn(tile);
 }
 
-// Takes tiles first .. first + tiles - 1 (from 0) out of an ordered hand.
+// Takes tiles first .. first + tiles - 1 (from 0), copies of one tile, out of an ordered hand.
 void SeatHand::cut(int first, int tiles) {
   const int n = TileCount(tiles_);
   TileNeighbours r = Spliced(neighbours_, first - 1, first + tiles, first);
   if (first > 0 && first + tiles < n) {
     Relate(r, first - 1, TileAtPlace(tiles_, first - 1).value, TileAtPlace(tiles_, first + tiles).value);
   }
-  for (int k = 0; k < tiles; ++k) count(TileAtPlace(tiles_, first + k), -1);
+  countOut(TileAtPlace(tiles_, first), tiles);
   neighbours_ = r;
   tiles_.erase(static_cast<std::size_t>(2 * first), static_cast<std::size_t>(2 * tiles));
 }

@@ -16,11 +16,25 @@ struct CountedTile {
   int shift = 0;        // of the rank's field in its suit's word
 };
 
+namespace counted_tiles {
+// By (first digit - 1) x 9 + (second digit - 1), for first digits 1 to 5; the even ones are no
+// suit. Looked up: the hands read a tile this way on every draw, discard and claim.
+inline constexpr std::array<CountedTile, 45> kByDigits = [] {
+  std::array<CountedTile, 45> tiles{};
+  for (unsigned suit = 0; suit < 5; suit += 2) {
+    for (unsigned rank = 0; rank < 9; ++rank) {
+      tiles[9 * suit + rank] = {static_cast<int>(10 * suit + rank + 11), suit / 2, static_cast<int>(7 * rank)};
+    }
+  }
+  return tiles;
+}();
+}  // namespace counted_tiles
+
 inline CountedTile ReadCountedTile(const char* code) {
   const unsigned suit = static_cast<unsigned>(static_cast<unsigned char>(code[0]) - '1');
   const unsigned rank = static_cast<unsigned>(static_cast<unsigned char>(code[1]) - '1');
-  if (suit > 4 || suit % 2 != 0 || rank > 8) return {};
-  return {static_cast<int>(10 * suit + rank + 11), suit / 2, static_cast<int>(7 * rank)};
+  if (suit > 4 || rank > 8) return {};
+  return counted_tiles::kByDigits[9 * suit + rank];
 }
 inline CountedTile ReadCountedTile(std::string_view code) {
   return code.size() == 2 ? ReadCountedTile(code.data()) : CountedTile{};
@@ -29,6 +43,28 @@ inline CountedTile ReadCountedTile(std::string_view code) {
 inline CountedTile CountedTileOf(int value) {
   return {value, static_cast<std::size_t>(value / 20), 7 * (value % 20 - 11)};
 }
+
+namespace suit_shapes {
+// The steps take no pair, group or shape across two suits, so a complete hand holds 3k tiles of
+// every suit but the pair's, which holds 3k + 2. Indexed by the three suits' tile counts modulo
+// 3, two bits each: bit s, one more tile of suit s leaves such a shape; bit 3, the counts as they
+// are do.
+inline constexpr std::array<std::uint8_t, 64> kRoomForWin = [] {
+  const auto shaped = [](unsigned a, unsigned b, unsigned c) {
+    return (a == 2 && b == 0 && c == 0) || (a == 0 && b == 2 && c == 0) || (a == 0 && b == 0 && c == 2);
+  };
+  std::array<std::uint8_t, 64> room{};
+  for (unsigned a = 0; a < 3; ++a) {
+    for (unsigned b = 0; b < 3; ++b) {
+      for (unsigned c = 0; c < 3; ++c) {
+        room[a | b << 2 | c << 4] = static_cast<std::uint8_t>(
+            shaped((a + 1) % 3, b, c) | shaped(a, (b + 1) % 3, c) << 1 | shaped(a, b, (c + 1) % 3) << 2 | shaped(a, b, c) << 3);
+      }
+    }
+  }
+  return room;
+}();
+}  // namespace suit_shapes
 
 namespace neighbour_bits {
 inline std::uint32_t LowBits(int n) { return n > 0 ? (std::uint32_t{1} << n) - 1 : 0; }
@@ -97,6 +133,10 @@ class SeatHand {
     for (std::size_t lower = 0; lower < tile.suit; ++lower) below += Total(suits_[lower]);
     return below;
   }
+  // Whether the suits' tile counts leave room for a complete hand, as it is or with the (real)
+  // tile added: a quick no for most hands tested on a discard.
+  bool suitsMayComplete() const { return (roomForWin() >> 3 & 1U) != 0; }
+  bool suitsMayCompleteWith(const CountedTile& tile) const { return (roomForWin() >> tile.suit & 1U) != 0; }
   TileNeighbours neighbours() const { return neighbours_; }
   // The neighbours once the (real) tile is sorted in.
   TileNeighbours neighboursWith(const CountedTile& tile) const { return neighboursWith(tile, tilesBelow(tile)); }
@@ -109,12 +149,21 @@ class SeatHand {
   static int Total(std::uint64_t suit) { return static_cast<int>((suit * kEveryRank) >> 56 & kRankMask); }
 
   TileNeighbours neighboursWith(const CountedTile& tile, int at) const;
-  void count(const CountedTile& tile, int change);
+  unsigned roomForWin() const {
+    return suit_shapes::kRoomForWin[residues_];
+  }
+  void updateResidue(std::size_t suit) {
+    const auto shift = static_cast<unsigned>(2 * suit);
+    residues_ = static_cast<std::uint8_t>((residues_ & ~(3U << shift)) | (suitTiles_[suit] % 3U) << shift);
+  }
+  void countIn(const CountedTile& tile);
+  void countOut(const CountedTile& tile, int n);
   void cut(int first, int tiles);
 
   HandString tiles_;
   std::array<std::uint64_t, 3> suits_{};  // copies of each tile, by suit
   std::array<std::uint8_t, 3> suitTiles_{};
+  std::uint8_t residues_ = 0;  // each suit's tile count modulo 3, two bits a suit
   std::uint64_t held_ = 0;
   std::uint64_t pairs_ = 0;
   std::uint64_t fours_ = 0;

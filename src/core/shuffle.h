@@ -11,7 +11,7 @@
 
 // The game's one shuffle, used for the wall and the two side games: each draw r picks deck entry
 // round(scale x r) (halves to even, clamped to the deck); a taken entry is resolved by scanning
-// upward, then from the bottom. Entries are taken out by emptying them. Decks hold at most
+// upward, then from the bottom. Empty entries count as taken from the start. Decks hold at most
 // kMaxShuffleDeck entries (the wall's 108 is the largest).
 inline constexpr std::size_t kMaxShuffleDeck = 128;
 
@@ -29,7 +29,7 @@ inline std::size_t RoundedIndex(float x) {
 class Remaining {
  public:
   template <class Code>
-  explicit Remaining(std::span<Code> deck) {
+  explicit Remaining(std::span<const Code> deck) {
     for (std::size_t j = 0; j < deck.size(); ++j) {
       if (!deck[j].empty()) words_[j / 64] |= std::uint64_t{1} << (j % 64);
     }
@@ -53,7 +53,7 @@ class Remaining {
 }  // namespace shuffle_detail
 
 template <class Code>
-void ShuffleDeck(std::span<Code> deck, std::span<Code> out, Random& random, float scale) {
+void ShuffleDeck(std::span<const Code> deck, std::span<Code> out, Random& random, float scale) {
   assert(deck.size() <= kMaxShuffleDeck);
   if (deck.size() > kMaxShuffleDeck) deck = deck.first(kMaxShuffleDeck);
   const std::size_t n = deck.size();
@@ -71,7 +71,6 @@ void ShuffleDeck(std::span<Code> deck, std::span<Code> out, Random& random, floa
       continue;
     }
     out[i] = deck[pick];
-    deck[pick] = Code{};
     remaining.Take(pick);
   }
 }

@@ -1,6 +1,7 @@
 #include "core/tiles.h"
 
 #include <cassert>
+#include <cstring>
 
 QuadPatternTable MakeQuadPatterns() {
   QuadPatternTable patterns{};
@@ -30,6 +31,6 @@ TilePictureName TilePicture(std::string_view code, std::string_view set) {
   *out++ = SuitLetter(code.front());
   for (char c : set) *out++ = c;
   *out++ = code.back();
-  for (char c : std::string_view(".bmp")) *out++ = c;
+  std::memcpy(out, ".bmp", 4);
   return name;
 }

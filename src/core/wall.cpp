@@ -18,7 +18,7 @@ std::array<TileCode, 108> FreshTileSet() {
 }
 
 void ShuffleTiles(std::array<TileCode, 108>& out, Random& random) {
-  auto deck = FreshTileSet();
+  const auto deck = FreshTileSet();
   ShuffleDeck<TileCode>(deck, out, random, 108.0F);
 }
 

@@ -16,8 +16,6 @@ namespace {
 class HeadlessHost final : public Host {
  public:
   void wait(int, WaitDone) override {}
-  bool quitting() const override { return false; }
-  void requestQuit() override {}
   void playSound(std::string_view) override {}
   void socketClose() override {}
   void socketConnect(const std::string&, int) override {}

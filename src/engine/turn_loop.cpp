@@ -22,34 +22,33 @@ bool Over(const Game& g) { return g.HandOver == 1 || g.host.quitting(); }
 
 enum class ClaimOutcome { HandOver, Claimed, NoClaim };
 
-// What a seat may claim of the latest discard, read once for the whole offer: a claim ends the
-// offer, and a pass changes no hand.
-struct ClaimChances {
-  bool mayWin = false;  // worth the win test
-  bool kong = false;
-  bool pong = false;
-};
+// Which seats may claim the latest discard at each stage (bit s: seat s), read once for the whole
+// offer: a claim ends the offer, and a pass changes no hand. A win is only worth its test where
+// the tile lies near the seat's tiles and the suits leave room for it.
+using ClaimChances = std::array<unsigned, 3>;  // by ClaimStage
 
-ClaimChances ChancesOf(const SeatHand& hand, std::string_view discard, const CountedTile& tile) {
+std::size_t StageIndex(ClaimStage stage) { return static_cast<std::size_t>(stage); }
+
+void AddChancesOf(ClaimChances& chances, int seat, const SeatHand& hand, std::string_view discard, const CountedTile& tile) {
+  const unsigned bit = 1U << seat;
+  const auto add = [&](ClaimStage stage, bool chance) { chances[StageIndex(stage)] |= chance ? bit : 0U; };
   if (!hand.ordered() || tile.value == 0) {
-    return {MayCompleteWith(hand, discard), HoldsCopies(hand, discard, 3), HoldsCopies(hand, discard, 2)};
+    add(ClaimStage::Win, MayCompleteWith(hand, discard));
+    add(ClaimStage::Kong, HoldsCopies(hand, discard, 3));
+    add(ClaimStage::Pong, HoldsCopies(hand, discard, 2));
+    return;
   }
   const int copies = hand.copies(tile);
-  return {MayCompleteWithValue(hand, tile.value), copies >= 3, copies >= 2};
+  add(ClaimStage::Win, MayCompleteWithValue(hand, tile.value) && hand.suitsMayCompleteWith(tile));
+  add(ClaimStage::Kong, copies >= 3);
+  add(ClaimStage::Pong, copies >= 2);
 }
 
-bool CanClaim(Game& g, ClaimStage stage, int seat, const ClaimChances& chances) {
-  switch (stage) {
-    case ClaimStage::Win:
-      return chances.mayWin && CountedHuPaiFWith(g, g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard) > 0;
-    case ClaimStage::Kong: return chances.kong;
-    case ClaimStage::Pong: return chances.pong;
+bool Qualifies(Game& g, ClaimStage stage, int seat) {
+  if (stage == ClaimStage::Win && CountedHuPaiFWith(g, g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard) <= 0) {
+    return false;
   }
-  return false;
-}
-
-bool Qualifies(Game& g, ClaimStage stage, int seat, const ClaimChances& chances) {
-  return CanClaim(g, stage, seat, chances) && SeatTakesClaim(g, seat, stage);
+  return SeatTakesClaim(g, seat, stage);
 }
 
 ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
@@ -92,20 +91,18 @@ ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) 
 ClaimOutcome OfferDiscard(Game& g, int discarder) {
   const ClaimOrder& order = ClaimOrderFor(discarder);
   const CountedTile tile = ReadCountedTile(g.LastDiscard);
-  std::array<ClaimChances, 4> chances{};
-  bool anyChance = false;
+  ClaimChances chances{};
   for (const ClaimAsk& ask : order.stages.front().asks) {
-    const std::size_t seat = static_cast<std::size_t>(ask.seat);
-    chances[seat] = ChancesOf(g.Hand[seat], g.LastDiscard, tile);
-    anyChance = anyChance || chances[seat].mayWin || chances[seat].kong || chances[seat].pong;
+    AddChancesOf(chances, ask.seat, g.Hand[static_cast<std::size_t>(ask.seat)], g.LastDiscard, tile);
   }
   for (const ClaimStagePlan& plan : order.stages) {
     if (Over(g)) return ClaimOutcome::HandOver;
     if (plan.pauseBefore) Wait2(g);
-    // Most discards interest no seat; their stages still keep their pauses.
-    if (!anyChance) continue;
+    // Most stages interest no seat; they still keep their pauses.
+    const unsigned seats = chances[StageIndex(plan.stage)];
+    if (seats == 0) continue;
     for (const ClaimAsk& ask : plan.asks) {
-      if (!Qualifies(g, plan.stage, ask.seat, chances[static_cast<std::size_t>(ask.seat)])) continue;
+      if ((seats >> ask.seat & 1U) == 0 || !Qualifies(g, plan.stage, ask.seat)) continue;
       const ClaimOutcome outcome = ask.seat == 0 ? AskHuman(g, plan.stage, ask.pauseAfterWait)
                                                  : ComputerClaims(g, plan.stage, ask.seat, discarder);
       if (outcome != ClaimOutcome::NoClaim) return outcome;

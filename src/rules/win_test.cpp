@@ -58,17 +58,6 @@ AnyTiles ReadAnyTiles(std::string_view Ps, int count) {
   return win_steps::AnyPairCompletes(hand, count, bridge, [](int) { return true; }) ? 1 : 0;
 }
 
-// The steps take no pair, group or shape across two suits, so a complete hand holds 3k tiles of
-// every suit but the pair's, which holds 3k + 2. Most hands tested on a discard fail this and are
-// answered without their relations.
-[[gnu::always_inline]] inline bool SuitsMayComplete(const SeatHand& hand, std::size_t addedSuit, int added) {
-  const auto remainder = [&](std::size_t suit) {
-    return static_cast<unsigned>(hand.suitTiles(suit) + (suit == addedSuit ? added : 0)) % 3;
-  };
-  const unsigned remainders = remainder(0) | remainder(1) << 2 | remainder(2) << 4;
-  return remainders == 2 || remainders == 2 << 2 || remainders == 2 << 4;
-}
-
 [[gnu::always_inline]] inline int OrderedVerdict(TileNeighbours neighbours, std::size_t length) {
   if (!IsDueToDiscard(length)) return 0;
   if (length == 4) return static_cast<int>(neighbours.equal & 1U);
@@ -79,7 +68,7 @@ AnyTiles ReadAnyTiles(std::string_view Ps, int count) {
 
 int HuPaiF(const SeatHand& hand) {
   if (!hand.ordered()) return HuPaiF(hand.view());
-  return SuitsMayComplete(hand, 0, 0) ? OrderedVerdict(hand.neighbours(), hand.size()) : 0;
+  return hand.suitsMayComplete() ? OrderedVerdict(hand.neighbours(), hand.size()) : 0;
 }
 
 int HuPaiFWith(const SeatHand& hand, std::string_view tile) {
@@ -87,7 +76,7 @@ int HuPaiFWith(const SeatHand& hand, std::string_view tile) {
   if (!hand.ordered() || counted.value == 0 || hand.size() + 2 > HandString::capacity()) {
     return HuPaiF(WithTileSorted(hand, tile));
   }
-  if (!SuitsMayComplete(hand, counted.suit, 1)) return 0;
+  if (!hand.suitsMayCompleteWith(counted)) return 0;
   return OrderedVerdict(hand.neighboursWith(counted), hand.size() + 2);
 }
 

@@ -29,7 +29,7 @@ void QtHost::attach(Game& game, MainWindow* window) {
 }
 
 void QtHost::wait(int ms, WaitDone done) {
-  if (quitting_ || (done != nullptr && game_ != nullptr && done(*game_))) return;
+  if (quitting() || (done != nullptr && game_ != nullptr && done(*game_))) return;
   if (window_ != nullptr) window_->syncFromForm();
   QEventLoop loop;
   QTimer deadline;
@@ -46,12 +46,12 @@ void QtHost::wait(int ms, WaitDone done) {
 
 void QtHost::endSatisfiedWaits() {
   for (const ActiveWait& w : waits_) {
-    if (quitting_ || (w.done != nullptr && game_ != nullptr && w.done(*game_))) w.loop->quit();
+    if (quitting() || (w.done != nullptr && game_ != nullptr && w.done(*game_))) w.loop->quit();
   }
 }
 
 void QtHost::requestQuit() {
-  quitting_ = true;
+  Host::requestQuit();
   endSatisfiedWaits();
   // Queued: the application loop ends once the nested waits have returned to it, and a request
   // made before the loop runs is not lost.

@@ -29,7 +29,6 @@ class QtHost final : public QObject, public Host {
   const QString& dataDir() const { return dataDir_; }
 
   void wait(int ms, WaitDone done) override;
-  bool quitting() const override { return quitting_; }
   void requestQuit() override;
   void playSound(std::string_view relativePath) override;
   void socketClose() override;
@@ -59,7 +58,6 @@ class QtHost final : public QObject, public Host {
   QString dataDir_;
   Game* game_ = nullptr;
   MainWindow* window_ = nullptr;
-  bool quitting_ = false;
   std::vector<ActiveWait> waits_;  // innermost last
   // Made on the first sound, so the audio libraries load only when a sound is played.
   bool soundsTried_ = false;

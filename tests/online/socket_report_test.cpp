@@ -31,8 +31,6 @@ class SocketHost final : public Host {
   ~SocketHost() override { socketClose(); }
   void attach(Game& game) { game_ = &game; }
   void wait(int, WaitDone) override {}
-  bool quitting() const override { return false; }
-  void requestQuit() override {}
   void playSound(std::string_view) override {}
   void openUrl(const std::string&) override {}
   void minimizeWindow() override {}

@@ -77,7 +77,7 @@ void FakeHost::wait(int ms, WaitDone done) {
   const std::int64_t deadline = ms < 0 ? start + kHangMs : start + ms;
   const bool player = onPump && game_ != nullptr;
   for (;;) {
-    if (quitting_ || (done != nullptr && game_ != nullptr && done(*game_))) return;
+    if (quitting() || (done != nullptr && game_ != nullptr && done(*game_))) return;
     if (now_ >= deadline) break;
     const std::int64_t playerAt = player ? std::max(nextPlayerAt_, now_) : deadline;
     const std::int64_t until = std::min(playerAt, deadline);

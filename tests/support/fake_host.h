@@ -22,10 +22,8 @@ class FakeHost final : public Host {
   void attach(Game& game) { game_ = &game; }
 
   void wait(int ms, WaitDone done) override;
-  bool quitting() const override { return quitting_; }
   std::int64_t elapsedMs() const override { return now_; }
   int today() const override { return day; }
-  void requestQuit() override { quitting_ = true; }
   void playSound(std::string_view path) override { sounds.emplace_back(path); }
   void socketClose() override { socketEvents.emplace_back("close"); }
   void socketConnect(const std::string& host, int port) override {
@@ -67,7 +65,6 @@ class FakeHost final : public Host {
   void letPlayerAct();
 
   Game* game_ = nullptr;
-  bool quitting_ = false;
   int playerDepth_ = 0;
   std::int64_t now_ = 0;
   std::int64_t nextPlayerAt_ = 0;
