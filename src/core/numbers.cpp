@@ -8,7 +8,8 @@
 long long RoundHalfEven(double v) { return std::llrint(v); }
 
 namespace {
-bool IsWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e15; }
+// Without floor, a library call here.
+bool IsWhole(double v) { return std::fabs(v) < 1e15 && v == static_cast<double>(static_cast<long long>(v)); }
 
 // A whole number, as every caption in play holds, written straight into its text; with the sign
 // position, a blank stands before a number that is not negative.
@@ -82,22 +83,25 @@ bool ReadWholeNumber(std::string_view text, double& value) {
   return true;
 }
 
-// Digits only, as a tile code is: read on every discard.
-bool ReadDigits(std::string_view text, double& value) {
-  if (text.empty() || text.size() > 9) return false;
-  long number = 0;
+// A tile code's digits, or a number as StrNum and PlainNum write it (a blank or minus, then
+// digits): read on every discard and settlement.
+bool ReadWrittenNumber(std::string_view text, double& value) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative || (!text.empty() && text.front() == ' ')) text.remove_prefix(1);
+  if (text.empty() || text.size() > 15) return false;
+  long long number = 0;
   for (char c : text) {
     if (!IsDigit(c)) return false;
     number = number * 10 + (c - '0');
   }
-  value = static_cast<double>(number);
+  value = negative ? -static_cast<double>(number) : static_cast<double>(number);
   return true;
 }
 }  // namespace
 
 double ValNum(std::string_view text) {
   double value = 0;
-  if (ReadDigits(text, value) || ReadWholeNumber(text, value)) return value;
+  if (ReadWrittenNumber(text, value) || ReadWholeNumber(text, value)) return value;
   BlankSkippingReader in(text);
   std::string number;
   if (in.Peek() == '-' || in.Peek() == '+') {

@@ -13,7 +13,7 @@
 // round(scale x r) (halves to even, clamped to the deck); a taken entry is resolved by scanning
 // upward, then from the bottom. Empty entries count as taken from the start. Decks hold at most
 // kMaxShuffleDeck entries (the wall's 108 is the largest).
-inline constexpr std::size_t kMaxShuffleDeck = 128;
+inline constexpr std::size_t kMaxShuffleDeck = 128;  // two words of the bits below
 
 namespace shuffle_detail {
 // round(x), halves to even, as nearbyint rounds in the default mode; 0 for no number or below 0.
@@ -25,30 +25,47 @@ inline std::size_t RoundedIndex(float x) {
   return static_cast<std::size_t>((x + 0x1p23F) - 0x1p23F);
 }
 
-// The entries still in the deck, one bit each: the scan for the next one is a bit search.
+// The entries still in the deck, one bit each in two words (kMaxShuffleDeck is 128): the scan for
+// the next one is a bit search, and the words stay in registers through the whole shuffle.
 class Remaining {
  public:
   template <class Code>
   explicit Remaining(std::span<const Code> deck) {
     for (std::size_t j = 0; j < deck.size(); ++j) {
-      if (!deck[j].empty()) words_[j / 64] |= std::uint64_t{1} << (j % 64);
+      const std::uint64_t present = deck[j].empty() ? 0 : 1;
+      low_ |= j < 64 ? present << j : 0;
+      high_ |= j < 64 ? 0 : present << (j - 64);
     }
   }
-  // The first entry at or above k, else the first from the bottom; n when the deck is empty.
+  // The first entry at or above k (below 128), else the first from the bottom; n when the deck
+  // is empty. Without branches on k: the draws are random, so no predictor would guess them.
   std::size_t From(std::size_t k, std::size_t n) const {
-    for (std::size_t w = k / 64; w < words_.size(); ++w) {
-      const std::uint64_t above = w == k / 64 ? words_[w] >> (k % 64) << (k % 64) : words_[w];
-      if (above != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(above));
-    }
-    for (std::size_t w = 0; w < words_.size(); ++w) {
-      if (words_[w] != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(words_[w]));
-    }
+    const std::uint64_t fromK = ~std::uint64_t{0} << (k % 64);
+    const std::uint64_t kInLow = std::uint64_t{0} - static_cast<std::uint64_t>(k < 64);  // all ones or none
+    const std::uint64_t lowAbove = low_ & fromK & kInLow;
+    const std::uint64_t highAbove = high_ & (fromK | kInLow);
+    if ((lowAbove | highAbove) != 0) return First(lowAbove, highAbove);
+    if ((low_ | high_) != 0) return First(low_, high_);
     return n;
   }
-  void Take(std::size_t j) { words_[j / 64] &= ~(std::uint64_t{1} << (j % 64)); }
+  void Take(std::size_t j) {
+    const std::uint64_t bit = std::uint64_t{1} << (j % 64);
+    const std::uint64_t jInLow = std::uint64_t{0} - static_cast<std::uint64_t>(j < 64);
+    low_ &= ~(bit & jInLow);
+    high_ &= ~(bit & ~jInLow);
+  }
 
  private:
-  std::array<std::uint64_t, kMaxShuffleDeck / 64> words_{};
+  // The first set bit of two words that are not both empty: the word is chosen by a mask, and the
+  // bit search given a word that is known not to be empty needs no test for it.
+  static std::size_t First(std::uint64_t low, std::uint64_t high) {
+    const std::uint64_t lowEmpty = std::uint64_t{0} - static_cast<std::uint64_t>(low == 0);
+    const std::uint64_t word = (low & ~lowEmpty) | (high & lowEmpty);
+    return static_cast<std::size_t>((64 & lowEmpty) + static_cast<std::uint64_t>(__builtin_ctzll(word)));
+  }
+
+  std::uint64_t low_ = 0;   // entries 0 to 63
+  std::uint64_t high_ = 0;  // entries 64 to 127
 };
 }  // namespace shuffle_detail
 

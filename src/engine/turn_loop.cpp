@@ -30,8 +30,9 @@ using ClaimChances = std::array<unsigned, 3>;  // by ClaimStage
 std::size_t StageIndex(ClaimStage stage) { return static_cast<std::size_t>(stage); }
 
 void AddChancesOf(ClaimChances& chances, int seat, const SeatHand& hand, std::string_view discard, const CountedTile& tile) {
-  const unsigned bit = 1U << seat;
-  const auto add = [&](ClaimStage stage, bool chance) { chances[StageIndex(stage)] |= chance ? bit : 0U; };
+  const auto add = [&chances, seat](ClaimStage stage, bool chance) {
+    chances[StageIndex(stage)] |= static_cast<unsigned>(chance) << seat;
+  };
   if (!hand.ordered() || tile.value == 0) {
     add(ClaimStage::Win, MayCompleteWith(hand, discard));
     add(ClaimStage::Kong, HoldsCopies(hand, discard, 3));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "core/game.h"
 #include "core/shuffle.h"
@@ -57,6 +59,45 @@ TEST(ShuffleRounding, RoundsEveryDrawAsNearbyintDoes) {
                     std::nextafter(static_cast<float>(k) + 0.5F, 1000.0F), static_cast<float>(k)}) {
       ASSERT_EQ(shuffle_detail::RoundedIndex(x), static_cast<std::size_t>(std::nearbyint(x))) << x;
     }
+  }
+}
+
+// The deck's entries are kept as bits in two words; the plain scan over the entries is the rule.
+// Decks of every size up to the largest, with gaps on both sides of the words' border and draws
+// that land anywhere, take the same entries in the same order.
+std::vector<int> ScannedShuffle(std::vector<int> deck, const std::vector<float>& draws, float scale) {
+  std::vector<int> out;
+  const std::size_t n = deck.size();
+  for (float r : draws) {
+    std::size_t k = std::min(shuffle_detail::RoundedIndex(scale * r), n - 1);
+    std::size_t scanned = 0;
+    for (; scanned < n && deck[k] == 0; ++scanned) k = (k + 1) % n;
+    out.push_back(scanned == n ? 0 : deck[k]);
+    if (scanned < n) deck[k] = 0;
+  }
+  return out;
+}
+
+TEST(ShuffleDeck, TakesWhatThePlainScanTakesAcrossTheWordBorder) {
+  struct Entry {
+    int code = 0;
+    bool empty() const { return code == 0; }
+  };
+  Pcg32Random random(77);
+  for (std::size_t n = 1; n <= kMaxShuffleDeck; ++n) {
+    std::vector<int> codes(n);
+    for (std::size_t j = 0; j < n; ++j) codes[j] = random.Next() < 0.2F || j == 63 ? 0 : static_cast<int>(j) + 1;
+    std::vector<float> draws(n + 3);  // more draws than entries: the last find the deck empty
+    for (float& draw : draws) draw = random.Next();
+    const std::vector<int> expected = ScannedShuffle(codes, draws, static_cast<float>(n));
+
+    std::vector<Entry> deck(n);
+    for (std::size_t j = 0; j < n; ++j) deck[j].code = codes[j];
+    std::vector<Entry> out(draws.size());
+    ScriptedRandom scripted;
+    for (float draw : draws) scripted.push(draw);
+    ShuffleDeck<Entry>(deck, out, scripted, static_cast<float>(n));
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i].code, expected[i]) << "deck of " << n << ", draw " << i;
   }
 }
 
