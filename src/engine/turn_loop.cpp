@@ -40,7 +40,8 @@ void AddChancesOf(ClaimChances& chances, int seat, const SeatHand& hand, std::st
     return;
   }
   const int copies = hand.copies(tile);
-  add(ClaimStage::Win, MayCompleteWithValue(hand, tile.value) && hand.suitsMayCompleteWith(tile));
+  // Both read at once: a branch on the first would be guessed wrong about as often as right.
+  add(ClaimStage::Win, MayCompleteWithValue(hand, tile.value) & hand.suitsMayCompleteWith(tile));
   add(ClaimStage::Kong, copies >= 3);
   add(ClaimStage::Pong, copies >= 2);
 }
