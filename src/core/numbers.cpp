@@ -5,7 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-long long RoundHalfEven(double v) { return std::llrint(v); }
+// Every glide step rounds: worked out here where the library call would cost more. Below 2^52,
+// moving a number 2^52 away from zero leaves no fraction bits, so the default mode rounds it.
+long long RoundHalfEven(double v) {
+  if (!(std::fabs(v) < 0x1p52)) return std::llrint(v);
+  const double rounded = v >= 0 ? (v + 0x1p52) - 0x1p52 : (v - 0x1p52) + 0x1p52;
+  return static_cast<long long>(rounded);
+}
 
 namespace {
 // Without floor, a library call here.

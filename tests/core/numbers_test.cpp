@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 TEST(Numbers, StrNumWritesASignPosition) {
   EXPECT_EQ(StrNum(300), " 300");
@@ -31,5 +33,18 @@ TEST(Numbers, RoundHalfEven) {
   EXPECT_EQ(RoundHalfEven(254.5), 254);
   EXPECT_EQ(RoundHalfEven(255.5), 256);
   EXPECT_EQ(RoundHalfEven(0.5), 0);
+}
+
+// Worked out without the library call, which stays the rule: halves to even on both sides of
+// zero, whole numbers and numbers too large for the shortcut.
+TEST(Numbers, RoundHalfEvenAgreesWithTheLibrary) {
+  for (double v : {-2.5, -1.5, -0.5, -0.49999999999999994, 0.49999999999999994, 1.5, 2.5, -7.0, 3.2, -3.7,
+                   4503599627370495.5, -4503599627370497.0, 9007199254740993.0, 1e18, -1e18}) {
+    EXPECT_EQ(RoundHalfEven(v), std::llrint(v)) << v;
+  }
+  for (int i = -4000; i <= 4000; ++i) {
+    const double v = i / 8.0;
+    EXPECT_EQ(RoundHalfEven(v), std::llrint(v)) << v;
+  }
 }
 }  // namespace
