@@ -121,7 +121,6 @@ void FormRenderer::make(std::size_t i) {
   if (b.parent >= 0) make(static_cast<std::size_t>(b.parent));
   makeWidget(i, b.parent < 0 ? &root_ : bindings_[static_cast<std::size_t>(b.parent)].widget);
   adopt(i);
-  if (b.edit != nullptr) keepTabOrder();
   if (apply(b)) ++touched_;
 }
 
@@ -130,16 +129,6 @@ void FormRenderer::adopt(std::size_t i) {
   const auto after = std::upper_bound(siblings.begin(), siblings.end(), bindings_[i].rank,
                                       [this](std::size_t rank, std::size_t j) { return rank < bindings_[j].rank; });
   siblings.insert(after, i);
-}
-
-// Text boxes take the focus one after another in rank order, whenever each was made.
-void FormRenderer::keepTabOrder() {
-  std::vector<std::size_t> edits;
-  for (std::size_t i = 0; i < bindings_.size(); ++i) {
-    if (bindings_[i].edit != nullptr) edits.push_back(i);
-  }
-  std::sort(edits.begin(), edits.end(), [this](std::size_t a, std::size_t b) { return bindings_[a].rank < bindings_[b].rank; });
-  for (std::size_t k = 1; k < edits.size(); ++k) QWidget::setTabOrder(bindings_[edits[k - 1]].edit, bindings_[edits[k]].edit);
 }
 
 void FormRenderer::makeWidget(std::size_t i, QWidget* parent) {

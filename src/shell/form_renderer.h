@@ -68,7 +68,6 @@ class FormRenderer {
   void make(std::size_t i);
   void makeWidget(std::size_t i, QWidget* parent);
   void adopt(std::size_t i);
-  void keepTabOrder();
   void giveNamedPictures(Binding& b);
   bool apply(Binding& b);
   bool applyGeometry(Binding& b);
