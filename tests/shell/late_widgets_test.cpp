@@ -36,12 +36,13 @@ class LateWidgets : public ::testing::Test {
   LateWidgets() {
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(folder_.path());
-    // Every widget made before the first sync, as the window once did.
+    // The late window starts as the program does; the other has every widget made and brought
+    // in line before it is shown, as the window once did.
+    late_.window.showBeforeControls();
+    late_.window.syncFromForm();
     for (const Control* c : made_.game.form.controls()) made_.window.renderer().widgetFor(*c);
-    for (StartedTable* t : {&late_, &made_}) {
-      t->window.syncFromForm();
-      t->window.show();
-    }
+    made_.window.syncFromForm();
+    made_.window.show();
   }
   ~LateWidgets() override { QDir::setCurrent(previousDir_); }
 
