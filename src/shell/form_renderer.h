@@ -56,7 +56,7 @@ class FormRenderer {
     int parent = -1;        // binding of the container, -1 for the window
     std::size_t rank = 0;   // place among all widgets made at once: siblings of equal ZOrder stack by it
     bool ranked = false;
-    std::vector<std::string> namedUnmade;  // pictures named before the widget was made, oldest first
+    std::vector<std::string> namedUnmade;  // pictures named before the widget was made, by last naming
     bool fresh = true;
     bool rezoom = false;  // place, font and picture to be applied again at a new zoom
     Applied last;
