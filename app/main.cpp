@@ -111,8 +111,8 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
       QCoreApplication::exit(0);
     });
   }
+  window.showBeforeControls();
   window.syncFromForm();
-  window.show();
   return app.exec();
 }
 }  // namespace

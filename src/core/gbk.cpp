@@ -62,6 +62,10 @@ std::string AsciiOnly(std::string_view text, std::string_view replacement) {
 }
 
 std::string Convert(const char* to, const char* from, std::string_view text, SkipRule skip) {
+  // Both code pages hold ASCII as it is, and most texts are nothing else: no converter to load.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(text);
+  }
   Converter converter(to, from);
   if (!converter.Ok()) return AsciiOnly(text, skip("\x80").replacement);
   std::string out;

@@ -45,39 +45,90 @@ bool UsesPicture(ControlKind kind) {
 
 FormRenderer::FormRenderer(Game& game, const std::vector<Control*>& controls, QWidget& root,
                            PictureCache& pictures, const Control* windowControl)
-    : game_(game), pictures_(pictures) {
+    : game_(game), root_(root), pictures_(pictures) {
   bindings_.reserve(controls.size());
   for (Control* c : controls) {
     if (c == windowControl || indexOf_.count(c) != 0) continue;
     indexOf_.emplace(c, bindings_.size());
     bindings_.emplace_back().control = c;
   }
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < bindings_.size(); ++i) rank(i, 0, next);
   children_.resize(bindings_.size() + 1);
-  restackParent_.assign(bindings_.size() + 1, true);
-  for (std::size_t i = 0; i < bindings_.size(); ++i) create(i, root, 0);
-  stacking_ = children_;  // new widgets stack in creation order
+  stacking_ = children_;
+  restackParent_.assign(bindings_.size() + 1, false);
 }
 
-QWidget* FormRenderer::widgetFor(const Control& control) const {
+QWidget* FormRenderer::widgetFor(const Control& control) {
   auto it = indexOf_.find(&control);
-  return it == indexOf_.end() ? nullptr : bindings_[it->second].widget;
+  if (it == indexOf_.end()) return nullptr;
+  make(it->second);
+  return bindings_[it->second].widget;
 }
 
-void FormRenderer::create(std::size_t i, QWidget& root, std::size_t depth) {
-  if (bindings_[i].widget != nullptr) return;
-  QWidget* parent = &root;
-  int container = -1;
-  auto it = bindings_[i].control->parent == nullptr ? indexOf_.end() : indexOf_.find(bindings_[i].control->parent);
-  // A container is made before what it holds; a chain of parents that loops ends at the window.
+// A container ranks before what it holds, as it is made first; a chain of containers that loops
+// ends at the window.
+void FormRenderer::rank(std::size_t i, std::size_t depth, std::size_t& next) {
+  if (bindings_[i].ranked) return;
+  const Control* container = bindings_[i].control->parent;
+  auto it = container == nullptr ? indexOf_.end() : indexOf_.find(container);
+  int parent = -1;
   if (it != indexOf_.end() && depth < bindings_.size()) {
-    create(it->second, root, depth + 1);
-    if (bindings_[i].widget != nullptr) return;
-    parent = bindings_[it->second].widget;
-    container = static_cast<int>(it->second);
+    rank(it->second, depth + 1, next);
+    if (bindings_[i].ranked) return;
+    parent = static_cast<int>(it->second);
   }
-  bindings_[i].parent = container;
-  children_[static_cast<std::size_t>(container + 1)].push_back(i);
-  makeWidget(i, parent);
+  Binding& b = bindings_[i];
+  b.parent = parent;
+  b.rank = next++;
+  b.ranked = true;
+}
+
+bool FormRenderer::shownOnScreen(std::size_t i) const {
+  for (int at = static_cast<int>(i); at >= 0; at = bindings_[static_cast<std::size_t>(at)].parent) {
+    if (!ShownOnScreen(*bindings_[static_cast<std::size_t>(at)].control)) return false;
+  }
+  return true;
+}
+
+// A widget made late must show what one made at start would: a picture that cannot be read keeps
+// the last good one named before, so every name given in the meantime is kept (each once, by its
+// last naming) for the widget to go through when it is made.
+void FormRenderer::noteUnmadePicture(Binding& b) {
+  const Control& c = *b.control;
+  if (!UsesPicture(c.kind) || c.Picture == b.last.picture) return;
+  b.last.picture = c.Picture;
+  std::vector<std::string>& names = b.namedUnmade;
+  if (c.Picture.empty()) {
+    names.clear();
+    return;
+  }
+  names.erase(std::remove(names.begin(), names.end(), c.Picture), names.end());
+  names.push_back(c.Picture);
+}
+
+void FormRenderer::giveNamedPictures(Binding& b) {
+  for (const std::string& name : b.namedUnmade) {
+    if (name != b.control->Picture) b.view->setPicture(ShownPicture(name));
+  }
+  b.namedUnmade = {};
+}
+
+// Containers first; the new widget is brought in line with its control at once.
+void FormRenderer::make(std::size_t i) {
+  Binding& b = bindings_[i];
+  if (b.widget != nullptr) return;
+  if (b.parent >= 0) make(static_cast<std::size_t>(b.parent));
+  makeWidget(i, b.parent < 0 ? &root_ : bindings_[static_cast<std::size_t>(b.parent)].widget);
+  adopt(i);
+  if (apply(b)) ++touched_;
+}
+
+void FormRenderer::adopt(std::size_t i) {
+  std::vector<std::size_t>& siblings = children_[static_cast<std::size_t>(bindings_[i].parent + 1)];
+  const auto after = std::upper_bound(siblings.begin(), siblings.end(), bindings_[i].rank,
+                                      [this](std::size_t rank, std::size_t j) { return rank < bindings_[j].rank; });
+  siblings.insert(after, i);
 }
 
 void FormRenderer::makeWidget(std::size_t i, QWidget* parent) {
@@ -114,6 +165,7 @@ void FormRenderer::makeWidget(std::size_t i, QWidget* parent) {
       break;
     default:
       b.view = new ControlWidget(game_, c, pictures_, parent);
+      b.view->setZoom(zoom_);
       b.widget = b.view;
       break;
   }
@@ -155,6 +207,7 @@ bool FormRenderer::applyContent(Binding& b) {
   // A new language redraws every word and every picture with words on it.
   const bool redo = b.fresh || relabel_;
   if (UsesPicture(c.kind) && (redo || b.rezoom || c.Picture != last.picture)) {
+    if (b.fresh) giveNamedPictures(b);
     last.picture = c.Picture;
     b.view->setPicture(ShownPicture(c.Picture));
     changed = true;
@@ -250,8 +303,15 @@ void FormRenderer::setZoom(double zoom) {
 }
 
 void FormRenderer::sync() {
-  for (Binding& b : bindings_) {
-    if (apply(b)) ++touched_;
+  for (std::size_t i = 0; i < bindings_.size(); ++i) {
+    Binding& b = bindings_[i];
+    if (b.widget != nullptr) {
+      if (apply(b)) ++touched_;
+    } else if (shownOnScreen(i)) {
+      make(i);
+    } else {
+      noteUnmadePicture(b);
+    }
   }
   relabel_ = false;
   for (std::size_t p = 0; p < restackParent_.size(); ++p) {
@@ -261,7 +321,7 @@ void FormRenderer::sync() {
   }
 }
 
-// Among siblings the larger ZOrder stands in front; equal ones keep their creation order.
+// Among siblings the larger ZOrder stands in front; equal ones keep their rank.
 void FormRenderer::restack(int parent) {
   const std::size_t slot = static_cast<std::size_t>(parent + 1);
   std::vector<std::size_t> order = children_[slot];

@@ -14,8 +14,9 @@ class QLineEdit;
 class QScrollBar;
 class QWidget;
 
-// One widget per control of the Form, made once. sync() compares every control with what was
-// last applied to its widget and touches only what differs.
+// One widget per control of the Form, made when the control is first shown on screen (itself and
+// every container around it), so a start screen costs only the widgets it shows. sync() compares
+// every made widget's control with what was last applied and touches only what differs.
 class FormRenderer {
  public:
   // windowControl is drawn by the window itself and gets no widget.
@@ -30,7 +31,8 @@ class FormRenderer {
   double zoom() const { return zoom_; }
   // How many times a widget has been changed by sync().
   std::size_t touched() const { return touched_; }
-  QWidget* widgetFor(const Control& control) const;
+  // The control's widget, made and brought in line now if it was not needed before.
+  QWidget* widgetFor(const Control& control);
   // The next sync draws every text and picture again, as after a change of language.
   void relabel() { relabel_ = true; }
 
@@ -51,14 +53,22 @@ class FormRenderer {
     QLineEdit* edit = nullptr;
     QScrollBar* bar = nullptr;
     BrowserView* browser = nullptr;
-    int parent = -1;  // binding of the container, -1 for the window
+    int parent = -1;        // binding of the container, -1 for the window
+    std::size_t rank = 0;   // place among all widgets made at once: siblings of equal ZOrder stack by it
+    bool ranked = false;
+    std::vector<std::string> namedUnmade;  // pictures named before the widget was made, by last naming
     bool fresh = true;
     bool rezoom = false;  // place, font and picture to be applied again at a new zoom
     Applied last;
   };
 
-  void create(std::size_t i, QWidget& root, std::size_t depth);
+  void rank(std::size_t i, std::size_t depth, std::size_t& next);
+  bool shownOnScreen(std::size_t i) const;
+  void noteUnmadePicture(Binding& b);
+  void make(std::size_t i);
   void makeWidget(std::size_t i, QWidget* parent);
+  void adopt(std::size_t i);
+  void giveNamedPictures(Binding& b);
   bool apply(Binding& b);
   bool applyGeometry(Binding& b);
   bool applyContent(Binding& b);
@@ -67,9 +77,10 @@ class FormRenderer {
   void restack(int parent);
 
   Game& game_;
+  QWidget& root_;
   PictureCache& pictures_;
   std::vector<Binding> bindings_;
-  std::vector<std::vector<std::size_t>> children_;  // by parent + 1, in creation order
+  std::vector<std::vector<std::size_t>> children_;  // made widgets by parent + 1, by rank
   std::vector<std::vector<std::size_t>> stacking_;  // by parent + 1, back to front as applied
   std::vector<bool> restackParent_;                 // by parent + 1
   std::unordered_map<const Control*, std::size_t> indexOf_;

@@ -57,17 +57,24 @@ void MainWindow::syncZoom() {
     move(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
          std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
   }
-  fitBackground();
+  backgroundDue_ = true;
+  update();
 }
 
-// Scaled once to the window's device pixels, so painting it is a plain copy.
+// Read and scaled once to the window's device pixels when next drawn, so painting it is a plain
+// copy and the window can be shown before the picture is read.
 void MainWindow::fitBackground() {
+  backgroundDue_ = false;
   const double ratio = devicePixelRatioF();
   const QPixmap& picture = pictures_.get(background_, renderer_->zoom() * ratio);
   if (picture.isNull()) return;
   backgroundPixmap_ = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   backgroundPixmap_.setDevicePixelRatio(ratio);
-  update();
+}
+
+void MainWindow::showBeforeControls() {
+  syncWindow();
+  show();
 }
 
 void MainWindow::syncWindow() {
@@ -78,8 +85,11 @@ void MainWindow::syncWindow() {
   const ChromeForm& f = game_.form;
   syncZoom();
   if (f.Form1.Picture != background_) {
+    // One named before and not yet drawn still stands in for a new one that cannot be read.
+    if (backgroundDue_) fitBackground();
     background_ = f.Form1.Picture;
-    fitBackground();
+    backgroundDue_ = true;
+    update();
   }
   const int opacity = std::clamp(f.Form1.Value, 0, 255);
   if (f.Layered && (!layered_ || opacity != opacity_)) {
@@ -99,6 +109,7 @@ void MainWindow::syncWindow() {
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
+  if (backgroundDue_) fitBackground();
   QPainter p(this);
   if (backgroundPixmap_.isNull()) {
     p.fillRect(rect(), QColor(0x1E, 0x5A, 0x32));

@@ -26,6 +26,10 @@ class MainWindow final : public QWidget {
   // Brings every widget and timer in line with the Form. Runs on every pump of the game's waits
   // and whenever the event loop is about to sleep.
   void syncFromForm();
+  // Maps the window with its size, title and opacity from the Form before any control has a
+  // widget: nothing is drawn until the event loop runs, so a sync made right after still gives
+  // the first frame the whole start screen.
+  void showBeforeControls();
   FormRenderer& renderer() { return *renderer_; }
   PictureCache& pictures() { return pictures_; }
 
@@ -50,6 +54,7 @@ class MainWindow final : public QWidget {
   WindowLanguage language_;
   std::string background_;  // Form1's picture as last applied
   QPixmap backgroundPixmap_;
+  bool backgroundDue_ = false;  // background_ not yet read and fitted
   int opacity_ = 255;
   bool layered_ = false;
   bool topmost_ = false;

@@ -1,5 +1,21 @@
 #include "shell/picture_cache.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+// Read as its extension says, so Qt does not load every image plugin to ask it about the file;
+// a file whose content is of another kind is still read, by looking at it. Not kept in Qt's own
+// pixmap cache, which would hold a second reference to each picture.
+QPixmap ReadPicture(const QString& path) {
+  QImageReader byExtension(path, QFileInfo(path).suffix().toLatin1());
+  byExtension.setAutoDetectImageFormat(false);
+  QImage image = byExtension.read();
+  if (image.isNull()) image = QImageReader(path).read();
+  return QPixmap::fromImage(std::move(image));
+}
+}  // namespace
+
 bool StaysInDataFolder(std::string_view name) {
   return !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
 }
@@ -17,7 +33,8 @@ const QPixmap& PictureCache::load(const std::string& name, double pixelRatio) {
   QPixmap pixmap;
   if (StaysInDataFolder(name)) {
     ++loads_;
-    if (pixmap.load(dataDir_ + '/' + QString::fromStdString(name))) pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap = ReadPicture(dataDir_ + '/' + QString::fromStdString(name));
+    pixmap.setDevicePixelRatio(pixelRatio);
   }
   return pixmaps_.emplace(name, std::move(pixmap)).first->second;
 }

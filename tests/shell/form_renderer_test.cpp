@@ -226,6 +226,22 @@ TEST_F(FormRendererTest, TextBoxEditsWriteTheCaptionBack) {
   EXPECT_EQ(gChanges, 1);
 }
 
+// A widget is made when its control is first shown; one made late still stands where it would
+// had it been made with the others.
+TEST_F(FormRendererTest, AControlShownLateKeepsItsPlaceInTheStack) {
+  writePicture("red.bmp", Qt::red);
+  writePicture("blue.bmp", Qt::blue);
+  Control& back = add(ControlKind::Image, 0, 0, 450, 450);
+  Control& front = add(ControlKind::Image, 0, 0, 450, 450);
+  back.Picture = "red.bmp";
+  front.Picture = "blue.bmp";
+  back.Visible = false;
+  render();
+  back.Visible = true;
+  render();
+  EXPECT_EQ(root.grab().toImage().pixelColor(15, 15), QColor(Qt::blue));
+}
+
 TEST_F(FormRendererTest, AParentChainThatLoopsStillGetsWidgets) {
   Control& a = add(ControlKind::Picture, 0, 0, 300, 300);
   Control& b = add(ControlKind::Picture, 0, 0, 300, 300);
