@@ -42,22 +42,24 @@ static Window ShownWindow(Display* d) {
 }
 
 // More than a handful of colours on a grid over the window: a picture, not a cleared background.
+// Read a grid row at a time: fetching the whole window on every poll would keep the X server
+// (which the program draws through) busy copying megabytes, and delay the very frame it waits for.
 static int Drawn(Display* d, Window w) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(d, w, &a)) return 0;
-  XImage* image = XGetImage(d, w, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
-  if (!image) return 0;
   unsigned long seen[8];
   int colours = 0;
   for (int y = 0; y < a.height && colours < 8; y += 16) {
+    XImage* row = XGetImage(d, w, 0, y, (unsigned)a.width, 1, AllPlanes, ZPixmap);
+    if (!row) return 0;
     for (int x = 0; x < a.width && colours < 8; x += 16) {
-      const unsigned long p = XGetPixel(image, x, y);
+      const unsigned long p = XGetPixel(row, x, 0);
       int known = 0;
       for (int k = 0; k < colours; ++k) known |= seen[k] == p;
       if (!known) seen[colours++] = p;
     }
+    XDestroyImage(row);
   }
-  XDestroyImage(image);
   return colours >= 8;
 }
 
