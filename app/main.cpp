@@ -85,7 +85,7 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
   MainWindow window(*game, dataDir);
   host.attach(*game, &window);
 
-  Form_Load(*game);
+  OnWindowLoad(*game);
   ChooseStartLanguage(*game, options.language, DesktopLanguage());
   if (options.showHand) {
     game->Hand[0] = *options.showHand;

@@ -5,11 +5,11 @@
 #include "core/wall.h"
 
 namespace {
-void BM_PaiXu(benchmark::State& state) {
+void BM_SortTiles(benchmark::State& state) {
   const char* hand = "5911311131391719553315351333";
-  for (auto _ : state) benchmark::DoNotOptimize(PaiXu(hand));
+  for (auto _ : state) benchmark::DoNotOptimize(SortTiles(hand));
 }
-BENCHMARK(BM_PaiXu);
+BENCHMARK(BM_SortTiles);
 
 void BM_ShuffleTiles(benchmark::State& state) {
   Pcg32Random random(1);

@@ -32,31 +32,31 @@ const std::vector<HandString>& WallHands() {
   return hands;
 }
 
-void RunHuPaiF(benchmark::State& state, const std::vector<HandString>& hands) {
+void RunIsWinningHand(benchmark::State& state, const std::vector<HandString>& hands) {
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(HuPaiF(hands[i]));
+    benchmark::DoNotOptimize(IsWinningHand(hands[i]));
     i = (i + 1) & (kSetSize - 1);
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_HuPaiF_Complete(benchmark::State& state) { RunHuPaiF(state, CompleteHands()); }
-void BM_HuPaiF_NearMiss(benchmark::State& state) { RunHuPaiF(state, NearMissHands()); }
-void BM_HuPaiF_Wall(benchmark::State& state) { RunHuPaiF(state, WallHands()); }
-BENCHMARK(BM_HuPaiF_Complete);
-BENCHMARK(BM_HuPaiF_NearMiss);
-BENCHMARK(BM_HuPaiF_Wall);
+void BM_IsWinningHand_Complete(benchmark::State& state) { RunIsWinningHand(state, CompleteHands()); }
+void BM_IsWinningHand_NearMiss(benchmark::State& state) { RunIsWinningHand(state, NearMissHands()); }
+void BM_IsWinningHand_Wall(benchmark::State& state) { RunIsWinningHand(state, WallHands()); }
+BENCHMARK(BM_IsWinningHand_Complete);
+BENCHMARK(BM_IsWinningHand_NearMiss);
+BENCHMARK(BM_IsWinningHand_Wall);
 
-void BM_chupai(benchmark::State& state) {
+void BM_ChooseDiscard(benchmark::State& state) {
   const auto& hands = WallHands();
   Pcg32Random random(404);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(chupai(hands[i], random));
+    benchmark::DoNotOptimize(ChooseDiscard(hands[i], random));
     i = (i + 1) & (kSetSize - 1);
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_chupai);
+BENCHMARK(BM_ChooseDiscard);
 }  // namespace

@@ -41,7 +41,7 @@ std::string Unescape(std::string_view encoded, bool& ok) {
 }
 
 void CheckPercentEncoding(std::string_view text) {
-  const std::string encoded = STR2WY(text);
+  const std::string encoded = PercentEncodeGbk(text);
   bool ok = false;
   const std::string bytes = Unescape(encoded, ok);
   FuzzCheck(ok, "the encoding is upper-case escapes and dots only", encoded);

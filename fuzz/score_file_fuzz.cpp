@@ -32,7 +32,9 @@ struct LoadedGame {
   }
 };
 
-std::array<Control*, 4> MemberBoxes(Game& g) { return {&g.form.Text24, &g.form.Text26, &g.form.Text25, &g.form.Text27}; }
+std::array<Control*, 4> MemberBoxes(Game& g) {
+  return {&g.form.memberNameBox, &g.form.memberPhoneBox, &g.form.memberAddressBox, &g.form.memberNumberBox};
+}
 
 bool IsWholeNumberAboveZero(const std::string& text) {
   return !text.empty() && text.size() <= 18 && text.front() != '0' &&
@@ -44,7 +46,7 @@ void CheckLoaded(Game& g) {
     const std::string& total = g.form.TotalScore(seat).Caption;
     FuzzCheck(IsWholeNumberAboveZero(total), "a loaded total is a whole number above zero", total);
   }
-  const int opacity = g.form.HScroll1.Value;
+  const int opacity = g.form.opacityBar.Value;
   FuzzCheck(opacity >= 50 && opacity <= 255, "the loaded opacity is in the bar's range", std::to_string(opacity));
   for (const Control* box : MemberBoxes(g)) {
     const std::string& text = box->Caption;
@@ -61,8 +63,8 @@ void CheckReloaded(Game& loaded, Game& reloaded) {
     FuzzCheck(reloaded.form.TotalScore(seat).Caption == total, "a saved total reads back the same",
               total + " -> " + reloaded.form.TotalScore(seat).Caption);
   }
-  FuzzCheck(reloaded.form.HScroll1.Value == loaded.form.HScroll1.Value, "a saved opacity reads back the same",
-            loaded.form.Text23.Caption);
+  FuzzCheck(reloaded.form.opacityBar.Value == loaded.form.opacityBar.Value, "a saved opacity reads back the same",
+            loaded.form.opacityBox.Caption);
   const auto before = MemberBoxes(loaded);
   const auto after = MemberBoxes(reloaded);
   for (std::size_t i = 0; i < before.size(); ++i) {

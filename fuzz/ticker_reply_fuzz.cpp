@@ -72,7 +72,7 @@ void CheckOpenedAddresses(const FakeHost& host) {
 }
 
 void CheckArrival(const Game& g, std::string_view arrival, const std::string& before) {
-  const std::string& ticker = g.form.Label41.Caption;
+  const std::string& ticker = g.form.tickerLabel.Caption;
   FuzzCheck(IsValidUtf8(ticker), "the ticker shows valid UTF-8", ticker);
   FuzzCheck(!HasControlCharacter(ticker), "the ticker shows no control characters", ticker);
   FuzzCheck(ticker.size() <= kTickerLimit, "the ticker text is bounded", std::to_string(ticker.size()));
@@ -90,18 +90,18 @@ int FuzzTickerReply(const std::uint8_t* data, std::size_t size) {
   FakeHost host;
   Game game(random, host);
   host.attach(game);
-  game.form.Label41.Caption = game.settings.noticeText;
+  game.form.tickerLabel.Caption = game.settings.noticeText;
   std::size_t from = 0;
   std::vector<std::size_t> ends = reply.cuts;
   ends.push_back(reply.bytes.size());
   for (const std::size_t end : ends) {
     const std::string_view arrival = std::string_view(reply.bytes).substr(from, end - from);
     from = end;
-    const std::string before = game.form.Label41.Caption;
-    Winsock1_DataArrival(game, arrival);
+    const std::string before = game.form.tickerLabel.Caption;
+    OnReportReplyArrived(game, arrival);
     CheckArrival(game, arrival, before);
-    Timer7_Timer(game);
-    Label41_Click(game, 0);
+    OnTickerScrollTick(game);
+    OnTickerClicked(game, 0);
   }
   FuzzCheck(host.openedUrls.size() <= ends.size(), "one click opens at most one address");
   CheckOpenedAddresses(host);

@@ -31,8 +31,8 @@ void CheckSkipShortcut(const std::string& codes) {
   const std::string_view hand = std::string_view(codes).substr(0, codes.size() - 2);
   const std::string_view tile = std::string_view(codes).substr(codes.size() - 2);
   if (MayCompleteWith(hand, tile)) return;
-  const std::string sorted(WithTileSorted(PaiXu(hand), tile).view());
-  FuzzCheck(HuPaiF(sorted) == 0, "a skipped discard never completes the hand", sorted);
+  const std::string sorted(WithTileSorted(SortTiles(hand), tile).view());
+  FuzzCheck(IsWinningHand(sorted) == 0, "a skipped discard never completes the hand", sorted);
 }
 }  // namespace
 
@@ -42,9 +42,9 @@ int FuzzWinTest(const std::uint8_t* data, std::size_t size) {
   const std::string_view rest = AsText(data + 1, size - 1);
   std::string hand(rest);
   if (reading != Reading::AsItStands) hand = TileCodes(rest);
-  if (reading == Reading::SortedTileCodes && hand.size() <= 28) hand = std::string(PaiXu(hand).view());
-  const int verdict = HuPaiF(hand);
-  FuzzCheck(verdict == LiteralHuPaiF(hand), "the test gives the verdict of the literal steps", hand);
+  if (reading == Reading::SortedTileCodes && hand.size() <= 28) hand = std::string(SortTiles(hand).view());
+  const int verdict = IsWinningHand(hand);
+  FuzzCheck(verdict == LiteralIsWinningHand(hand), "the test gives the verdict of the literal steps", hand);
   if (reading == Reading::AsItStands) return 0;
   FuzzCheck(verdict == 0 || ExactSplit(hand) == 1, "an accepted hand splits into a pair and groups", hand);
   CheckSkipShortcut(hand);

@@ -31,61 +31,61 @@ void ShowWaits(Game& g) {
   const bool shown = g.settings.showWaits && g.HandOver != 1 && IsWaiting(g.Hand[0].size());
   const std::vector<std::string_view> waits = shown ? WaitingTiles(g.Hand[0]) : std::vector<std::string_view>{};
   const TileCounts seen = waits.empty() ? TileCounts{} : SeenBy(g, 0);
-  f.WaitCaption.Visible = !waits.empty();
+  f.waitsCaption.Visible = !waits.empty();
   // The row stands just above the hand, wherever the deal has put the hand.
-  const double top = g.form.Picture8[0].Top - kWaitsAbove;
-  f.WaitCaption.Top = top + (f.WaitCount[0].Top - f.WaitTile[0].Top);
-  for (std::size_t i = 0; i < f.WaitTile.size(); ++i) {
+  const double top = g.form.handTiles[0].Top - kWaitsAbove;
+  f.waitsCaption.Top = top + (f.waitCounts[0].Top - f.waitTiles[0].Top);
+  for (std::size_t i = 0; i < f.waitTiles.size(); ++i) {
     const bool used = i < waits.size();
-    f.WaitTile[i].Visible = used;
-    f.WaitCount[i].Visible = used;
+    f.waitTiles[i].Visible = used;
+    f.waitCounts[i].Visible = used;
     if (!used) continue;
-    f.WaitCount[i].Top = f.WaitCaption.Top;
-    f.WaitTile[i].Top = top;
+    f.waitCounts[i].Top = f.waitsCaption.Top;
+    f.waitTiles[i].Top = top;
     const auto kind = static_cast<std::size_t>(KindIndex(waits[i]));
-    f.WaitTile[i].Picture = TilePicture(waits[i], "1");
-    f.WaitCount[i].Caption = "×" + std::to_string(seen[kind] >= 4 ? 0 : 4 - seen[kind]);
+    f.waitTiles[i].Picture = TilePicture(waits[i], "1");
+    f.waitCounts[i].Caption = "×" + std::to_string(seen[kind] >= 4 ? 0 : 4 - seen[kind]);
   }
 }
 
 void ShowHint(Game& g) {
   AdviceForm& f = g.form;
   const bool current = MustDiscard(g) && g.advice.hintHand == g.Hand[0].tiles();
-  f.HintButton.Visible = MustDiscard(g);
-  f.HintButton.Enabled = MustDiscard(g) && !(current && g.advice.search);
-  f.HintMark.Visible = false;
+  f.hintButton.Visible = MustDiscard(g);
+  f.hintButton.Enabled = MustDiscard(g) && !(current && g.advice.search);
+  f.hintMark.Visible = false;
   if (!current || g.advice.hintKind < 0) return;
   const std::string_view hand = g.Hand[0];
   for (int i = 1; i <= TileCount(hand); ++i) {
     if (TileAt(hand, i) != KindCode(g.advice.hintKind)) continue;
-    const Control& slot = g.form.Picture8[static_cast<std::size_t>(i - 1)];
-    f.HintMark.Move(slot.Left, slot.Top - kMarkAbove);
-    f.HintMark.Visible = true;
+    const Control& slot = g.form.handTiles[static_cast<std::size_t>(i - 1)];
+    f.hintMark.Move(slot.Left, slot.Top - kMarkAbove);
+    f.hintMark.Visible = true;
     return;
   }
 }
 }  // namespace
 
-void HintButton_Click(Game& g, int) {
+void OnHintButtonClicked(Game& g, int) {
   if (!MustDiscard(g) || (g.advice.hintHand == g.Hand[0].tiles() && (g.advice.search || g.advice.hintKind >= 0))) return;
   g.advice.hintHand = g.Hand[0].tiles();
   g.advice.hintKind = -1;
   g.advice.search = std::make_unique<HintSearch>(ViewAtTable(g, 0), HintSeed(g));
-  g.form.HintTimer.Start();
+  g.form.hintTimer.Start();
   ShowHint(g);
 }
 
-void HintTimer_Timer(Game& g) {
+void OnHintSearchTick(Game& g) {
   AdviceState& a = g.advice;
   if (!a.search || a.hintHand != g.Hand[0].tiles()) {
     a.search.reset();
-    g.form.HintTimer.Enabled = false;
+    g.form.hintTimer.Enabled = false;
     return ShowHint(g);
   }
   if (a.search->Step()) return;
   a.hintKind = a.search->Best();
   a.search.reset();
-  g.form.HintTimer.Enabled = false;
+  g.form.hintTimer.Enabled = false;
   ShowHint(g);
 }
 

@@ -19,31 +19,32 @@ void Style(Control& c, std::uint32_t color, std::uint32_t background = 0xFFFFFFF
 }  // namespace
 
 void AdviceForm::Init(FormRegistry& r) {
-  r.Add(WaitCaption, ControlKind::Label, "WaitCaption").Place(600, kRowTop + 90, 600, 255);
-  WaitCaption.Caption = "听牌:";
-  Style(WaitCaption, kYellow);
-  WaitCaption.Visible = false;
+  r.Add(waitsCaption, ControlKind::Label, "waitsCaption").Place(600, kRowTop + 90, 600, 255);
+  waitsCaption.Caption = "听牌:";
+  Style(waitsCaption, kYellow);
+  waitsCaption.Visible = false;
   for (int i = 0; i < kMaxWaits; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    r.Add(WaitTile[k], ControlKind::Image, "WaitTile", nullptr, i).Place(kWaitLeft + kWaitStep * i, kRowTop, 300, 420);
-    WaitTile[k].Visible = false;
-    r.Add(WaitCount[k], ControlKind::Label, "WaitCount", nullptr, i)
+    r.Add(waitTiles[k], ControlKind::Image, "waitTiles", nullptr, i)
+        .Place(kWaitLeft + kWaitStep * i, kRowTop, 300, 420);
+    waitTiles[k].Visible = false;
+    r.Add(waitCounts[k], ControlKind::Label, "waitCounts", nullptr, i)
         .Place(kWaitLeft + kWaitStep * i + 310, kRowTop + 90, 380, 255);
-    Style(WaitCount[k], kYellow);
-    WaitCount[k].Visible = false;
+    Style(waitCounts[k], kYellow);
+    waitCounts[k].Visible = false;
   }
-  r.Add(HintButton, ControlKind::Button, "HintButton").Place(30, 8400, 540, 375);
-  HintButton.Caption = "提示";
-  HintButton.ToolTip = "提示 (T)";
-  HintButton.Visible = false;
-  HintButton.onClick = HintButton_Click;
-  r.Add(HintMark, ControlKind::Label, "HintMark").Place(0, 7700, 900, 270);
-  HintMark.Caption = "▼ 提示";
-  Style(HintMark, 0xC00000, kYellow);
-  HintMark.Visible = false;
-  r.AddTimer(HintTimer, "HintTimer", 1, false, HintTimer_Timer);
+  r.Add(hintButton, ControlKind::Button, "hintButton").Place(30, 8400, 540, 375);
+  hintButton.Caption = "提示";
+  hintButton.ToolTip = "提示 (T)";
+  hintButton.Visible = false;
+  hintButton.onClick = OnHintButtonClicked;
+  r.Add(hintMark, ControlKind::Label, "hintMark").Place(0, 7700, 900, 270);
+  hintMark.Caption = "▼ 提示";
+  Style(hintMark, 0xC00000, kYellow);
+  hintMark.Visible = false;
+  r.AddTimer(hintTimer, "hintTimer", 1, false, OnHintSearchTick);
   // Under the tab buttons, where no seat or wall reaches.
-  r.Add(StrengthButton, ControlKind::Button, "StrengthButton").Place(30, 2340, 1140, 360);
-  StrengthButton.ToolTip = "电脑对手的强度：普通或高手";
-  StrengthButton.onClick = StrengthButton_Click;
+  r.Add(strengthButton, ControlKind::Button, "strengthButton").Place(30, 2340, 1140, 360);
+  strengthButton.ToolTip = "电脑对手的强度：普通或高手";
+  strengthButton.onClick = OnStrengthButtonClicked;
 }

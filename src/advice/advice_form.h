@@ -7,13 +7,13 @@
 // strength.
 struct AdviceForm {
   static constexpr int kMaxWaits = 9;  // the most kinds one hand can wait on
-  Control WaitCaption;
-  ControlArray<kMaxWaits> WaitTile;
-  ControlArray<kMaxWaits> WaitCount;
-  Control HintButton;
-  Control HintMark;
-  Timer HintTimer;  // plays a few play-outs per tick
-  Control StrengthButton;  // classic or strong computer seats
+  Control waitsCaption;
+  ControlArray<kMaxWaits> waitTiles;
+  ControlArray<kMaxWaits> waitCounts;
+  Control hintButton;
+  Control hintMark;
+  Timer hintTimer;         // plays a few play-outs per tick
+  Control strengthButton;  // classic or strong computer seats
 
   void Init(FormRegistry& r);
 };

@@ -4,10 +4,10 @@
 #include "storage/player_prefs.h"
 
 void ShowOpponentStrength(Game& g) {
-  g.form.StrengthButton.Caption = g.settings.strongOpponents ? "对手：高手" : "对手：普通";
+  g.form.strengthButton.Caption = g.settings.strongOpponents ? "对手：高手" : "对手：普通";
 }
 
-void StrengthButton_Click(Game& g, int) {
+void OnStrengthButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
   g.settings.strongOpponents = !g.settings.strongOpponents;
   SavePlayerPrefs(g.settings);

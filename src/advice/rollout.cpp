@@ -79,7 +79,7 @@ class Playout {
   }
   int Kongs(int s) const { return kongs_[static_cast<std::size_t>(s)]; }
 
-  bool Complete(int s) { return MaySplit(Hand(s)) && HuPaiF(HandOf(Hand(s))) > 0; }
+  bool Complete(int s) { return MaySplit(Hand(s)) && IsWinningHand(HandOf(Hand(s))) > 0; }
   bool WinsWith(int s, int kind) {
     if (!MayJoin(Hand(s), kind)) return false;
     ++Hand(s)[static_cast<std::size_t>(kind)];
@@ -112,7 +112,7 @@ class Playout {
       kind = StrongDiscard(Hand(s), MyUnseen());
     } else {
       const HandString hand = HandOf(Hand(s));
-      kind = KindIndex(TileAt(hand, chupai(hand, random_)));
+      kind = KindIndex(TileAt(hand, ChooseDiscard(hand, random_)));
     }
     --Hand(s)[static_cast<std::size_t>(kind)];
     Show(kind, 1);

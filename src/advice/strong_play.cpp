@@ -33,7 +33,7 @@ CountedView CountedViewOf(const Game& g, int seat) {
   return {CountTiles(view.hand), view.unseen};
 }
 
-// The kong GangPai1 would make: the lowest four of a kind, else the drawn tile on a pong.
+// The kong DeclareOwnKong would make: the lowest four of a kind, else the drawn tile on a pong.
 int OwnKongKind(const Game& g, int seat) {
   const std::string_view hand = g.Hand[static_cast<std::size_t>(seat)];
   const int quad = FindFourOfAKind(hand);
@@ -45,7 +45,7 @@ int OwnKongKind(const Game& g, int seat) {
 int DiscardPosition(Game& g, int seat) {
   const SeatHand& hand = g.Hand[static_cast<std::size_t>(seat & 3)];
   const SeatPlay play = PlayOf(g, seat);
-  if (play == SeatPlay::Classic) return chupai(hand, g.random);
+  if (play == SeatPlay::Classic) return ChooseDiscard(hand, g.random);
   int chosen = -1;
   if (play == SeatPlay::Hint) {
     chosen = HintedKind(g, seat);
@@ -57,7 +57,7 @@ int DiscardPosition(Game& g, int seat) {
   for (int i = 1; i <= TileCount(hand); ++i) {
     if (TileAt(hand, i) == kind) return i;
   }
-  return chupai(hand, g.random);
+  return ChooseDiscard(hand, g.random);
 }
 
 bool SeatTakesClaim(Game& g, int seat, ClaimStage stage) {

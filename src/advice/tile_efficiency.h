@@ -27,7 +27,7 @@ void ForEachCompletingKind(TileCounts hand, Complete complete) {
     const auto i = static_cast<std::size_t>(k);
     if (hand[i] >= 4 || !MayJoin(hand, k)) continue;
     ++hand[i];
-    if (HuPaiF(HandOf(hand)) > 0) complete(k);
+    if (IsWinningHand(HandOf(hand)) > 0) complete(k);
     --hand[i];
   }
 }

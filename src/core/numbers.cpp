@@ -28,7 +28,7 @@ std::string WholeText(double v, bool signPosition) {
 }
 }  // namespace
 
-std::string PlainNum(double v) {
+std::string FormatPlainNumber(double v) {
   if (IsWhole(v)) return WholeText(v, false);
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.15g", v);
@@ -39,9 +39,9 @@ std::string PlainNum(double v) {
   return text;
 }
 
-std::string StrNum(double v) {
+std::string FormatSignedNumber(double v) {
   if (IsWhole(v)) return WholeText(v, true);
-  std::string text = PlainNum(v);
+  std::string text = FormatPlainNumber(v);
   return text.front() == '-' ? text : " " + text;
 }
 
@@ -89,7 +89,7 @@ bool ReadWholeNumber(std::string_view text, double& value) {
   return true;
 }
 
-// A tile code's digits, or a number as StrNum and PlainNum write it (a blank or minus, then
+// A tile code's digits, or a number as FormatSignedNumber and FormatPlainNumber write it (a blank or minus, then
 // digits): read on every discard and settlement.
 bool ReadWrittenNumber(std::string_view text, double& value) {
   const bool negative = !text.empty() && text.front() == '-';
@@ -105,7 +105,7 @@ bool ReadWrittenNumber(std::string_view text, double& value) {
 }
 }  // namespace
 
-double ValNum(std::string_view text) {
+double ParseLeadingNumber(std::string_view text) {
   double value = 0;
   if (ReadWrittenNumber(text, value) || ReadWholeNumber(text, value)) return value;
   BlankSkippingReader in(text);

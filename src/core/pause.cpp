@@ -9,9 +9,9 @@ bool IsPaused(const Game& g) { return g.pause != PauseCause::None; }
 bool IsRunning(const Game& g) { return g.pause == PauseCause::None; }
 }  // namespace
 
-int SpeedSetting(const Game& g) { return g.form.HScroll2.Value; }
+int SpeedSetting(const Game& g) { return g.form.speedBar.Value; }
 
-void Wait2(Game& g) {
+void PauseBetweenMoves(Game& g) {
   if (g.autoPlay) return;
   PausableWait(g, 20 * SpeedSetting(g));
 }
@@ -37,12 +37,12 @@ bool TablePaused(const Game& g) { return IsPaused(g); }
 void PauseTable(Game& g, PauseCause cause) {
   if (IsPaused(g) || cause == PauseCause::None) return;
   g.pause = cause;
-  g.form.PauseSign.Visible = true;
+  g.form.pauseSign.Visible = true;
 }
 
 void ResumeTable(Game& g) {
   g.pause = PauseCause::None;
-  g.form.PauseSign.Visible = false;
+  g.form.pauseSign.Visible = false;
 }
 
 void TogglePause(Game& g) {
@@ -64,5 +64,6 @@ void WindowMinimizedChanged(Game& g, bool minimized) {
 bool HeldByPause(const Game& g, const Timer& t) {
   if (!IsPaused(g)) return false;
   const Form& f = g.form;
-  return &t == &f.Timer1 || &t == &f.Timer2 || &t == &f.Timer5 || &t == &f.Timer60;
+  return &t == &f.handRedrawTimer || &t == &f.discardGlideTimer || &t == &f.puzzleClockTimer ||
+         &t == &f.linkCountdownTimer;
 }

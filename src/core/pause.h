@@ -8,7 +8,7 @@ struct Timer;
 enum class PauseCause : std::uint8_t { None, Player, Minimized };
 
 // The paced pause between moves: 20 times the speed setting in milliseconds, events let through.
-void Wait2(Game& g);
+void PauseBetweenMoves(Game& g);
 int SpeedSetting(const Game& g);
 // Waits ms of unpaused time: while the table is paused the time left stands still.
 void PausableWait(Game& g, int ms);

@@ -40,14 +40,14 @@ void SeatHand::assign(std::string_view tiles) {
 void SeatHand::assignSorted(std::string_view tiles) {
   assign({});
   if (tiles.size() % 2 != 0 || tiles.size() > HandString::capacity()) {
-    assign(PaiXu(tiles));
+    assign(SortTiles(tiles));
     return;
   }
   for (std::size_t i = 0; i < tiles.size(); i += 2) {
     const CountedTile tile = ReadCountedTile(tiles.data() + i);
-    // Anything but real tiles is PaiXu's to order.
+    // Anything but real tiles is SortTiles's to order.
     if (tile.value == 0) {
-      assign(PaiXu(tiles));
+      assign(SortTiles(tiles));
       return;
     }
     // Counted alone; the masks follow from the counts as the tiles are written out.
@@ -150,5 +150,5 @@ void SeatHand::removeCopies(std::string_view code, int n) {
 }
 
 void SeatHand::sort() {
-  if (!ordered_) assign(PaiXu(tiles_));
+  if (!ordered_) assign(SortTiles(tiles_));
 }

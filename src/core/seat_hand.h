@@ -99,7 +99,7 @@ class SeatHand {
   }
 
   void assign(std::string_view tiles);
-  // The tiles in ascending order, as PaiXu orders them: a deal, counted and written out in order.
+  // The tiles in ascending order, as SortTiles orders them: a deal, counted and written out in order.
   void assignSorted(std::string_view tiles);
   void clear() { assign({}); }
   // The string operations of the hand, with the effect of AddTile, TakeTileOut and RemoveCopies
@@ -107,7 +107,7 @@ class SeatHand {
   void add(std::string_view code);
   void takeOut(int i);  // i counts from 1
   void removeCopies(std::string_view code, int n);
-  // Sorts a hand that is out of order, as PaiXu would; an ordered hand is already sorted.
+  // Sorts a hand that is out of order, as SortTiles would; an ordered hand is already sorted.
   void sort();
 
   const HandString& tiles() const { return tiles_; }

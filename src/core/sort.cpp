@@ -15,7 +15,7 @@ constexpr std::uint16_t kUsedKey = ('9' << 8) | '9';
 // picked tile "99". Codes above "99" are therefore never picked by comparison: once every code
 // up to "99" is out, the marks themselves are picked and "99" is written, except in the very
 // first round, when no mark exists yet and tile 1 is taken as it stands.
-HandString PaiXu(std::string_view s) {
+HandString SortTiles(std::string_view s) {
   const std::size_t n = std::min(s.size() / 2, HandString::capacity() / 2);
   HandString out;
   out.set_size(2 * n);
@@ -58,7 +58,7 @@ HandString WithTileSorted(std::string_view hand, std::string_view tile) {
   if (!ordered) {
     HandString joined = hand;
     joined.append(tile);
-    return PaiXu(joined);
+    return SortTiles(joined);
   }
   HandString out = hand;
   out.append("  ");

@@ -22,10 +22,10 @@ int InstallNumberOf(std::string_view installId) {
   for (char c : "0" + std::string(installId)) {
     if (c >= '0' && c <= '9' && digits.size() < 5) digits += c;
   }
-  return static_cast<int>(ValNum(digits));
+  return static_cast<int>(ParseLeadingNumber(digits));
 }
 
-void Form_Load(Game& g) {
+void OnWindowLoad(Game& g) {
   // Step 1, seeding, is the caller's: the generator is built seeded before the Game.
   SetBuiltInNotice(g);
   g.InstallId = InstallIdentifier(16);

@@ -11,7 +11,7 @@ int CellNumber(const MeldCell& cell) {
   int value = 0;
   for (char c : cell.view()) {
     if (c == ' ') continue;
-    if (c < '0' || c > '9') return static_cast<int>(ValNum(cell));
+    if (c < '0' || c > '9') return static_cast<int>(ParseLeadingNumber(cell));
     value = value * 10 + (c - '0');
   }
   return value;
@@ -27,11 +27,11 @@ int KongCount(const TableState& t, int seat) {
 }
 
 void SetMeldCount(TableState& t, int seat, int count) {
-  t.MeldRow[static_cast<std::size_t>(seat)][kMeldCountCell] = StrNum(count);
+  t.MeldRow[static_cast<std::size_t>(seat)][kMeldCountCell] = FormatSignedNumber(count);
 }
 
 void SetKongCount(TableState& t, int seat, int count) {
-  t.MeldRow[static_cast<std::size_t>(seat)][kKongCountCell] = PlainNum(count);
+  t.MeldRow[static_cast<std::size_t>(seat)][kKongCountCell] = FormatPlainNumber(count);
 }
 
 void RecordMeld(TableState& t, int seat, std::string_view tile) {

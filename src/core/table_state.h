@@ -31,14 +31,14 @@ struct TableState {
   TileCode LastDiscard = "00";
   int LastDiscarder = 0;
   int DiscardCount = 0;
-  int Drawer = 0;
+  int LastDrawer = 0;
   TileCode LastDrawn;
   int WallPos = 0;
   int WallLeft = 0;
   int KongDraws = 0;
   int CurrentSeat = 0;
   std::array<MeldRowCells, 4> MeldRow{};
-  int AwaitingHuman = 0;
+  int AwaitingPlayer = 0;
   int HandOver = 0;
   PlayerPrompt Prompt = PlayerPrompt::None;
   int SeatToAct = -1;  // the seat drawing, discarding or answering an offer; -1 outside a hand

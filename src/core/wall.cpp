@@ -22,7 +22,7 @@ void ShuffleTiles(std::array<TileCode, 108>& out, Random& random) {
   ShuffleDeck<TileCode>(deck, out, random, 108.0F);
 }
 
-void XiPai(Game& g) {
+void ShuffleWall(Game& g) {
   std::array<TileCode, 108> tiles{};
   ShuffleTiles(tiles, g.random);
   std::copy(tiles.begin(), tiles.end(), g.Wall.begin());

@@ -9,5 +9,5 @@ class Random;
 // The 108 tiles in code order, four times each suit's nine kinds.
 std::array<TileCode, 108> FreshTileSet();
 // Shuffles a fresh tile set into wall slots 0..107; slot 108 is left alone.
-void XiPai(Game& g);
+void ShuffleWall(Game& g);
 void ShuffleTiles(std::array<TileCode, 108>& out, Random& random);

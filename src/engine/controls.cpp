@@ -23,11 +23,11 @@ bool DueToDiscard(const Game& g) { return IsDueToDiscard(g.Hand[0].size()); }
 
 // A kong's replacement draw with its pauses; false once the replacement tile ended the hand.
 bool DrawReplacement(Game& g) {
-  Wait2(g);
-  GangMoPai(g, 0);
-  Wait2(g);
+  PauseBetweenMoves(g);
+  DrawReplacementTile(g, 0);
+  PauseBetweenMoves(g);
   if (g.HandOver == 1) return false;
-  HuPai1(g);
+  CheckWinsAfterKong(g);
   return true;
 }
 
@@ -38,7 +38,7 @@ bool ConcealedKongs(Game& g) {
     RemoveCopies(g.Hand[0], tile, 4);
     RecordMeld(g, 0, tile);
     CountKong(g, 0);
-    GangPaiMoV(g, 0, g.QuadPatterns[static_cast<std::size_t>(p)]);
+    ShowConcealedKongMeld(g, 0, g.QuadPatterns[static_cast<std::size_t>(p)]);
     if (!DrawReplacement(g)) return false;
   }
   return true;
@@ -52,7 +52,7 @@ void AddedKongs(Game& g) {
       if (TileAt(g.Hand[0], t) != meld.view() || !HoldsCopies(g.Hand[0], meld, 1)) continue;
       RemoveCopies(g.Hand[0], meld, 1);
       CountKong(g, 0);
-      GangPaiMoV1(g, 0, meld);
+      ShowAddedKongMeld(g, 0, meld);
       if (!DrawReplacement(g)) return;
     }
   }
@@ -63,14 +63,14 @@ void KongOfDiscard(Game& g) {
   RemoveCopies(g.Hand[0], g.LastDiscard, 3);
   RecordMeld(g, 0, g.LastDiscard);
   CountKong(g, 0);
-  GangMoPai(g, 0);
-  GangPaiV(g, 0);
-  if (g.HandOver != 1) HuPai1(g);
+  DrawReplacementTile(g, 0);
+  ShowExposedKongMeld(g, 0);
+  if (g.HandOver != 1) CheckWinsAfterKong(g);
 }
 
 // The player declines the offer on another seat's discard.
 void Decline(Game& g) {
-  g.AwaitingHuman = 0;
+  g.AwaitingPlayer = 0;
   WithdrawOffer(g, PlayerPrompt::None);
 }
 
@@ -83,8 +83,8 @@ void Discard(Game& g, int i) {
   g.Hand[0].sort();
   g.LastDiscarder = 0;
   ++g.DiscardCount;
-  ChuPaiV(g, g.LastDiscard);
-  Wait2(g);
+  ShowDiscard(g, g.LastDiscard);
+  PauseBetweenMoves(g);
 }
 
 bool Offered(const Game& g, PlayerPrompt prompt, const Control& button) {
@@ -93,13 +93,13 @@ bool Offered(const Game& g, PlayerPrompt prompt, const Control& button) {
 
 bool WinsOnTheDiscard(const Game& g) {
   const int d = g.LastDiscarder;
-  return d >= 1 && d <= 3 && IsWaiting(g.Hand[0].size()) && HuPaiFWith(g.Hand[0], g.LastDiscard) > 0;
+  return d >= 1 && d <= 3 && IsWaiting(g.Hand[0].size()) && IsWinningHandWith(g.Hand[0], g.LastDiscard) > 0;
 }
 
-bool WinsBySelfDraw(const Game& g) { return DueToDiscard(g) && HuPaiF(g.Hand[0]) > 0; }
+bool WinsBySelfDraw(const Game& g) { return DueToDiscard(g) && IsWinningHand(g.Hand[0]) > 0; }
 }  // namespace
 
-void Picture8_Click(Game& g, int n) {
+void OnHandTileClicked(Game& g, int n) {
   if (TablePaused(g)) return;
   switch (g.Prompt) {
     case PlayerPrompt::Discard:
@@ -109,17 +109,17 @@ void Picture8_Click(Game& g, int n) {
   }
 }
 
-void Picture8_MouseMove(Game& g, int n, double x, double y) {
+void OnHandTileMouseMove(Game& g, int n, double x, double y) {
   if (TablePaused(g)) return;
-  if (n < 0 || n >= static_cast<int>(g.form.Picture8.size())) return;
-  Control& tile = g.form.Picture8[static_cast<std::size_t>(n)];
+  if (n < 0 || n >= static_cast<int>(g.form.handTiles.size())) return;
+  Control& tile = g.form.handTiles[static_cast<std::size_t>(n)];
   const bool inside = x >= 0 && x <= tile.Width && y >= 0 && y <= tile.Height;
   tile.Top = inside ? kRaisedHandTop : kHandTop;
 }
 
-void Command4_Click(Game& g, int) {
+void OnPongButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
-  if (!Offered(g, PlayerPrompt::ClaimOffer, g.form.Command4)) return;
+  if (!Offered(g, PlayerPrompt::ClaimOffer, g.form.pongButton)) return;
   if (DueToDiscard(g) || !HoldsCopies(g.Hand[0], g.LastDiscard, 2)) return Decline(g);
   PlaySound(g, "sound/碰.wav");
   WithdrawOffer(g, PlayerPrompt::Discard);
@@ -128,16 +128,16 @@ void Command4_Click(Game& g, int) {
   ++g.stats.pongs;
   g.LastDiscarder = 0;
   g.CurrentSeat = 0;
-  PengPaiV(g, 0);
-  g.AwaitingHuman = 1;
+  ShowPongMeld(g, 0);
+  g.AwaitingPlayer = 1;
 }
 
-void Command5_Click(Game& g, int) {
+void OnKongButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
-  const bool ofDiscard = Offered(g, PlayerPrompt::ClaimOffer, g.form.Command5);
-  if (!ofDiscard && !Offered(g, PlayerPrompt::OwnTurnOffer, g.form.Command5)) return;
+  const bool ofDiscard = Offered(g, PlayerPrompt::ClaimOffer, g.form.kongButton);
+  if (!ofDiscard && !Offered(g, PlayerPrompt::OwnTurnOffer, g.form.kongButton)) return;
   PlaySound(g, "sound/杠.wav");
-  g.AwaitingHuman = 1;
+  g.AwaitingPlayer = 1;
   // Nothing acts on the hand during the kongs' pauses.
   WithdrawOffer(g, PlayerPrompt::None);
   if (ofDiscard) {
@@ -148,48 +148,48 @@ void Command5_Click(Game& g, int) {
   if (g.HandOver != 1 && DueToDiscard(g)) g.Prompt = PlayerPrompt::Discard;
 }
 
-void Command6_Click(Game& g, int) {
+void OnPassButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
   if (g.Prompt == PlayerPrompt::ClaimOffer) return Decline(g);
   if (g.Prompt == PlayerPrompt::OwnTurnOffer) WithdrawOffer(g, PlayerPrompt::Discard);
 }
 
 // The hand is tested again: only a winning hand is settled, whatever the buttons showed.
-void Command7_Click(Game& g, int) {
+void OnWinButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
-  if (Offered(g, PlayerPrompt::ClaimOffer, g.form.Command7)) {
+  if (Offered(g, PlayerPrompt::ClaimOffer, g.form.winButton)) {
     if (!WinsOnTheDiscard(g)) return Decline(g);
-    g.AwaitingHuman = 1;
+    g.AwaitingPlayer = 1;
     SettleDiscardWin(g, 0, g.LastDiscarder);
-  } else if (Offered(g, PlayerPrompt::OwnTurnOffer, g.form.Command7)) {
+  } else if (Offered(g, PlayerPrompt::OwnTurnOffer, g.form.winButton)) {
     if (!WinsBySelfDraw(g)) return WithdrawOffer(g, PlayerPrompt::Discard);
-    g.AwaitingHuman = 1;
+    g.AwaitingPlayer = 1;
     SettleSelfDraw(g, 0);
   }
 }
 
 namespace {
 // Self-play answers for seat 0 by the computer seats' rules: every win, kong and pong, then a
-// discard chosen by chupai; a strong seat 0 weighs its own kongs and discards by the strong rule
+// discard chosen by ChooseDiscard; a strong seat 0 weighs its own kongs and discards by the strong rule
 // (the claims it declines are never offered).
 void AnswerAutomatically(Game& g) {
   const Form& f = g.form;
   const bool ownTurn = g.Prompt == PlayerPrompt::OwnTurnOffer;
-  if (f.Command7.Enabled) {
-    Command7_Click(g);
-  } else if (f.Command5.Enabled && (!ownTurn || SeatTakesOwnKong(g, 0))) {
-    Command5_Click(g);
-  } else if (f.Command4.Enabled) {
-    Command4_Click(g);
+  if (f.winButton.Enabled) {
+    OnWinButtonClicked(g);
+  } else if (f.kongButton.Enabled && (!ownTurn || SeatTakesOwnKong(g, 0))) {
+    OnKongButtonClicked(g);
+  } else if (f.pongButton.Enabled) {
+    OnPongButtonClicked(g);
   }
   const bool mustDiscard = g.Prompt == PlayerPrompt::Discard || g.Prompt == PlayerPrompt::OwnTurnOffer;
-  if (g.HandOver != 1 && mustDiscard) Picture8_Click(g, DiscardPosition(g, 0) - 1);
+  if (g.HandOver != 1 && mustDiscard) OnHandTileClicked(g, DiscardPosition(g, 0) - 1);
 }
 
 bool PlayerHasAnswered(const Game& g) { return g.HandOver == 1 || g.Prompt == PlayerPrompt::None; }
 }  // namespace
 
-void WaitN(Game& g) {
+void WaitForPlayerAnswer(Game& g) {
   if (g.autoPlay) {
     while (!PlayerHasAnswered(g)) AnswerAutomatically(g);
     return;

@@ -3,11 +3,11 @@
 class Game;
 
 // The human player's controls: hand tiles and the four claim buttons.
-void Picture8_Click(Game& g, int n);
-void Picture8_MouseMove(Game& g, int n, double x, double y);
-void Command4_Click(Game& g, int index = -1);  // pong
-void Command5_Click(Game& g, int index = -1);  // kong
-void Command6_Click(Game& g, int index = -1);  // pass
-void Command7_Click(Game& g, int index = -1);  // win
+void OnHandTileClicked(Game& g, int n);
+void OnHandTileMouseMove(Game& g, int n, double x, double y);
+void OnPongButtonClicked(Game& g, int index = -1);  // pong
+void OnKongButtonClicked(Game& g, int index = -1);  // kong
+void OnPassButtonClicked(Game& g, int index = -1);  // pass
+void OnWinButtonClicked(Game& g, int index = -1);   // win
 // Waits until the player has answered: waiting hand and no claim button enabled, or hand over.
-void WaitN(Game& g);
+void WaitForPlayerAnswer(Game& g);

@@ -27,13 +27,13 @@ int FirstUndrawnSlot(const Game& g) {
   return -1;
 }
 
-bool CompletesHand(Game& g, int f) { return CountedHuPaiF(g, g.Hand[static_cast<std::size_t>(f)]) > 0; }
+bool CompletesHand(Game& g, int f) { return CountedIsWinningHand(g, g.Hand[static_cast<std::size_t>(f)]) > 0; }
 
 void TakeTile(Game& g, int f, int slot) {
   const TileCode tile = g.Wall[static_cast<std::size_t>(slot)];
   AddTile(g.Hand[static_cast<std::size_t>(f)], tile);
   g.LastDrawn = tile;
-  g.Drawer = f;
+  g.LastDrawer = f;
   g.WallLeft -= 1;
   ++g.stats.draws;
 }
@@ -46,7 +46,7 @@ int ReplacementSlot(int kongDraw) {
   return 106 - 2 * stack + (kongDraw - 1) % 2;
 }
 
-void MoPai(Game& g, int f) {
+void DrawTile(Game& g, int f) {
   if (g.HandOver == 1 || f < 0 || f > 3) return;
   auto slotAt = [&g](int pos) { return pos >= 0 && pos <= 108 ? g.Wall[static_cast<std::size_t>(pos)] : TileCode{}; };
   if (slotAt(g.WallPos).empty()) return SettleDrawnHand(g);
@@ -57,13 +57,13 @@ void MoPai(Game& g, int f) {
   TakeTile(g, f, g.WallPos);
   g.WallPos += 1;
   // Hidden here as well as by the redraw timer, which a settlement below stops first.
-  MoPaiShuV(g);
+  HideDrawnWallTile(g);
   if (f == 0) return;
   if (CompletesHand(g, f)) return SettleSelfDraw(g, f);
   if (g.WallLeft < 0) SettleDrawnHand(g);
 }
 
-void GangMoPai(Game& g, int f) {
+void DrawReplacementTile(Game& g, int f) {
   if (g.HandOver == 1 || f < 0 || f > 3) return;
   g.KongDraws += 1;
   int slot = ReplacementSlot(g.KongDraws);

@@ -7,5 +7,5 @@ inline constexpr int ReplacementSlots[11] = {0, 106, 107, 104, 105, 102, 103, 10
 // The slot of any replacement draw: the list, then the same pattern further inward (96, 97, ...).
 int ReplacementSlot(int kongDraw);
 
-void MoPai(Game& g, int f);      // ordinary draw
-void GangMoPai(Game& g, int f);  // replacement draw after a kong
+void DrawTile(Game& g, int f);             // ordinary draw
+void DrawReplacementTile(Game& g, int f);  // replacement draw after a kong

@@ -34,8 +34,8 @@ void DealHands(Game& g) {
 
 void PlaceSeatMarker(Game& g) {
   const TablePlace place = SeatMarkerPlace(g.CurrentSeat);
-  g.form.Image12.Move(place.left, place.top);
-  g.form.Image12.Visible = true;
+  g.form.startingSeatMarker.Move(place.left, place.top);
+  g.form.startingSeatMarker.Visible = true;
 }
 
 // The seat that starts the next hand, before the deal raises the counter: the payer of a win on
@@ -53,14 +53,14 @@ int NextStartingSeat(Game& g) {
 }
 }  // namespace
 
-void Command2_Click(Game& g, int) {
+void OnShuffleButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
-  XiPai(g);
-  g.form.Command2.Enabled = false;
-  g.form.Command3.Enabled = true;
+  ShuffleWall(g);
+  g.form.shuffleButton.Enabled = false;
+  g.form.dealButton.Enabled = true;
 }
 
-void Command3_Click(Game& g, int) {
+void OnDealButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
   // The settlement shows the next-hand button while the loop still pauses; a click there must
   // not start a hand inside the old one.
@@ -68,50 +68,51 @@ void Command3_Click(Game& g, int) {
   Form& f = g.form;
   g.CurrentSeat = (g.CurrentSeat + 1) % 4;
   g.KongDraws = 0;
-  HideAll(f.Image9);
-  HideAll(f.Image10);
-  HideAll(f.Image11);
+  HideAll(f.rightMeldTiles);
+  HideAll(f.topMeldTiles);
+  HideAll(f.leftMeldTiles);
   DealHands(g);
   g.WallPos = 52;
   g.WallLeft = 56;
   g.LastDiscard = "00";
-  f.Command3.Enabled = false;
-  f.Command8.Enabled = false;
-  f.Timer1.Start();
-  for (Control* closedWall : {&f.Image2, &f.Image3, &f.Image4, &f.Image5}) closedWall->Visible = false;
+  f.dealButton.Enabled = false;
+  f.nextHandButton.Enabled = false;
+  f.handRedrawTimer.Start();
+  for (Control* closedWall : {&f.closedWallLeft, &f.closedWallRight, &f.closedWallTop, &f.closedWallBottom})
+    closedWall->Visible = false;
   const int breakDie = BreakDieFromDraw(g.random.Next());
   ComputeWallSlotPositions(g);
   LayOutWallPictures(g, breakDie);
-  HideAll(f.Image7);
+  HideAll(f.discardTiles);
   PlaceSeatMarker(g);
-  for (Control* backs : {&f.Picture9, &f.Picture10, &f.Picture11}) backs->Visible = true;
-  HideAll(f.Image13);
-  HideAll(f.Image14);
-  HideAll(f.Image15);
+  for (Control* backs : {&f.rightBacks, &f.topBacks, &f.leftBacks}) backs->Visible = true;
+  HideAll(f.leftRevealTiles);
+  HideAll(f.rightRevealTiles);
+  HideAll(f.topRevealTiles);
   // The hand row leaves its start-up place for its place in play, below the melds.
-  for (Control& slot : f.Picture8) slot.Top = kHandTop;
+  for (Control& slot : f.handTiles) slot.Top = kHandTop;
   g.HandLoopRunning = true;
-  MaJiangMain(g);
+  PlayHand(g);
   g.HandLoopRunning = false;
 }
 
-void Command8_Click(Game& g, int) {
+void OnNextHandButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
   if (g.HandLoopRunning) return;
   Form& f = g.form;
   g.HandOver = 0;
-  f.Frame1.Visible = false;
-  f.Command3.Enabled = true;
-  f.Command8.Enabled = false;
+  f.settlementFrame.Visible = false;
+  f.dealButton.Enabled = true;
+  f.nextHandButton.Enabled = false;
   g.CurrentSeat = NextStartingSeat(g);
   g.LastDiscard = "00";
   for (MeldRowCells& row : g.MeldRow) {
     for (int cell = 0; cell <= kKongCountCell; ++cell) row[static_cast<std::size_t>(cell)].clear();
   }
-  g.AwaitingHuman = 0;
-  XiPai(g);
-  HideAll(f.Image6);
-  for (int i = 12; i < 16; ++i) f.Label20[static_cast<std::size_t>(i)].Caption.clear();
-  HideAll(f.Image17);
+  g.AwaitingPlayer = 0;
+  ShuffleWall(g);
+  HideAll(f.ownMeldTiles);
+  for (int i = 12; i < 16; ++i) f.scoreCells[static_cast<std::size_t>(i)].Caption.clear();
+  HideAll(f.winnerRowTiles);
   if (!g.autoPlay) SaveScoreFile(g, false);
 }

@@ -2,6 +2,6 @@
 
 class Game;
 
-void Command2_Click(Game& g, int index = -1);  // shuffle
-void Command3_Click(Game& g, int index = -1);  // deal, then play the hand
-void Command8_Click(Game& g, int index = -1);  // next hand
+void OnShuffleButtonClicked(Game& g, int index = -1);   // shuffle
+void OnDealButtonClicked(Game& g, int index = -1);      // deal, then play the hand
+void OnNextHandButtonClicked(Game& g, int index = -1);  // next hand

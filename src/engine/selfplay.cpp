@@ -76,10 +76,10 @@ SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const SeatPlays& sea
 
   SelfPlayResult result;
   result.checksum = kFnvOffset;
-  Command2_Click(g);
+  OnShuffleButtonClicked(g);
   for (long hand = 0; hand < hands; ++hand) {
-    if (hand > 0) Command8_Click(g);
-    Command3_Click(g);
+    if (hand > 0) OnNextHandButtonClicked(g);
+    OnDealButtonClicked(g);
     const std::array<int, 4> values = HandResultValues(g);
     for (std::size_t s = 0; s < 4; ++s) {
       result.totals[s] += 50LL * values[s];

@@ -19,13 +19,13 @@ bool ClickIfShown(Game& g, Control& c) {
 // Shuffle, deal and next hand share one place; the one on screen is the next step.
 void NextStep(Game& g) {
   Form& f = g.form;
-  for (Control* step : {&f.Command2, &f.Command3, &f.Command8}) {
+  for (Control* step : {&f.shuffleButton, &f.dealButton, &f.nextHandButton}) {
     if (ClickIfShown(g, *step)) return;
   }
 }
 
 int TilesShown(const Game& g) {
-  const auto& row = g.form.Picture8;
+  const auto& row = g.form.handTiles;
   return static_cast<int>(std::find_if(row.begin(), row.end(), [](const Control& c) { return !c.Visible; }) - row.begin());
 }
 
@@ -35,15 +35,15 @@ void MoveSelection(Game& g, int step) {
   if (shown == 0) return;
   const int from = g.handSelection;
   const int to = from < 0 || from >= shown ? (step > 0 ? 0 : shown - 1) : std::clamp(from + step, 0, shown - 1);
-  if (from >= 0) Picture8_MouseMove(g, from, kOutside, kOutside);
-  Picture8_MouseMove(g, to, kInside, kInside);
+  if (from >= 0) OnHandTileMouseMove(g, from, kOutside, kOutside);
+  OnHandTileMouseMove(g, to, kInside, kInside);
   g.handSelection = to;
 }
 
 void ClickSelectedTile(Game& g) {
   const int n = g.handSelection;
-  if (n < 0 || n >= static_cast<int>(g.form.Picture8.size())) return;
-  ClickIfShown(g, g.form.Picture8[static_cast<std::size_t>(n)]);
+  if (n < 0 || n >= static_cast<int>(g.form.handTiles.size())) return;
+  ClickIfShown(g, g.form.handTiles[static_cast<std::size_t>(n)]);
 }
 }  // namespace
 
@@ -54,21 +54,21 @@ bool TableKeyDown(Game& g, int keyCode) {
     case kKeyLeft: MoveSelection(g, -1); return true;
     case kKeyRight: MoveSelection(g, 1); return true;
     case kKeyEnter: ClickSelectedTile(g); return true;
-    case 'P': ClickIfShown(g, f.Command4); return true;
-    case 'K': ClickIfShown(g, f.Command5); return true;
-    case 'H': ClickIfShown(g, f.Command7); return true;
-    case kKeyEscape: ClickIfShown(g, f.Command6); return true;
+    case 'P': ClickIfShown(g, f.pongButton); return true;
+    case 'K': ClickIfShown(g, f.kongButton); return true;
+    case 'H': ClickIfShown(g, f.winButton); return true;
+    case kKeyEscape: ClickIfShown(g, f.passButton); return true;
     default: return false;
   }
 }
 
 void ShowKeysInToolTips(TableForm& f) {
-  f.Command2.ToolTip = "洗牌 (F2)";
-  f.Command3.ToolTip = "开始 (F2)";
-  f.Command8.ToolTip = "下一局 (F2)";
-  f.Command4.ToolTip = "碰 (P)";
-  f.Command5.ToolTip = "杠 (K)";
-  f.Command6.ToolTip = "过 (Esc)";
-  f.Command7.ToolTip = "胡 (H)";
-  for (Control& tile : f.Picture8) tile.ToolTip = "← → 选牌，Enter 出牌";
+  f.shuffleButton.ToolTip = "洗牌 (F2)";
+  f.dealButton.ToolTip = "开始 (F2)";
+  f.nextHandButton.ToolTip = "下一局 (F2)";
+  f.pongButton.ToolTip = "碰 (P)";
+  f.kongButton.ToolTip = "杠 (K)";
+  f.passButton.ToolTip = "过 (Esc)";
+  f.winButton.ToolTip = "胡 (H)";
+  for (Control& tile : f.handTiles) tile.ToolTip = "← → 选牌，Enter 出牌";
 }

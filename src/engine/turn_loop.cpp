@@ -47,7 +47,8 @@ void AddChancesOf(ClaimChances& chances, int seat, const SeatHand& hand, std::st
 }
 
 bool Qualifies(Game& g, ClaimStage stage, int seat) {
-  if (stage == ClaimStage::Win && CountedHuPaiFWith(g, g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard) <= 0) {
+  if (stage == ClaimStage::Win &&
+      CountedIsWinningHandWith(g, g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard) <= 0) {
     return false;
   }
   return SeatTakesClaim(g, seat, stage);
@@ -56,34 +57,34 @@ bool Qualifies(Game& g, ClaimStage stage, int seat) {
 ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
   g.SeatToAct = 0;
   OfferClaim(g, stage);
-  WaitN(g);
-  if (pauseAfterWait) Wait2(g);
+  WaitForPlayerAnswer(g);
+  if (pauseAfterWait) PauseBetweenMoves(g);
   if (Over(g)) return ClaimOutcome::HandOver;
-  return g.AwaitingHuman == 1 ? ClaimOutcome::Claimed : ClaimOutcome::NoClaim;
+  return g.AwaitingPlayer == 1 ? ClaimOutcome::Claimed : ClaimOutcome::NoClaim;
 }
 
 ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) {
   g.SeatToAct = seat;
   switch (stage) {
     case ClaimStage::Win:
-      Wait2(g);
+      PauseBetweenMoves(g);
       SettleDiscardWin(g, seat, discarder);
-      Wait2(g);
+      PauseBetweenMoves(g);
       return ClaimOutcome::HandOver;
     case ClaimStage::Kong:
       PlaySound(g, "sound/杠.wav");
-      Wait2(g);
-      GangPai(g, seat);
-      Wait2(g);
+      PauseBetweenMoves(g);
+      DeclareExposedKong(g, seat);
+      PauseBetweenMoves(g);
       return Over(g) ? ClaimOutcome::HandOver : ClaimOutcome::Claimed;
     case ClaimStage::Pong:
       PlaySound(g, "sound/碰.wav");
-      Wait2(g);
-      PengPai(g);
+      PauseBetweenMoves(g);
+      ClaimPongs(g);
       // The pong it offers the player ends with it: the claim phase of the latest discard asks
       // the player in its own stage.
       WithdrawOffer(g, PlayerPrompt::None);
-      Wait2(g);
+      PauseBetweenMoves(g);
       return ClaimOutcome::Claimed;
   }
   return ClaimOutcome::NoClaim;
@@ -99,7 +100,7 @@ ClaimOutcome OfferDiscard(Game& g, int discarder) {
   }
   for (const ClaimStagePlan& plan : order.stages) {
     if (Over(g)) return ClaimOutcome::HandOver;
-    if (plan.pauseBefore) Wait2(g);
+    if (plan.pauseBefore) PauseBetweenMoves(g);
     // Most stages interest no seat; they still keep their pauses.
     const unsigned seats = chances[StageIndex(plan.stage)];
     if (seats == 0) continue;
@@ -127,11 +128,11 @@ int ClaimPhase(Game& g, int discarder) {
 
 bool HumanTurn(Game& g) {
   g.SeatToAct = 0;
-  MoPai(g, 0);
+  DrawTile(g, 0);
   if (Over(g)) return false;
-  Wait2(g);
-  OfferOwnTurn(g, CountedHuPaiF(g, g.Hand[0]) > 0, IfGangPai1(g, 0) > 0);
-  WaitN(g);
+  PauseBetweenMoves(g);
+  OfferOwnTurn(g, CountedIsWinningHand(g, g.Hand[0]) > 0, CanDeclareOwnKong(g, 0) > 0);
+  WaitForPlayerAnswer(g);
   if (Over(g)) return false;
   if (g.WallLeft == 0) {
     SettleDrawnHand(g);
@@ -142,18 +143,18 @@ bool HumanTurn(Game& g) {
 
 bool ComputerTurn(Game& g, int s) {
   g.SeatToAct = s;
-  MoPai(g, s);
+  DrawTile(g, s);
   if (Over(g)) return false;
-  Wait2(g);
-  if (IfGangPai1(g, s) > 0 && SeatTakesOwnKong(g, s)) GangPai1(g, s);
+  PauseBetweenMoves(g);
+  if (CanDeclareOwnKong(g, s) > 0 && SeatTakesOwnKong(g, s)) DeclareOwnKong(g, s);
   if (Over(g)) return false;
-  Wait2(g);
+  PauseBetweenMoves(g);
   if (IsDueToDiscard(g.Hand[static_cast<std::size_t>(s)].size())) ComputerDiscard(g, s);
   return !Over(g);
 }
 }  // namespace
 
-void MaJiangMain(Game& g) {
+void PlayHand(Game& g) {
   int seat = g.CurrentSeat;
   while (!Over(g)) {
     const bool discarded = seat == 0 ? HumanTurn(g) : ComputerTurn(g, seat);

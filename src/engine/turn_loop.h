@@ -3,4 +3,4 @@
 class Game;
 
 // Plays one hand from the first draw to the settlement.
-void MaJiangMain(Game& g);
+void PlayHand(Game& g);

@@ -24,8 +24,9 @@ std::string HostLine(const Settings& s) {
 
 std::string ReportBody(const Game& g) {
   const OnlineForm& f = g.form;
-  return "defen=" + STR2WY(PlainTotal(g)) + "&jiqima=" + STR2WY(g.InstallId) + "&xh=" + STR2WY(f.Text24.Caption) +
-         "&zhucehao=" + STR2WY(f.Text27.Caption);
+  return "defen=" + PercentEncodeGbk(PlainTotal(g)) + "&jiqima=" + PercentEncodeGbk(g.InstallId) +
+         "&xh=" + PercentEncodeGbk(f.memberNameBox.Caption) +
+         "&zhucehao=" + PercentEncodeGbk(f.memberNumberBox.Caption);
 }
 
 std::string ReportRequest(const Settings& s, const std::string& body) {
@@ -47,25 +48,25 @@ std::string ReportRequest(const Settings& s, const std::string& body) {
 }
 }  // namespace
 
-std::string PlainTotal(const Game& g) { return PlainNum(ValNum(g.form.Label20[4].Caption)); }
+std::string PlainTotal(const Game& g) { return FormatPlainNumber(ParseLeadingNumber(g.form.scoreCells[4].Caption)); }
 
-void Timer8_Timer(Game& g) {
+void OnReportTick(Game& g) {
   g.host.socketClose();
   g.host.socketConnect(g.settings.serverHost, g.settings.serverPort);
 }
 
-void Winsock1_Connect(Game& g) {
+void OnReportConnected(Game& g) {
   if (g.InstallId.empty()) g.InstallId = "999999";
-  if (g.form.Text24.Caption.empty()) g.form.Text24.Caption = kNoName;
-  g.form.Timer6.Interval = 1000;
+  if (g.form.memberNameBox.Caption.empty()) g.form.memberNameBox.Caption = kNoName;
+  g.form.pageCountdownTimer.Interval = 1000;
   g.host.socketSend(Utf8ToGbk(ReportRequest(g.settings, ReportBody(g))));
 }
 
-void Winsock1_DataArrival(Game& g, std::string_view bytes) {
+void OnReportReplyArrived(Game& g, std::string_view bytes) {
   const std::string text = GbkToUtf8(bytes.substr(0, kMaxArrival));
   const auto begin = text.find(kBegin);
   if (begin == std::string::npos || text.find(kEnd) == std::string::npos) return;
   std::string_view notice = std::string_view(text).substr(begin + kBegin.size());
   notice = notice.substr(0, notice.find(kEnd));
-  g.form.Label41.Caption = WithoutControls(notice);
+  g.form.tickerLabel.Caption = WithoutControls(notice);
 }

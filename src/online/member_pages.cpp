@@ -12,18 +12,19 @@ namespace {
 constexpr int kLongestCountdown = 999;
 
 void Navigate(Game& g, std::string address) {
-  Control& browser = g.form.WebBrowser1;
+  Control& browser = g.form.memberBrowser;
   browser.Caption = std::move(address);
   ++browser.Value;
 }
 
 void SetCountdown(Game& g, int seconds) {
-  g.form.Label37.Caption = PlainNum(std::clamp(seconds, 0, kLongestCountdown));
+  g.form.pageCountdown.Caption = FormatPlainNumber(std::clamp(seconds, 0, kLongestCountdown));
 }
 
 // Base address, the member number's value, then the identifier: the start both pages share.
 std::string MemberAddress(const Game& g) {
-  return g.settings.baseAddress + STR2WY(g.form.Text27.Caption) + "&jiqima=" + STR2WY(g.InstallId);
+  return g.settings.baseAddress + PercentEncodeGbk(g.form.memberNumberBox.Caption) +
+         "&jiqima=" + PercentEncodeGbk(g.InstallId);
 }
 
 void ShowScorePage(Game& g) {
@@ -40,13 +41,15 @@ std::string LocalPageAddress(const Game& g) {
 }
 
 std::string ScoreAddress(const Game& g) {
-  return MemberAddress(g) + "&yonghuming =" + STR2WY(g.form.Text24.Caption) + "&defen=" + STR2WY(PlainTotal(g));
+  return MemberAddress(g) + "&yonghuming =" + PercentEncodeGbk(g.form.memberNameBox.Caption) +
+         "&defen=" + PercentEncodeGbk(PlainTotal(g));
 }
 
 std::string SignUpAddress(const Game& g) {
   const OnlineForm& f = g.form;
-  return MemberAddress(g) + "&yonghuming=" + STR2WY(f.Text24.Caption) + "&dizhi=" + STR2WY(f.Text25.Caption) +
-         "&dianhua=" + STR2WY(f.Text26.Caption);
+  return MemberAddress(g) + "&yonghuming=" + PercentEncodeGbk(f.memberNameBox.Caption) +
+         "&dizhi=" + PercentEncodeGbk(f.memberAddressBox.Caption) +
+         "&dianhua=" + PercentEncodeGbk(f.memberPhoneBox.Caption);
 }
 
 void ShowLocalPage(Game& g) {
@@ -55,15 +58,15 @@ void ShowLocalPage(Game& g) {
   Navigate(g, LocalPageAddress(g));
 }
 
-void Timer6_Timer(Game& g) {
-  const double left = ValNum(g.form.Label37.Caption) - 1;
-  g.form.Label37.Caption = PlainNum(left);
+void OnPageCountdownTick(Game& g) {
+  const double left = ParseLeadingNumber(g.form.pageCountdown.Caption) - 1;
+  g.form.pageCountdown.Caption = FormatPlainNumber(left);
   if (left > 0) return;
   ShowScorePage(g);
-  g.form.Timer6.Enabled = false;
+  g.form.pageCountdownTimer.Enabled = false;
 }
 
-void Command10_Click(Game& g, int) {
+void OnPageSwitchButtonClicked(Game& g, int) {
   if (g.online.ScoreViewShown != 1) {
     ShowScorePage(g);
     return;
@@ -71,7 +74,7 @@ void Command10_Click(Game& g, int) {
   Navigate(g, LocalPageAddress(g));
   g.online.ScoreViewShown = 0;
   SetCountdown(g, g.settings.countdownRestart);
-  g.form.Timer6.Start();
+  g.form.pageCountdownTimer.Start();
 }
 
-void Command9_Click(Game& g, int) { Navigate(g, SignUpAddress(g)); }
+void OnSignUpButtonClicked(Game& g, int) { Navigate(g, SignUpAddress(g)); }

@@ -6,9 +6,9 @@ class Game;
 // Start-up: the browser on the local page and the countdown at its first value.
 void ShowLocalPage(Game& g);
 
-void Timer6_Timer(Game& g);               // countdown to the score page
-void Command10_Click(Game& g, int index);  // switch between the local page and the score page
-void Command9_Click(Game& g, int index);   // sign up with the member boxes
+void OnPageCountdownTick(Game& g);                   // countdown to the score page
+void OnPageSwitchButtonClicked(Game& g, int index);  // switch between the local page and the score page
+void OnSignUpButtonClicked(Game& g, int index);      // sign up with the member boxes
 
 // The page addresses, built from the boxes as they are now. The local page's is its absolute
 // path, written as it is; the shell makes the file address from it.

@@ -27,34 +27,34 @@ void AddButton(FormRegistry& r, Control& c, const char* name, Control* parent, d
 }  // namespace
 
 void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFrame) {
-  r.Add(Label41, ControlKind::Label, "Label41").Place(0, 120, 12780, 180);
-  Label41.style.color = kRed;
-  Label41.style.fontPt = 9;
-  Label41.style.face = FontFace::Song;
-  Label41.ZOrder = 20;
-  Label41.onClick = Label41_Click;
+  r.Add(tickerLabel, ControlKind::Label, "tickerLabel").Place(0, 120, 12780, 180);
+  tickerLabel.style.color = kRed;
+  tickerLabel.style.fontPt = 9;
+  tickerLabel.style.face = FontFace::Song;
+  tickerLabel.ZOrder = 20;
+  tickerLabel.onClick = OnTickerClicked;
 
-  r.Add(Frame3, ControlKind::Frame, "Frame3", &settingsPanel).Place(5880, 60, 6015, 2100);
-  Frame3.Caption = "会员资料";
-  AddLabel(r, Label44, "Label44", &Frame3, 120, 270, 600, "姓名:");
-  AddBox(r, Text24, "Text24", &Frame3, 720, 240, 1215);
-  AddLabel(r, Label45, "Label45", &Frame3, 2100, 270, 780, "电话:");
-  AddBox(r, Text26, "Text26", &Frame3, 2880, 240, 2895);
-  AddLabel(r, Label46, "Label46", &Frame3, 120, 630, 600, "地址:");
-  AddBox(r, Text25, "Text25", &Frame3, 720, 600, 5055);
-  AddLabel(r, Label47, "Label47", &Frame3, 120, 990, 600, "编号:");
-  AddBox(r, Text27, "Text27", &Frame3, 720, 960, 5055);
-  AddLabel(r, Label48, "Label48", &Frame3, 1320, 1320, 4575,
-           "资料只保存在本机，点“注册会员”后才发送。");
-  AddButton(r, Command9, "Command9", &Frame3, 120, 1095, "注册会员", Command9_Click);
+  r.Add(memberFrame, ControlKind::Frame, "memberFrame", &settingsPanel).Place(5880, 60, 6015, 2100);
+  memberFrame.Caption = "会员资料";
+  AddLabel(r, memberNameCaption, "memberNameCaption", &memberFrame, 120, 270, 600, "姓名:");
+  AddBox(r, memberNameBox, "memberNameBox", &memberFrame, 720, 240, 1215);
+  AddLabel(r, memberPhoneCaption, "memberPhoneCaption", &memberFrame, 2100, 270, 780, "电话:");
+  AddBox(r, memberPhoneBox, "memberPhoneBox", &memberFrame, 2880, 240, 2895);
+  AddLabel(r, memberAddressCaption, "memberAddressCaption", &memberFrame, 120, 630, 600, "地址:");
+  AddBox(r, memberAddressBox, "memberAddressBox", &memberFrame, 720, 600, 5055);
+  AddLabel(r, memberNumberCaption, "memberNumberCaption", &memberFrame, 120, 990, 600, "编号:");
+  AddBox(r, memberNumberBox, "memberNumberBox", &memberFrame, 720, 960, 5055);
+  AddLabel(r, memberNote, "memberNote", &memberFrame, 1320, 1320, 4575, "资料只保存在本机，点“注册会员”后才发送。");
+  AddButton(r, signUpButton, "signUpButton", &memberFrame, 120, 1095, "注册会员", OnSignUpButtonClicked);
 
-  AddButton(r, Command10, "Command10", &screenFrame, 2580, 1635, "切换文件夹     ", Command10_Click);
-  AddLabel(r, Label37, "Label37", &screenFrame, 120, 1320, 480, "");
-  AddLabel(r, Label38, "Label38", &screenFrame, 600, 1320, 1920, "秒后显示积分页");
+  AddButton(r, pageSwitchButton, "pageSwitchButton", &screenFrame, 2580, 1635, "切换文件夹     ",
+            OnPageSwitchButtonClicked);
+  AddLabel(r, pageCountdown, "pageCountdown", &screenFrame, 120, 1320, 480, "");
+  AddLabel(r, pageCountdownCaption, "pageCountdownCaption", &screenFrame, 600, 1320, 1920, "秒后显示积分页");
 
-  r.Add(WebBrowser1, ControlKind::Browser, "WebBrowser1", &settingsPanel).Place(60, 2235, 11895, 6330);
+  r.Add(memberBrowser, ControlKind::Browser, "memberBrowser", &settingsPanel).Place(60, 2235, 11895, 6330);
 
-  r.AddTimer(Timer6, "Timer6", 0, true, Timer6_Timer);
-  r.AddTimer(Timer7, "Timer7", 100, true, Timer7_Timer);
-  r.AddTimer(Timer8, "Timer8", 30000, true, Timer8_Timer);
+  r.AddTimer(pageCountdownTimer, "pageCountdownTimer", 0, true, OnPageCountdownTick);
+  r.AddTimer(tickerTimer, "tickerTimer", 100, true, OnTickerScrollTick);
+  r.AddTimer(reportTimer, "reportTimer", 30000, true, OnReportTick);
 }

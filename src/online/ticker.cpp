@@ -22,16 +22,16 @@ std::string_view ClickTarget(std::string_view text) {
 
 void SetBuiltInNotice(Game& g) {
   g.NoticeText = g.settings.noticeText;
-  g.form.Label41.Caption = g.NoticeText;
+  g.form.tickerLabel.Caption = g.NoticeText;
 }
 
-void Timer7_Timer(Game& g) {
-  Control& ticker = g.form.Label41;
+void OnTickerScrollTick(Game& g) {
+  Control& ticker = g.form.tickerLabel;
   ticker.Left -= kStep;
   if (ticker.Left <= kWrapAt) ticker.Left = kRestartAt;
 }
 
-void Label41_Click(Game& g, int) {
-  const std::string_view target = ClickTarget(g.form.Label41.Caption);
+void OnTickerClicked(Game& g, int) {
+  const std::string_view target = ClickTarget(g.form.tickerLabel.Caption);
   if (IsWebAddress(target)) g.host.openUrl(std::string(target));
 }

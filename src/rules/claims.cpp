@@ -18,7 +18,7 @@ SeatHand& HandOf(Game& g, int s) { return g.Hand[static_cast<std::size_t>(s)]; }
 void ComputerPong(Game& g, int s) {
   PlaySound(g, "sound/碰.wav");
   RecordMeld(g, s, g.LastDiscard);
-  PengPaiV(g, s);
+  ShowPongMeld(g, s);
   RemoveCopies(HandOf(g, s), g.LastDiscard, 2);
   ++g.stats.pongs;
   ComputerDiscard(g, s);
@@ -41,7 +41,7 @@ PongOrder PongOrderFor(int discarder) {
 }
 }  // namespace
 
-void PengPai(Game& g) {
+void ClaimPongs(Game& g) {
   const PongOrder order = PongOrderFor(g.LastDiscarder);
   for (int s : order.computers) {
     // Each seat sees the discard the seat before it may just have made.
@@ -49,18 +49,18 @@ void PengPai(Game& g) {
   }
   if (order.offerHuman && HoldsCopies(HandOf(g, 0), g.LastDiscard, 2) && SeatTakesClaim(g, 0, ClaimStage::Pong)) {
     OfferClaim(g, ClaimStage::Pong);
-    g.AwaitingHuman = 1;
+    g.AwaitingPlayer = 1;
   }
 }
 
-void GangPai(Game& g, int f) {
+void DeclareExposedKong(Game& g, int f) {
   RecordMeld(g, f, g.LastDiscard);
   RemoveCopies(HandOf(g, f), g.LastDiscard, 3);
   ++g.stats.kongs;
-  Wait2(g);
-  GangMoPai(g, f);
-  Wait2(g);
-  GangPaiV(g, f);
+  PauseBetweenMoves(g);
+  DrawReplacementTile(g, f);
+  PauseBetweenMoves(g);
+  ShowExposedKongMeld(g, f);
   if (g.HandOver == 1) return;
   ComputerDiscard(g, f);
 }

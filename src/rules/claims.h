@@ -3,6 +3,6 @@
 class Game;
 
 // Pongs of the latest discard by the computer seats, in chains, then the offer to seat 0.
-void PengPai(Game& g);
+void ClaimPongs(Game& g);
 // Exposed kong of the latest discard by computer seat f.
-void GangPai(Game& g, int f);
+void DeclareExposedKong(Game& g, int f);

@@ -2,9 +2,9 @@
 #include "core/seat_hand.h"
 #include "rules/win_test.h"
 
-int CountedHuPaiF(Game& g, std::string_view Ps) {
+int CountedIsWinningHand(Game& g, std::string_view sortedHand) {
   ++g.stats.winTests;
-  return HuPaiF(Ps);
+  return IsWinningHand(sortedHand);
 }
 
 bool MayCompleteWith(std::string_view hand, std::string_view tile) {
@@ -17,12 +17,12 @@ bool MayCompleteWith(std::string_view hand, std::string_view tile) {
   return false;
 }
 
-int CountedHuPaiF(Game& g, const SeatHand& hand) {
+int CountedIsWinningHand(Game& g, const SeatHand& hand) {
   ++g.stats.winTests;
-  return HuPaiF(hand);
+  return IsWinningHand(hand);
 }
 
-int CountedHuPaiFWith(Game& g, const SeatHand& hand, std::string_view tile) {
+int CountedIsWinningHandWith(Game& g, const SeatHand& hand, std::string_view tile) {
   ++g.stats.winTests;
-  return HuPaiFWith(hand, tile);
+  return IsWinningHandWith(hand, tile);
 }

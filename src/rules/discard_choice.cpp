@@ -16,10 +16,10 @@ namespace {
 constexpr int kCloseGap = 2;
 }  // namespace
 
-int chupai(std::string_view Sa, Random& random) {
-  const int n = TileCount(Sa);
+int ChooseDiscard(std::string_view sortedHand, Random& random) {
+  const int n = TileCount(sortedHand);
   if (n == 2) return random.Next() > 0.5F ? 1 : 2;
-  const auto v = [&](int i) { return TileValueAt(Sa, i); };
+  const auto v = [&](int i) { return TileValueAt(sortedHand, i); };
   if (v(2) - v(1) > kCloseGap) return 1;
   if (v(n) - v(n - 1) != 0) return n;
   for (int i = 1; i <= n - 2; ++i) {
@@ -30,9 +30,9 @@ int chupai(std::string_view Sa, Random& random) {
 
 // The same rules on the held-tile masks: a tile stands apart when it is single and no tile lies
 // within two ranks of it.
-int chupai(const SeatHand& hand, Random& random) {
+int ChooseDiscard(const SeatHand& hand, Random& random) {
   const int n = TileCount(hand);
-  if (!hand.ordered() || n <= 2) return chupai(hand.view(), random);
+  if (!hand.ordered() || n <= 2) return ChooseDiscard(hand.view(), random);
   const std::uint64_t held = hand.held();
   const std::uint64_t single = held & ~hand.pairs();
   const std::uint64_t closeAbove = held >> 1 | held >> 2;
@@ -52,6 +52,6 @@ void ComputerDiscard(Game& g, int s) {
   g.LastDiscard = TileAt(hand, p);
   TakeTileOut(hand, p);
   ++g.DiscardCount;
-  ChuPaiV(g, g.LastDiscard);
-  Wait2(g);
+  ShowDiscard(g, g.LastDiscard);
+  PauseBetweenMoves(g);
 }

@@ -6,8 +6,8 @@ class Random;
 class SeatHand;
 
 // Position (from 1) of the tile a computer seat gives up from its sorted hand.
-int chupai(std::string_view Sa, Random& random);
+int ChooseDiscard(std::string_view sortedHand, Random& random);
 // The same choice, read from the counts kept beside an ordered hand.
-int chupai(const SeatHand& hand, Random& random);
+int ChooseDiscard(const SeatHand& hand, Random& random);
 // The computer discard step: choose, record, take out, count, show, pause.
 void ComputerDiscard(Game& g, int s);

@@ -12,17 +12,17 @@ namespace {
 // The human seat's win is only offered; the player answers through the buttons.
 void OfferHumanWin(Game& g) {
   OfferWin(g);
-  g.AwaitingHuman = 1;
+  g.AwaitingPlayer = 1;
 }
 
 bool TakesPartInSelfDrawCheck(const Game& g, int s) {
   const std::size_t len = g.Hand[static_cast<std::size_t>(s)].size();
-  return (len == 28 && g.Drawer == s) || len == 4 || len == 10 || len == 16 || len == 22;
+  return (len == 28 && g.LastDrawer == s) || len == 4 || len == 10 || len == 16 || len == 22;
 }
 
 void SelfDrawnCheck(Game& g) {
   for (int s = 0; s < 4 && g.HandOver != 1; ++s) {
-    if (!TakesPartInSelfDrawCheck(g, s) || CountedHuPaiF(g, g.Hand[static_cast<std::size_t>(s)]) != 1) continue;
+    if (!TakesPartInSelfDrawCheck(g, s) || CountedIsWinningHand(g, g.Hand[static_cast<std::size_t>(s)]) != 1) continue;
     if (s == 0) {
       OfferHumanWin(g);
     } else {
@@ -46,7 +46,7 @@ void DiscardWinCheck(Game& g) {
   // Every result is taken before any is acted on.
   std::array<int, 4> wins{};
   for (std::size_t s = 0; s < 4; ++s) {
-    if (IsWaiting(g.Hand[s].size())) wins[s] = CountedHuPaiFWith(g, g.Hand[s], g.LastDiscard);
+    if (IsWaiting(g.Hand[s].size())) wins[s] = CountedIsWinningHandWith(g, g.Hand[s], g.LastDiscard);
   }
   for (int s : DiscardWinOrder(g.LastDiscarder)) {
     if (s < 0 || g.HandOver == 1 || wins[static_cast<std::size_t>(s)] <= 0) continue;
@@ -59,7 +59,7 @@ void DiscardWinCheck(Game& g) {
 }
 }  // namespace
 
-void HuPai1(Game& g) {
+void CheckWinsAfterKong(Game& g) {
   if (g.HandOver == 1) return;
   SelfDrawnCheck(g);
   if (g.HandOver == 1) return;

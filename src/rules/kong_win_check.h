@@ -3,4 +3,4 @@
 class Game;
 
 // The win check of all four seats after a kong's replacement draw.
-void HuPai1(Game& g);
+void CheckWinsAfterKong(Game& g);

@@ -24,13 +24,13 @@ inline constexpr std::uint32_t LowBits(int n) { return (std::uint32_t{1} << n) -
 // The neighbours of a hand of 5 to 14 tiles (10, 16, 22 or 28 characters) whose codes are all
 // tiles of the set, in ascending order; nothing for any other string. Tile by tile, for machines
 // without 16-byte vector instructions and as the measure of Read below.
-inline std::optional<Neighbours> ReadOneByOne(std::string_view Ps) {
-  const int count = TileCount(Ps);
+inline std::optional<Neighbours> ReadOneByOne(std::string_view sortedHand) {
+  const int count = TileCount(sortedHand);
   Neighbours neighbours;
   int previous = 0;
   for (int i = 0; i < count; ++i) {
-    const char suit = Ps[static_cast<std::size_t>(2 * i)];
-    const char rank = Ps[static_cast<std::size_t>(2 * i + 1)];
+    const char suit = sortedHand[static_cast<std::size_t>(2 * i)];
+    const char rank = sortedHand[static_cast<std::size_t>(2 * i + 1)];
     if ((suit != '1' && suit != '3' && suit != '5') || rank < '1' || rank > '9') return std::nullopt;
     const int value = TileValue(suit, rank);
     if (i > 0) {
@@ -57,10 +57,10 @@ struct Tiles {
 inline __m128i Load8(const char* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
 inline __m128i Load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-inline Tiles Load(std::string_view Ps) {
-  const char* p = Ps.data();
+inline Tiles Load(std::string_view sortedHand) {
+  const char* p = sortedHand.data();
   const __m128i none = _mm_setzero_si128();
-  switch (Ps.size()) {
+  switch (sortedHand.size()) {
     case 10: {
       std::uint16_t fifth = 0;
       std::memcpy(&fifth, p + 8, 2);
@@ -100,11 +100,11 @@ inline std::uint32_t Bits(__m128i low, __m128i high) {
 }  // namespace lanes
 
 // ReadOneByOne, all tiles at once; inlined, so that the answer stays in registers.
-[[gnu::always_inline]] inline std::optional<Neighbours> Read(std::string_view Ps) {
+[[gnu::always_inline]] inline std::optional<Neighbours> Read(std::string_view sortedHand) {
   using namespace lanes;
-  assert(IsDueToDiscard(Ps.size()) && Ps.size() > 4);
-  const int count = TileCount(Ps);
-  const Tiles tiles = Load(Ps);
+  assert(IsDueToDiscard(sortedHand.size()) && sortedHand.size() > 4);
+  const int count = TileCount(sortedHand);
+  const Tiles tiles = Load(sortedHand);
   const __m128i low = Values(tiles.low);
   const __m128i high = Values(tiles.high);
   const __m128i stepLow = _mm_sub_epi16(_mm_or_si128(_mm_srli_si128(low, 2), _mm_slli_si128(high, 14)), low);
@@ -119,7 +119,7 @@ inline std::uint32_t Bits(__m128i low, __m128i high) {
                     Bits(_mm_cmpeq_epi16(stepLow, one), _mm_cmpeq_epi16(stepHigh, one)) & pairs};
 }
 #else
-inline std::optional<Neighbours> Read(std::string_view Ps) { return ReadOneByOne(Ps); }
+inline std::optional<Neighbours> Read(std::string_view sortedHand) { return ReadOneByOne(sortedHand); }
 #endif
 
 }  // namespace ordered_tiles

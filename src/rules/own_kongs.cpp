@@ -40,8 +40,8 @@ bool HoldsPongTile(const Game& g, int f) {
 // the discard it would win on is still the latest.
 void FinishKong(Game& g, int f) {
   if (g.HandOver == 1) return;
-  HuPai1(g);
-  if (g.Prompt != PlayerPrompt::None) WaitN(g);
+  CheckWinsAfterKong(g);
+  if (g.Prompt != PlayerPrompt::None) WaitForPlayerAnswer(g);
   WithdrawOffer(g, PlayerPrompt::None);
   // A win settled by the check ends the hand; nothing is discarded after it.
   if (g.HandOver == 1) return;
@@ -54,10 +54,10 @@ void ConcealedKong(Game& g, int f, std::string_view code) {
   RemoveCopies(g.Hand[static_cast<std::size_t>(f)], D, 4);
   RecordMeld(g, f, D);
   CountKong(g, f);
-  GangPaiMoV(g, f, D);
-  Wait2(g);
-  GangMoPai(g, f);
-  Wait2(g);
+  ShowConcealedKongMeld(g, f, D);
+  PauseBetweenMoves(g);
+  DrawReplacementTile(g, f);
+  PauseBetweenMoves(g);
   FinishKong(g, f);
 }
 
@@ -65,19 +65,19 @@ void AddedKong(Game& g, int f) {
   const TileCode drawn = g.LastDrawn;
   RemoveCopies(g.Hand[static_cast<std::size_t>(f)], drawn, 1);
   CountKong(g, f);
-  GangMoPai(g, f);
+  DrawReplacementTile(g, f);
   FinishKong(g, f);
 }
 }  // namespace
 
-int IfGangPai1(const Game& g, int f) {
+int CanDeclareOwnKong(const Game& g, int f) {
   const SeatHand& hand = g.Hand[static_cast<std::size_t>(f)];
   if (!IsDueToDiscard(hand.size())) return 0;
   if (FindFourOfAKind(hand) > 0) return 1;
   return HoldsPongTile(g, f) ? 1 : 0;
 }
 
-void GangPai1(Game& g, int f) {
+void DeclareOwnKong(Game& g, int f) {
   const SeatHand& hand = g.Hand[static_cast<std::size_t>(f)];
   if (const int k = FindFourOfAKind(hand); k > 0) {
     ConcealedKong(g, f, kTileKinds[static_cast<std::size_t>(k - 1)]);

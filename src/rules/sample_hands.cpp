@@ -70,7 +70,7 @@ HandString WallHand(Random& random) {
   ShuffleTiles(wall, random);
   HandString hand;
   for (std::size_t i = 0; i < 14; ++i) hand.append(wall[i]);
-  return PaiXu(hand);
+  return SortTiles(hand);
 }
 
 HandString DealtHand(Pcg32Random& random) {

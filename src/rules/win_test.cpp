@@ -35,11 +35,11 @@ unsigned Relation(const Tile& a, const Tile& b) {
   return b.value - a.value == 1 ? kNext : kApart;
 }
 
-AnyTiles ReadAnyTiles(std::string_view Ps, int count) {
+AnyTiles ReadAnyTiles(std::string_view sortedHand, int count) {
   AnyTiles tiles{};
   for (int i = 0; i < count; ++i) {
-    const char c1 = Ps[static_cast<std::size_t>(2 * i)];
-    const char c2 = Ps[static_cast<std::size_t>(2 * i + 1)];
+    const char c1 = sortedHand[static_cast<std::size_t>(2 * i)];
+    const char c2 = sortedHand[static_cast<std::size_t>(2 * i + 1)];
     const auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(c1)) << 8 | static_cast<unsigned char>(c2);
     tiles[static_cast<std::size_t>(i)] = {code + 1, TileValue(c1, c2)};
   }
@@ -47,8 +47,8 @@ AnyTiles ReadAnyTiles(std::string_view Ps, int count) {
 }
 
 // Out of line, so that the callers' hands do not pay for its stack frame.
-[[gnu::noinline]] int AnyStringComplete(std::string_view Ps, int count) {
-  const AnyTiles tiles = ReadAnyTiles(Ps, count);
+[[gnu::noinline]] int AnyStringComplete(std::string_view sortedHand, int count) {
+  const AnyTiles tiles = ReadAnyTiles(sortedHand, count);
   const auto at = [&](int i) { return tiles[static_cast<std::size_t>(i)]; };
   Relations hand = 0;
   for (int i = 0; i < count; ++i) hand |= Relations{Relation(at(i), at(i + 1))} << (2 * i);
@@ -66,24 +66,25 @@ AnyTiles ReadAnyTiles(std::string_view Ps, int count) {
 
 }  // namespace
 
-int HuPaiF(const SeatHand& hand) {
-  if (!hand.ordered()) return HuPaiF(hand.view());
+int IsWinningHand(const SeatHand& hand) {
+  if (!hand.ordered()) return IsWinningHand(hand.view());
   return hand.suitsMayComplete() ? OrderedVerdict(hand.neighbours(), hand.size()) : 0;
 }
 
-int HuPaiFWith(const SeatHand& hand, std::string_view tile) {
+int IsWinningHandWith(const SeatHand& hand, std::string_view tile) {
   const CountedTile counted = ReadCountedTile(tile);
   if (!hand.ordered() || counted.value == 0 || hand.size() + 2 > HandString::capacity()) {
-    return HuPaiF(WithTileSorted(hand, tile));
+    return IsWinningHand(WithTileSorted(hand, tile));
   }
   if (!hand.suitsMayCompleteWith(counted)) return 0;
   return OrderedVerdict(hand.neighboursWith(counted), hand.size() + 2);
 }
 
-int HuPaiF(std::string_view Ps) {
-  if (!IsDueToDiscard(Ps.size())) return 0;
-  if (Ps.size() == 4) return Ps.substr(0, 2) == Ps.substr(2, 2) ? 1 : 0;
-  const int count = TileCount(Ps);
-  if (const auto neighbours = ordered_tiles::Read(Ps)) return win_verdicts::Complete(*neighbours, count) ? 1 : 0;
-  return AnyStringComplete(Ps, count);
+int IsWinningHand(std::string_view sortedHand) {
+  if (!IsDueToDiscard(sortedHand.size())) return 0;
+  if (sortedHand.size() == 4) return sortedHand.substr(0, 2) == sortedHand.substr(2, 2) ? 1 : 0;
+  const int count = TileCount(sortedHand);
+  if (const auto neighbours = ordered_tiles::Read(sortedHand))
+    return win_verdicts::Complete(*neighbours, count) ? 1 : 0;
+  return AnyStringComplete(sortedHand, count);
 }

@@ -12,15 +12,16 @@ constexpr double kDesignHandTop = 7333;
 // design place at the deal, so the frame follows the slot's height as well.
 void MoveMarker(Form& f, int k) {
   const double shift = kHandSlotPitch * k;
-  const double drop = f.Picture8[static_cast<std::size_t>(k)].Top - kDesignHandTop;
-  f.Picture4.Move(555 + shift, 7297 + drop);
-  f.Picture5.Move(1260 + shift, 7297 + drop);
-  f.Picture6.Move(550 + shift, 7266 + drop);
-  f.Picture7.Move(550 + shift, 8369 + drop);
+  const double drop = f.handTiles[static_cast<std::size_t>(k)].Top - kDesignHandTop;
+  f.drawMarkerLeft.Move(555 + shift, 7297 + drop);
+  f.drawMarkerRight.Move(1260 + shift, 7297 + drop);
+  f.drawMarkerTop.Move(550 + shift, 7266 + drop);
+  f.drawMarkerBottom.Move(550 + shift, 8369 + drop);
 }
 
 void ShowMarker(ScoreForm& f, bool visible) {
-  for (Control* bar : {&f.Picture4, &f.Picture5, &f.Picture6, &f.Picture7}) bar->Visible = visible;
+  for (Control* bar : {&f.drawMarkerLeft, &f.drawMarkerRight, &f.drawMarkerTop, &f.drawMarkerBottom})
+    bar->Visible = visible;
 }
 
 void FollowDrawnTile(Game& g) {
@@ -34,18 +35,18 @@ void FollowDrawnTile(Game& g) {
 }
 
 void CopyScores(ScoreForm& f) {
-  f.Label22[1].Caption = "本局：" + f.HandScore(0).Caption;
-  f.Label22[0].Caption = "总分：" + f.TotalScore(0).Caption;
-  f.Label22[10].Caption = "本局：" + f.HandScore(2).Caption;
-  f.Label22[11].Caption = "总分：" + f.TotalScore(2).Caption;
-  f.Label22[4].Caption = f.HandScore(3).Caption;
-  f.Label22[5].Caption = f.TotalScore(3).Caption;
-  f.Label22[7].Caption = f.HandScore(1).Caption;
-  f.Label22[6].Caption = f.TotalScore(1).Caption;
+  f.scoreBoardLabels[1].Caption = "本局：" + f.HandScore(0).Caption;
+  f.scoreBoardLabels[0].Caption = "总分：" + f.TotalScore(0).Caption;
+  f.scoreBoardLabels[10].Caption = "本局：" + f.HandScore(2).Caption;
+  f.scoreBoardLabels[11].Caption = "总分：" + f.TotalScore(2).Caption;
+  f.scoreBoardLabels[4].Caption = f.HandScore(3).Caption;
+  f.scoreBoardLabels[5].Caption = f.TotalScore(3).Caption;
+  f.scoreBoardLabels[7].Caption = f.HandScore(1).Caption;
+  f.scoreBoardLabels[6].Caption = f.TotalScore(1).Caption;
 }
 }  // namespace
 
-void Timer4_Timer(Game& g) {
+void OnScoreBoardTick(Game& g) {
   FollowDrawnTile(g);
   CopyScores(g.form);
   ShowTurn(g);

@@ -3,4 +3,4 @@
 class Game;
 
 // Score board beside the seats, drawn-tile marker, whose turn it is and window band, every 100 ms.
-void Timer4_Timer(Game& g);
+void OnScoreBoardTick(Game& g);

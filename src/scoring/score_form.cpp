@@ -50,22 +50,23 @@ void AddBar(FormRegistry& r, Control& c, const char* name, double left, double t
 }  // namespace
 
 Control& ScoreForm::HandResult(int seat) {
-  Control* boxes[] = {&Text19, &Text20, &Text21, &Text22};
+  Control* boxes[] = {&ownHandResult, &rightHandResult, &topHandResult, &leftHandResult};
   return *boxes[seat];
 }
 
 void ScoreForm::Init(FormRegistry& r) {
-  r.Add(Frame1, ControlKind::Frame, "Frame1").Place(2760, 3120, 6255, 3135);
-  Frame1.Visible = false;
-  Frame1.style.background = kFrameGrey;
+  r.Add(settlementFrame, ControlKind::Frame, "settlementFrame").Place(2760, 3120, 6255, 3135);
+  settlementFrame.Visible = false;
+  settlementFrame.style.background = kFrameGrey;
 
   static const char* kSeats[] = {"己方", "南方", "西方", "北方"};
   static const char* kHeaders[] = {"本局得分", "  总 分", "新局积分", "备   注"};
   static constexpr double kHeaderLefts[] = {840, 1800, 2760, 4440};
   for (int i = 0; i < 4; ++i) {
-    AddLabel(r, SeatTitle[static_cast<std::size_t>(i)], "SeatTitle", &Frame1, i, 240, 600 + 360 * i, 480, kSeats[i]);
-    AddLabel(r, ColumnHeader[static_cast<std::size_t>(i)], "ColumnHeader", &Frame1, i, kHeaderLefts[i], 240, 840,
-             kHeaders[i]);
+    AddLabel(r, seatTitles[static_cast<std::size_t>(i)], "seatTitles", &settlementFrame, i, 240, 600 + 360 * i, 480,
+             kSeats[i]);
+    AddLabel(r, columnHeaders[static_cast<std::size_t>(i)], "columnHeaders", &settlementFrame, i, kHeaderLefts[i], 240,
+             840, kHeaders[i]);
   }
 
   // Columns of the score table: left edge and width of each cell's text.
@@ -75,35 +76,35 @@ void ScoreForm::Init(FormRegistry& r) {
   for (int column = 0; column < 4; ++column) {
     for (int seat = 0; seat < 4; ++seat) {
       const int i = 4 * column + seat;
-      Control& label = AddLabel(r, Label20[static_cast<std::size_t>(i)], "Label20", &Frame1, i, kColumnLefts[column],
-                                600 + 360 * seat, kColumnWidths[column], kInitial[column]);
+      Control& label = AddLabel(r, scoreCells[static_cast<std::size_t>(i)], "scoreCells", &settlementFrame, i,
+                                kColumnLefts[column], 600 + 360 * seat, kColumnWidths[column], kInitial[column]);
       ScoreStyle(label, seat == 0 ? kBlue : kRed);
     }
   }
 
   for (int row = 0; row < 5; ++row) {
-    AddLine(r, GridLine[static_cast<std::size_t>(row)], "GridLine", &Frame1, row, 120, 480 + 360 * row, 6120,
+    AddLine(r, gridLines[static_cast<std::size_t>(row)], "gridLines", &settlementFrame, row, 120, 480 + 360 * row, 6120,
             480 + 360 * row);
   }
   static constexpr double kColumnLines[] = {720, 1680, 2640, 3600};
   for (int column = 0; column < 4; ++column) {
-    AddLine(r, GridLine[static_cast<std::size_t>(5 + column)], "GridLine", &Frame1, 5 + column, kColumnLines[column],
-            120, kColumnLines[column], 1920);
+    AddLine(r, gridLines[static_cast<std::size_t>(5 + column)], "gridLines", &settlementFrame, 5 + column,
+            kColumnLines[column], 120, kColumnLines[column], 1920);
   }
-  AddLine(r, HeavyLine, "HeavyLine", &Frame1, -1, 0, 60, 6255, 60);
-  HeavyLine.style.lineWidth = 3;
+  AddLine(r, heavyLine, "heavyLine", &settlementFrame, -1, 0, 60, 6255, 60);
+  heavyLine.style.lineWidth = 3;
 
-  r.Add(Image16, ControlKind::Image, "Image16", &Frame1).Place(120, 2040, 735, 975);
-  Image16.Visible = false;
-  r.AddArray(Image17, ControlKind::Image, "Image17", &Frame1);
+  r.Add(winTileImage, ControlKind::Image, "winTileImage", &settlementFrame).Place(120, 2040, 735, 975);
+  winTileImage.Visible = false;
+  r.AddArray(winnerRowTiles, ControlKind::Image, "winnerRowTiles", &settlementFrame);
   for (int k = 0; k < 14; ++k) {
-    Control& slot = Image17[static_cast<std::size_t>(k)];
+    Control& slot = winnerRowTiles[static_cast<std::size_t>(k)];
     slot.Place(960 + 360 * k, 2520, 360, 525);
     slot.Visible = false;
   }
 
-  Control* results[] = {&Text19, &Text20, &Text21, &Text22};
-  static const char* kResultNames[] = {"Text19", "Text20", "Text21", "Text22"};
+  Control* results[] = {&ownHandResult, &rightHandResult, &topHandResult, &leftHandResult};
+  static const char* kResultNames[] = {"ownHandResult", "rightHandResult", "topHandResult", "leftHandResult"};
   for (int seat = 0; seat < 4; ++seat) {
     r.Add(*results[seat], ControlKind::TextBox, kResultNames[seat]).Place(0, 0, 495, 285);
     results[seat]->Visible = false;
@@ -130,16 +131,16 @@ void ScoreForm::Init(FormRegistry& r) {
       {3, kLeftBoardLeft, kSideBoardTop + 2 * kRow, kSideBoardWidth, "总分："},
       {5, kLeftBoardLeft, kSideBoardTop + 3 * kRow, kSideBoardWidth, ""}};
   for (const BoardLabel& b : kBoard) {
-    Control& label = AddLabel(r, Label22[static_cast<std::size_t>(b.index)], "Label22", nullptr, b.index, b.left, b.top,
-                              b.width, b.text);
+    Control& label = AddLabel(r, scoreBoardLabels[static_cast<std::size_t>(b.index)], "scoreBoardLabels", nullptr,
+                              b.index, b.left, b.top, b.width, b.text);
     label.Height = kBoardLabelHeight;
     ScoreStyle(label, b.index <= 1 ? kRed : kBlue);
   }
 
-  AddBar(r, Picture4, "Picture4", 555, 7297, 45, 1140);
-  AddBar(r, Picture5, "Picture5", 1260, 7297, 45, 1140);
-  AddBar(r, Picture6, "Picture6", 550, 7266, 750, 45);
-  AddBar(r, Picture7, "Picture7", 550, 8369, 750, 45);
+  AddBar(r, drawMarkerLeft, "drawMarkerLeft", 555, 7297, 45, 1140);
+  AddBar(r, drawMarkerRight, "drawMarkerRight", 1260, 7297, 45, 1140);
+  AddBar(r, drawMarkerTop, "drawMarkerTop", 550, 7266, 750, 45);
+  AddBar(r, drawMarkerBottom, "drawMarkerBottom", 550, 8369, 750, 45);
 
-  r.AddTimer(Timer4, "Timer4", 100, true, Timer4_Timer);
+  r.AddTimer(scoreBoardTimer, "scoreBoardTimer", 100, true, OnScoreBoardTick);
 }

@@ -39,7 +39,7 @@ TileCode MarkOutcome(Game& g, const Values& v) {
   TileCode winTile;
   for (int seat = 0; seat < 4; ++seat) {
     if (v[seat] <= 0) continue;
-    JieV(g, g.Hand[static_cast<std::size_t>(seat)]);
+    ShowWinningHand(g, g.Hand[static_cast<std::size_t>(seat)]);
     SetRemark(g, seat, "捡炮");
   }
   for (int seat = 0; seat < 4; ++seat) {
@@ -57,22 +57,24 @@ TileCode MarkOutcome(Game& g, const Values& v) {
 }
 
 void ShowWinTile(Game& g, std::string_view winTile) {
-  if (ValNum(winTile) <= 10) return;
-  g.form.Image16.Visible = true;
-  g.form.Image16.Picture = TilePicture(winTile, "");
+  if (ParseLeadingNumber(winTile) <= 10) return;
+  g.form.winTileImage.Visible = true;
+  g.form.winTileImage.Picture = TilePicture(winTile, "");
 }
 
-void AddToScore(Control& label, int amount) { label.Caption = StrNum(ValNum(label.Caption) + amount); }
+void AddToScore(Control& label, int amount) {
+  label.Caption = FormatSignedNumber(ParseLeadingNumber(label.Caption) + amount);
+}
 
 void MovePoints(Game& g, const Values& v) {
-  for (int seat = 0; seat < 4; ++seat) g.form.HandScore(seat).Caption = StrNum(kPointsPerUnit * v[seat]);
+  for (int seat = 0; seat < 4; ++seat) g.form.HandScore(seat).Caption = FormatSignedNumber(kPointsPerUnit * v[seat]);
   for (int seat = 0; seat < 4; ++seat) AddToScore(g.form.RunScore(seat), kPointsPerUnit * v[seat]);
   for (int seat = 0; seat < 4; ++seat) AddToScore(g.form.TotalScore(seat), kPointsPerUnit * v[seat]);
 }
 
 // The computer hands face up, each in its seat's reveal area and picture set.
 void RevealHands(Game& g) {
-  for (Control* strip : {&g.form.Picture9, &g.form.Picture10, &g.form.Picture11}) strip->Visible = false;
+  for (Control* strip : {&g.form.rightBacks, &g.form.topBacks, &g.form.leftBacks}) strip->Visible = false;
   static constexpr std::string_view kRevealFaceSet[4] = {"", "2", "3", "4"};
   for (int seat = 1; seat < 4; ++seat) {
     const std::string_view hand = g.Hand[static_cast<std::size_t>(seat)];
@@ -83,8 +85,8 @@ void RevealHands(Game& g) {
 }
 
 void LockButtons(Game& g) {
-  for (Control* button :
-       {&g.form.Command2, &g.form.Command3, &g.form.Command4, &g.form.Command5, &g.form.Command6, &g.form.Command7}) {
+  for (Control* button : {&g.form.shuffleButton, &g.form.dealButton, &g.form.pongButton, &g.form.kongButton,
+                          &g.form.passButton, &g.form.winButton}) {
     button->Enabled = false;
   }
 }
@@ -101,21 +103,21 @@ void Count(Game& g, const Values& v) {
 }
 }  // namespace
 
-void JieShuPai(Game& g, int F0, int F1, int F2, int F3) {
+void SettleHand(Game& g, int units0, int units1, int units2, int units3) {
   // A hand is settled once; a second call would move the points twice.
   if (g.HandOver == 1) return;
-  const Values v = {F0, F1, F2, F3};
+  const Values v = {units0, units1, units2, units3};
   g.HandOver = 1;
   Announce(g, v);
   ShowWinTile(g, MarkOutcome(g, v));
   MovePoints(g, v);
-  g.form.Command8.Enabled = true;
-  for (int seat = 0; seat < 4; ++seat) g.form.HandResult(seat).Caption = PlainNum(v[seat]);
+  g.form.nextHandButton.Enabled = true;
+  for (int seat = 0; seat < 4; ++seat) g.form.HandResult(seat).Caption = FormatPlainNumber(v[seat]);
   RevealHands(g);
-  g.form.Frame1.Visible = true;
-  g.form.Timer1.Enabled = false;
+  g.form.settlementFrame.Visible = true;
+  g.form.handRedrawTimer.Enabled = false;
   FinishGlide(g);
-  g.AwaitingHuman = 0;
+  g.AwaitingPlayer = 0;
   g.Prompt = PlayerPrompt::None;
   g.SeatToAct = -1;
   g.DiscardCount = 0;
@@ -124,8 +126,9 @@ void JieShuPai(Game& g, int F0, int F1, int F2, int F3) {
   RecordPlayerHand(g, v);
 }
 
-void JieV(Game& g, std::string_view FangS) {
-  for (int k = 1; k <= TileCount(FangS); ++k) FillSlot(g.form.WinnerRow(), k - 1, TilePicture(TileAt(FangS, k), "1"));
+void ShowWinningHand(Game& g, std::string_view winningHand) {
+  for (int k = 1; k <= TileCount(winningHand); ++k)
+    FillSlot(g.form.WinnerRow(), k - 1, TilePicture(TileAt(winningHand, k), "1"));
 }
 
 void SettleSelfDraw(Game& g, int winner) {
@@ -133,7 +136,7 @@ void SettleSelfDraw(Game& g, int winner) {
   std::array<int, 4> values{};
   values.fill(-(2 + k));
   values[static_cast<std::size_t>(winner)] = 6 + 3 * k;
-  JieShuPai(g, values[0], values[1], values[2], values[3]);
+  SettleHand(g, values[0], values[1], values[2], values[3]);
 }
 
 void SettleDiscardWin(Game& g, int winner, int discarder) {
@@ -141,13 +144,14 @@ void SettleDiscardWin(Game& g, int winner, int discarder) {
   std::array<int, 4> values{};
   values[static_cast<std::size_t>(winner)] = 1 + k;
   values[static_cast<std::size_t>(discarder)] = -(1 + k);
-  JieShuPai(g, values[0], values[1], values[2], values[3]);
+  SettleHand(g, values[0], values[1], values[2], values[3]);
 }
 
-void SettleDrawnHand(Game& g) { JieShuPai(g, 0, 0, 0, 0); }
+void SettleDrawnHand(Game& g) { SettleHand(g, 0, 0, 0, 0); }
 
 std::array<int, 4> HandResultValues(const Game& g) {
   std::array<int, 4> values{};
-  for (int s = 0; s < 4; ++s) values[static_cast<std::size_t>(s)] = static_cast<int>(ValNum(g.form.HandResult(s).Caption));
+  for (int s = 0; s < 4; ++s)
+    values[static_cast<std::size_t>(s)] = static_cast<int>(ParseLeadingNumber(g.form.HandResult(s).Caption));
   return values;
 }

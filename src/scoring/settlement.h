@@ -5,8 +5,8 @@
 class Game;
 
 // Ends the hand: values in units of 50 points per seat, summing to zero.
-void JieShuPai(Game& g, int F0, int F1, int F2, int F3);
-void JieV(Game& g, std::string_view FangS);
+void SettleHand(Game& g, int units0, int units1, int units2, int units3);
+void ShowWinningHand(Game& g, std::string_view winningHand);
 
 // The game's one scoring rule, K being the winner's kong count: a self-draw gives the winner
 // 6 + 3K and takes 2 + K from each other seat; a win on a discard moves 1 + K from the

@@ -27,7 +27,7 @@ MainWindow::MainWindow(Game& game, const QString& dataDir)
   setFixedSize(kClientWidth, kClientHeight);
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle(ShownText(kTitle));
-  renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.Form1);
+  renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.windowControl);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &MainWindow::syncFromForm);
 }
@@ -84,14 +84,14 @@ void MainWindow::syncWindow() {
   }
   const ChromeForm& f = game_.form;
   syncZoom();
-  if (f.Form1.Picture != background_) {
+  if (f.windowControl.Picture != background_) {
     // One named before and not yet drawn still stands in for a new one that cannot be read.
     if (backgroundDue_) fitBackground();
-    background_ = f.Form1.Picture;
+    background_ = f.windowControl.Picture;
     backgroundDue_ = true;
     update();
   }
-  const int opacity = std::clamp(f.Form1.Value, 0, 255);
+  const int opacity = std::clamp(f.windowControl.Value, 0, 255);
   if (f.Layered && (!layered_ || opacity != opacity_)) {
     layered_ = true;
     opacity_ = opacity;
@@ -147,7 +147,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  Form_KeyDown(game_, code);
+  OnKeyDown(game_, code);
 }
 
 // Going to the task bar pauses the table, coming back resumes it.
@@ -162,6 +162,6 @@ void MainWindow::changeEvent(QEvent* event) {
 // Closing the window by the system (Alt+F4, the task bar) does what the close button does, so the
 // totals are saved and every wait returns.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!game_.host.quitting()) Picture3_Click(game_, 0);
+  if (!game_.host.quitting()) OnCloseButtonClicked(game_, 0);
   event->accept();
 }

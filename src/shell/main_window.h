@@ -12,7 +12,7 @@
 class Game;
 class QtHost;
 
-// The borderless game window: Form1's picture as background and one widget per control on it.
+// The borderless game window: windowControl's picture as background and one widget per control on it.
 class MainWindow final : public QWidget {
   Q_OBJECT
 
@@ -52,7 +52,7 @@ class MainWindow final : public QWidget {
   std::unique_ptr<FormRenderer> renderer_;
   FormTimers timers_;
   WindowLanguage language_;
-  std::string background_;  // Form1's picture as last applied
+  std::string background_;  // windowControl's picture as last applied
   QPixmap backgroundPixmap_;
   bool backgroundDue_ = false;  // background_ not yet read and fitted
   int opacity_ = 255;

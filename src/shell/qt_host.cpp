@@ -95,7 +95,7 @@ void QtHost::socketSend(std::string_view bytes) {
 }
 
 void QtHost::onConnected() {
-  if (game_ != nullptr) Winsock1_Connect(*game_);
+  if (game_ != nullptr) OnReportConnected(*game_);
 }
 
 // The socket hands over a few KiB at a time, wherever the reply's markers fall; the game gets
@@ -107,7 +107,7 @@ void QtHost::onReadyRead() {
   if (c->bytesAvailable() > 0) c->abort();
   if (piece.isEmpty()) return;
   reply_.append(piece.constData(), static_cast<std::size_t>(piece.size()));
-  if (game_ != nullptr) Winsock1_DataArrival(*game_, reply_);
+  if (game_ != nullptr) OnReportReplyArrived(*game_, reply_);
 }
 
 bool IsOpenableUrl(const std::string& url) {

@@ -11,18 +11,18 @@ namespace {
 constexpr int kKeySpace = 32;
 
 bool SidePanelShown(const Game& g) {
-  for (const Control& panel : g.form.Picture12) {
+  for (const Control& panel : g.form.sidePanels) {
     if (panel.Visible) return true;
   }
   return false;
 }
 }  // namespace
 
-void Form_KeyDown(Game& g, int keyCode) {
+void OnKeyDown(Game& g, int keyCode) {
   if (keyCode == kKeyF3 || keyCode == kKeyPause) return TogglePause(g);
   if (keyCode == 'M') return ToggleSound(g);
   if (TablePaused(g)) return;
-  if (keyCode == kHintKey && !PuzzlePanelShown(g)) HintButton_Click(g);
+  if (keyCode == kHintKey && !PuzzlePanelShown(g)) OnHintButtonClicked(g);
   if (PuzzlePanelShown(g)) {
     if (keyCode == kKeySpace) {
       PuzzleStart(g);

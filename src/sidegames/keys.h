@@ -3,4 +3,4 @@
 class Game;
 
 // Key presses on the main window, with the classic key codes (Space 32, arrows 37..40, "1" 49).
-void Form_KeyDown(Game& g, int keyCode);
+void OnKeyDown(Game& g, int keyCode);

@@ -32,31 +32,31 @@ void AddLine(FormRegistry& r, Control& c, const char* name, Control& panel, std:
 }  // namespace
 
 void LinkForm::Init(FormRegistry& r, Control& panel) {
-  r.AddArray(Image65, ControlKind::Image, "Image65", &panel);
+  r.AddArray(linkTileImages, ControlKind::Image, "linkTileImages", &panel);
   for (int i = 0; i < kLinkTiles; ++i) {
-    Control& tile = Image65[static_cast<std::size_t>(i)];
+    Control& tile = linkTileImages[static_cast<std::size_t>(i)];
     const LinkCell cell = LinkCellOf(i);
     const LinkPoint corner = LinkCellCorner(cell.column, cell.row);
     tile.Place(corner.x, corner.y, kTileWidth, kTileHeight);
     tile.Visible = false;
-    tile.onClick = Image65_Click;
+    tile.onClick = OnLinkTileClicked;
   }
-  r.Add(Command66, ControlKind::Button, "Command66", &panel).Place(9720, 7560, 1455, 375);
-  Command66.Picture = "bj/btn_start.jpg";
-  Command66.onClick = Command66_Click;
+  r.Add(linkStartButton, ControlKind::Button, "linkStartButton", &panel).Place(9720, 7560, 1455, 375);
+  linkStartButton.Picture = "bj/btn_start.jpg";
+  linkStartButton.onClick = OnLinkStartButtonClicked;
 
-  AddLabel(r, Label66, "Label66", panel, 1560, 2040, kRed, kLinkChooseTile);
-  AddLabel(r, Label67, "Label67", panel, 3600, 1800, kRed, "已清除： 0");
-  AddLabel(r, Label68, "Label68", panel, 5400, 840, kRed, "倒计时：");
-  AddLabel(r, Label69, "Label69", panel, 6120, 960, kRed, " 240");
-  AddLabel(r, Label70, "Label70", panel, 7200, 2520, kDarkBlue, "你的得分是：300分");
+  AddLabel(r, linkHintLine, "linkHintLine", panel, 1560, 2040, kRed, kLinkChooseTile);
+  AddLabel(r, linkClearedLabel, "linkClearedLabel", panel, 3600, 1800, kRed, "已清除： 0");
+  AddLabel(r, linkCountdownCaption, "linkCountdownCaption", panel, 5400, 840, kRed, "倒计时：");
+  AddLabel(r, linkCountdown, "linkCountdown", panel, 6120, 960, kRed, " 240");
+  AddLabel(r, linkScoreLabel, "linkScoreLabel", panel, 7200, 2520, kDarkBlue, "你的得分是：300分");
 
-  AddLine(r, Line61, "Line61", panel, kRed, 2);
-  AddLine(r, Line62, "Line62", panel, kRed, 2);
-  AddLine(r, Line63, "Line63", panel, kRed, 2);
-  AddLine(r, Line64, "Line64", panel, kRed, 2);
-  AddLine(r, Line65, "Line65", panel, kDarkBlue, 3);
-  AddLine(r, Line66, "Line66", panel, kDarkBlue, 3);
-  AddLine(r, Line67, "Line67", panel, kDarkBlue, 3);
-  r.AddTimer(Timer60, "Timer60", 1000, false, Timer60_Timer);
+  AddLine(r, linkSelectionTop, "linkSelectionTop", panel, kRed, 2);
+  AddLine(r, linkSelectionLeft, "linkSelectionLeft", panel, kRed, 2);
+  AddLine(r, linkSelectionBottom, "linkSelectionBottom", panel, kRed, 2);
+  AddLine(r, linkSelectionRight, "linkSelectionRight", panel, kRed, 2);
+  AddLine(r, linkPathLastLeg, "linkPathLastLeg", panel, kDarkBlue, 3);
+  AddLine(r, linkPathFirstLeg, "linkPathFirstLeg", panel, kDarkBlue, 3);
+  AddLine(r, linkPathMiddleLeg, "linkPathMiddleLeg", panel, kDarkBlue, 3);
+  r.AddTimer(linkCountdownTimer, "linkCountdownTimer", 1000, false, OnLinkCountdownTick);
 }

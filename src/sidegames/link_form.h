@@ -4,16 +4,17 @@
 
 // The link-match game's panel.
 struct LinkForm {
-  ControlArray<108> Image65;  // tiles, board order
-  Control Command66;          // start
-  Control Label66;            // hint line; its text is the selection state
-  Control Label67;            // cleared pairs
-  Control Label68;            // "倒计时："
-  Control Label69;            // countdown
-  Control Label70;            // score line
-  Control Line61, Line62, Line63, Line64;  // selection frame: top, left, bottom, right
-  Control Line65, Line66, Line67;          // path of the last removed pair
-  Timer Timer60;
+  ControlArray<108> linkTileImages;  // board order
+  Control linkStartButton;
+  Control linkHintLine;          // its text is the selection state
+  Control linkClearedLabel;      // cleared pairs
+  Control linkCountdownCaption;  // "倒计时："
+  Control linkCountdown;
+  Control linkScoreLabel;
+  Control linkSelectionTop, linkSelectionLeft, linkSelectionBottom, linkSelectionRight;  // frame round the pick
+  // Path of the last removed pair: from the first pick, across, to the second.
+  Control linkPathLastLeg, linkPathFirstLeg, linkPathMiddleLeg;
+  Timer linkCountdownTimer;
 
   void Init(FormRegistry& r, Control& panel);
 };

@@ -59,30 +59,31 @@ void ShowFrame(Game& g, LinkCell cell) {
   Form& f = g.form;
   const LinkPoint a = LinkCellCorner(cell.column, cell.row);
   const LinkPoint b = LinkCellCorner(cell.column + 1, cell.row + 1);
-  PlaceLine(f.Line61, a, {b.x, a.y});
-  PlaceLine(f.Line62, a, {a.x, b.y});
-  PlaceLine(f.Line63, {a.x, b.y}, b);
-  PlaceLine(f.Line64, {b.x, a.y}, b);
+  PlaceLine(f.linkSelectionTop, a, {b.x, a.y});
+  PlaceLine(f.linkSelectionLeft, a, {a.x, b.y});
+  PlaceLine(f.linkSelectionBottom, {a.x, b.y}, b);
+  PlaceLine(f.linkSelectionRight, {b.x, a.y}, b);
 }
 
 void HideFrame(Form& f) {
-  for (Control* line : {&f.Line61, &f.Line62, &f.Line63, &f.Line64}) line->Visible = false;
+  for (Control* line : {&f.linkSelectionTop, &f.linkSelectionLeft, &f.linkSelectionBottom, &f.linkSelectionRight})
+    line->Visible = false;
 }
 
 void HidePath(Form& f) {
-  for (Control* line : {&f.Line65, &f.Line66, &f.Line67}) line->Visible = false;
+  for (Control* line : {&f.linkPathLastLeg, &f.linkPathFirstLeg, &f.linkPathMiddleLeg}) line->Visible = false;
 }
 
 LinkPoint Centre(LinkCell c) { return LinkCellCentre(c.column, c.row); }
 
 void ShowPath(Game& g, LinkCell first, LinkCell second) {
   const LinkState& s = g.link;
-  PlaceLine(g.form.Line65, Centre(second), Centre(s.TurnSecond));
-  PlaceLine(g.form.Line66, Centre(first), Centre(s.TurnFirst));
-  PlaceLine(g.form.Line67, Centre(s.TurnFirst), Centre(s.TurnSecond));
+  PlaceLine(g.form.linkPathLastLeg, Centre(second), Centre(s.TurnSecond));
+  PlaceLine(g.form.linkPathFirstLeg, Centre(first), Centre(s.TurnFirst));
+  PlaceLine(g.form.linkPathMiddleLeg, Centre(s.TurnFirst), Centre(s.TurnSecond));
 }
 
-std::string ClearedLine(int pairs) { return "已清除：" + StrNum(pairs); }
+std::string ClearedLine(int pairs) { return "已清除：" + FormatSignedNumber(pairs); }
 
 void LayOutBoard(LinkState& s) {
   for (auto& column : s.LinkBoard) column.fill(kLinkEmpty);
@@ -91,7 +92,7 @@ void LayOutBoard(LinkState& s) {
 
 void FirstPick(Game& g, int Index) {
   HidePath(g.form);
-  g.form.Label66.Caption = kFindOther;
+  g.form.linkHintLine.Caption = kFindOther;
   g.link.LinkFirstPick = static_cast<std::int16_t>(Index);
   ShowFrame(g, LinkCellOf(Index));
 }
@@ -99,7 +100,7 @@ void FirstPick(Game& g, int Index) {
 void SecondPick(Game& g, int Index) {
   LinkState& s = g.link;
   Form& f = g.form;
-  f.Label66.Caption = kLinkChooseTile;
+  f.linkHintLine.Caption = kLinkChooseTile;
   HideFrame(f);
   const int first = s.LinkFirstPick;
   if (!IsTileIndex(first) || first == Index || IsLine(s, first, Index) <= 0) return;
@@ -109,9 +110,9 @@ void SecondPick(Game& g, int Index) {
   if (a != b || a == kLinkEmpty) return;
   ShowPath(g, LinkCellOf(first), LinkCellOf(Index));
   ++s.LinkPairsCleared;
-  f.Label67.Caption = ClearedLine(s.LinkPairsCleared);
-  f.Image65[static_cast<std::size_t>(first)].Visible = false;
-  f.Image65[static_cast<std::size_t>(Index)].Visible = false;
+  f.linkClearedLabel.Caption = ClearedLine(s.LinkPairsCleared);
+  f.linkTileImages[static_cast<std::size_t>(first)].Visible = false;
+  f.linkTileImages[static_cast<std::size_t>(Index)].Visible = false;
   a = kLinkEmpty;
   b = kLinkEmpty;
 }
@@ -124,29 +125,29 @@ int RewardFor(double countdown) {
 }
 }  // namespace
 
-void Command66_Click(Game& g, int) {
+void OnLinkStartButtonClicked(Game& g, int) {
   LinkState& s = g.link;
   Form& f = g.form;
   ShuffleTiles(s.LinkTiles, g.random);
   for (int i = 0; i < kLinkTiles; ++i) {
-    Control& image = f.Image65[static_cast<std::size_t>(i)];
+    Control& image = f.linkTileImages[static_cast<std::size_t>(i)];
     image.Picture = SideGamePicture(s.LinkTiles[static_cast<std::size_t>(i)]);
     image.Visible = true;
   }
   LayOutBoard(s);
   s.LinkPairsCleared = 0;
-  f.Label69.Caption = StrNum(240);
-  f.Timer60.Start();
-  f.Label66.Caption = kLinkChooseTile;
-  f.Label67.Caption = ClearedLine(0);
-  f.Label70.Caption = "你的得分是：300分";
+  f.linkCountdown.Caption = FormatSignedNumber(240);
+  f.linkCountdownTimer.Start();
+  f.linkHintLine.Caption = kLinkChooseTile;
+  f.linkClearedLabel.Caption = ClearedLine(0);
+  f.linkScoreLabel.Caption = "你的得分是：300分";
   HideFrame(f);
   HidePath(f);
 }
 
-void Image65_Click(Game& g, int Index) {
+void OnLinkTileClicked(Game& g, int Index) {
   if (!IsTileIndex(Index)) return;
-  if (g.form.Label66.Caption == kLinkChooseTile) {
+  if (g.form.linkHintLine.Caption == kLinkChooseTile) {
     FirstPick(g, Index);
   } else {
     SecondPick(g, Index);
@@ -177,17 +178,17 @@ int IsLine(LinkState& s, int x1, int x2) {
   return 0;
 }
 
-void Timer60_Timer(Game& g) {
+void OnLinkCountdownTick(Game& g) {
   Form& f = g.form;
-  const double v = ValNum(f.Label69.Caption) - 1;
-  f.Label69.Caption = StrNum(v);
+  const double v = ParseLeadingNumber(f.linkCountdown.Caption) - 1;
+  f.linkCountdown.Caption = FormatSignedNumber(v);
   const int reward = RewardFor(v);
   const bool allCleared = g.link.LinkPairsCleared == kAllPairs;
   if (allCleared && reward > 0) {
-    f.Label20[4].Caption = PlainNum(HumanTotal(g) + reward);
-    f.Label70.Caption = "完成，本局您加" + std::to_string(reward) + "分";
+    f.scoreCells[4].Caption = FormatPlainNumber(HumanTotal(g) + reward);
+    f.linkScoreLabel.Caption = "完成，本局您加" + std::to_string(reward) + "分";
   } else {
-    f.Label70.Caption = "你的得分是：" + std::to_string(reward) + "分";
+    f.linkScoreLabel.Caption = "你的得分是：" + std::to_string(reward) + "分";
   }
-  if (v <= 0 || allCleared) f.Timer60.Enabled = false;
+  if (v <= 0 || allCleared) f.linkCountdownTimer.Enabled = false;
 }

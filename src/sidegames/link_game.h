@@ -6,9 +6,9 @@ struct LinkState;
 // The link-match game: deal, picks, path test and countdown.
 inline constexpr const char* kLinkChooseTile = "提示：选择牌";
 
-void Command66_Click(Game& g, int index);  // start: deals a new game at any time
-void Image65_Click(Game& g, int Index);    // first or second pick
+void OnLinkStartButtonClicked(Game& g, int index);  // start: deals a new game at any time
+void OnLinkTileClicked(Game& g, int Index);         // first or second pick
 // 2 when tiles x1 and x2 can be joined by at most three straight segments through empty cells
 // (turn points left in TurnFirst, TurnSecond), else 0. Codes are not compared; the board is not changed.
 int IsLine(LinkState& s, int x1, int x2);
-void Timer60_Timer(Game& g);  // countdown
+void OnLinkCountdownTick(Game& g);  // countdown

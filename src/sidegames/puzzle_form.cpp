@@ -54,34 +54,29 @@ Control& AddLabel(FormRegistry& r, Control& c, const char* name, Control& panel,
 }  // namespace
 
 void PuzzleForm::Init(FormRegistry& r, Control& panel) {
-  r.AddArray(Image55, ControlKind::Image, "Image55", &panel);
+  r.AddArray(puzzleCells, ControlKind::Image, "puzzleCells", &panel);
   for (int k = 0; k < kPuzzleExit; ++k) {
-    Control& cell = Image55[static_cast<std::size_t>(k)];
+    Control& cell = puzzleCells[static_cast<std::size_t>(k)];
     cell.Place(1920 + 720 * (k % kPuzzleColumns), 360 + 1080 * (k / kPuzzleColumns), 660, 990);
     // Before the first deal every row shows the nine ranks of the first set.
     cell.Picture = SideGamePicture("11" + std::to_string(k % kPuzzleColumns + 1));
   }
-  Image55[kPuzzleExit].Place(8430, kRowFourTop, 660, 990);
+  puzzleCells[kPuzzleExit].Place(8430, kRowFourTop, 660, 990);
 
-  Control* lines[] = {&Line13, &Line14, &Line15, &Line16, &Line17, &Line18, &Line19, &Line20,
-                      &Line21, &Line22, &Line23, &Line24, &Line25, &Line26, &Line27, &Line28};
-  static constexpr const char* kLineNames[] = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18",
-                                               "Line19", "Line20", "Line21", "Line22", "Line23", "Line24",
-                                               "Line25", "Line26", "Line27", "Line28"};
   for (std::size_t i = 0; i < kGrid.size(); ++i) {
-    Control& line = r.Add(*lines[i], ControlKind::Line, kLineNames[i], &panel);
+    Control& line = r.Add(puzzleGridLines[i], ControlKind::Line, "puzzleGridLines", &panel);
     line.X1 = kGrid[i].x1;
     line.Y1 = kGrid[i].y1;
     line.X2 = kGrid[i].x2;
     line.Y2 = kGrid[i].y2;
   }
 
-  AddLabel(r, Label31, "Label31", panel, 8760, 360, 1680, 10.5, "拼图游戏时间：");
-  AddLabel(r, Label30, "Label30", panel, 10440, 240, 1440, 21, "0").style.color = kRed;
-  AddLabel(r, Label32, "Label32", panel, 8760, 720, 3000, 9, "数字键“1”，使用“条”作为背景");
-  AddLabel(r, Label33, "Label33", panel, 8760, 1080, 3000, 9, "数字键“2”，使用“筒”作为背景");
-  AddLabel(r, Label34, "Label34", panel, 8760, 1440, 3000, 9, "数字键“3”，使用“万”作为背景");
-  AddLabel(r, Label35, "Label35", panel, 8760, 2040, 2040, 10.5, "本盘共赢取得分：");
-  AddLabel(r, Label36, "Label36", panel, 9480, 2520, 1440, 18, "0").style.color = kRed;
-  r.AddTimer(Timer5, "Timer5", 1000, false, Timer5_Timer);
+  AddLabel(r, puzzleClockCaption, "puzzleClockCaption", panel, 8760, 360, 1680, 10.5, "拼图游戏时间：");
+  AddLabel(r, puzzleClock, "puzzleClock", panel, 10440, 240, 1440, 21, "0").style.color = kRed;
+  AddLabel(r, puzzleSetKey1, "puzzleSetKey1", panel, 8760, 720, 3000, 9, "数字键“1”，使用“条”作为背景");
+  AddLabel(r, puzzleSetKey2, "puzzleSetKey2", panel, 8760, 1080, 3000, 9, "数字键“2”，使用“筒”作为背景");
+  AddLabel(r, puzzleSetKey3, "puzzleSetKey3", panel, 8760, 1440, 3000, 9, "数字键“3”，使用“万”作为背景");
+  AddLabel(r, puzzleRewardCaption, "puzzleRewardCaption", panel, 8760, 2040, 2040, 10.5, "本盘共赢取得分：");
+  AddLabel(r, puzzleReward, "puzzleReward", panel, 9480, 2520, 1440, 18, "0").style.color = kRed;
+  r.AddTimer(puzzleClockTimer, "puzzleClockTimer", 1000, false, OnPuzzleClockTick);
 }

@@ -18,11 +18,11 @@ PuzzleId HomeId(int row, int column) { return std::to_string(row) + "1" + std::t
 
 bool HoldsTile(const PuzzleId& cell) { return cell.view() > "10"; }
 
-Control& CellImage(Game& g, int n) { return g.form.Image55[static_cast<std::size_t>(n)]; }
+Control& CellImage(Game& g, int n) { return g.form.puzzleCells[static_cast<std::size_t>(n)]; }
 
 void ShowCell(Game& g, int n) {
   const PuzzleId& id = g.puzzle.PuzzleCells[static_cast<std::size_t>(n)];
-  CellImage(g, n).Picture = SideGamePicture(PlainNum(ValNum(id) + g.puzzle.PuzzlePictureOffset));
+  CellImage(g, n).Picture = SideGamePicture(FormatPlainNumber(ParseLeadingNumber(id) + g.puzzle.PuzzlePictureOffset));
 }
 
 void ShowAllTiles(Game& g) {
@@ -105,13 +105,13 @@ int ExactReward(double t) {
 void PayWin(Game& g, int reward) {
   Form& f = g.form;
   g.puzzle.PuzzleActive = 0;
-  f.Label36.Caption = PlainNum(reward);
-  f.Label20[4].Caption = StrNum(HumanTotal(g) + reward);
-  f.Timer5.Enabled = false;
+  f.puzzleReward.Caption = FormatPlainNumber(reward);
+  f.scoreCells[4].Caption = FormatSignedNumber(HumanTotal(g) + reward);
+  f.puzzleClockTimer.Enabled = false;
 }
 }  // namespace
 
-void PTXiPai(Game& g) {
+void ScramblePuzzle(Game& g) {
   PuzzleState& s = g.puzzle;
   std::array<PuzzleId, kPuzzleExit - 1> pool{};
   std::size_t k = 0;
@@ -126,11 +126,11 @@ void PTXiPai(Game& g) {
 }
 
 void PuzzleStart(Game& g) {
-  PTXiPai(g);
+  ScramblePuzzle(g);
   ShowAllTiles(g);
   CellImage(g, kPuzzleExit).Picture.clear();
-  g.form.Label30.Caption = "0";
-  g.form.Timer5.Start();
+  g.form.puzzleClock.Caption = "0";
+  g.form.puzzleClockTimer.Start();
   g.puzzle.PuzzleActive = 1;
 }
 
@@ -146,10 +146,12 @@ void PuzzleKey(Game& g, int keyCode) {
 void PuzzleWinTests(Game& g) {
   const PuzzleState& s = g.puzzle;
   if (s.PuzzleActive != 1 || s.PuzzleGapColumn != kPuzzleColumns + 1 || s.PuzzleGapRow != kPuzzleRows) return;
-  const double t = ValNum(g.form.Label30.Caption);
+  const double t = ParseLeadingNumber(g.form.puzzleClock.Caption);
   // An exact board passes both tests in the same key press and is paid for both.
   if (ColumnsInOrder(s)) PayWin(g, ColumnReward(t));
   if (ExactlyInOrder(s)) PayWin(g, ExactReward(t));
 }
 
-void Timer5_Timer(Game& g) { g.form.Label30.Caption = StrNum(ValNum(g.form.Label30.Caption) + 1); }
+void OnPuzzleClockTick(Game& g) {
+  g.form.puzzleClock.Caption = FormatSignedNumber(ParseLeadingNumber(g.form.puzzleClock.Caption) + 1);
+}

@@ -3,8 +3,8 @@
 class Game;
 
 // The sliding puzzle: deal, slides, picture sets, win tests and clock.
-void PTXiPai(Game& g);            // scrambles the cells; the exit cell is left empty
+void ScramblePuzzle(Game& g);     // scrambles the cells; the exit cell is left empty
 void PuzzleStart(Game& g);        // Space: deal, show, start the clock
 void PuzzleKey(Game& g, int keyCode);  // an arrow slides a tile, 1..3 switch the picture set
 void PuzzleWinTests(Game& g);     // after every key while a game is on and the exit cell is empty
-void Timer5_Timer(Game& g);       // clock
+void OnPuzzleClockTick(Game& g);  // clock

@@ -3,4 +3,4 @@
 #include "core/game.h"
 #include "core/numbers.h"
 
-double HumanTotal(const Game& g) { return ValNum(g.form.Label20[4].Caption); }
+double HumanTotal(const Game& g) { return ParseLeadingNumber(g.form.scoreCells[4].Caption); }

@@ -26,11 +26,11 @@ constexpr const char* kLineEnd = "\r\n";
 
 // The member boxes in file order, lines 7 to 10.
 std::array<Control*, 4> MemberBoxes(Game& g) {
-  return {&g.form.Text24, &g.form.Text26, &g.form.Text25, &g.form.Text27};
+  return {&g.form.memberNameBox, &g.form.memberPhoneBox, &g.form.memberAddressBox, &g.form.memberNumberBox};
 }
 
 long long NumberOf(const Control& caption) {
-  return RoundHalfEven(std::clamp(ValNum(caption.Caption), -kTotalLimit, kTotalLimit));
+  return RoundHalfEven(std::clamp(ParseLeadingNumber(caption.Caption), -kTotalLimit, kTotalLimit));
 }
 
 // A box's text as one file line: a line break typed or pasted into it would shift every later
@@ -45,10 +45,10 @@ std::string ScoreFileText(Game& g, bool closing) {
   const SealAddends& addends = g.settings.sealAddends;
   std::string text;
   for (int seat = 0; seat < kSeats; ++seat) {
-    text += JiaMi(NumberOf(g.form.TotalScore(seat)), addends, g.random) + kLineEnd;
+    text += SealScore(NumberOf(g.form.TotalScore(seat)), addends, g.random) + kLineEnd;
   }
-  text += JiaMi(NumberOf(g.form.TotalScore(0)) + g.InstallNumber, addends, g.random) + kLineEnd;
-  text += AsFileLine(g.form.Text23.Caption) + kLineEnd;
+  text += SealScore(NumberOf(g.form.TotalScore(0)) + g.InstallNumber, addends, g.random) + kLineEnd;
+  text += AsFileLine(g.form.opacityBox.Caption) + kLineEnd;
   for (const Control* box : MemberBoxes(g)) text += AsFileLine(box->Caption) + kLineEnd;
   if (closing) text += kLineEnd;
   return text;
@@ -66,10 +66,10 @@ void LoadScoreFile(Game& g) {
   for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->Caption = lines[6 + i];
   const SealAddends& addends = g.settings.sealAddends;
   for (int seat = 0; seat < kSeats; ++seat) {
-    const auto total = JieMi(lines[static_cast<std::size_t>(seat)], addends);
-    g.form.TotalScore(seat).Caption = PlainNum(static_cast<double>(total));
+    const auto total = UnsealScore(lines[static_cast<std::size_t>(seat)], addends);
+    g.form.TotalScore(seat).Caption = FormatPlainNumber(static_cast<double>(total));
   }
-  if (JieMi(lines[4], addends) != JieMi(lines[0], addends) + g.InstallNumber) {
+  if (UnsealScore(lines[4], addends) != UnsealScore(lines[0], addends) + g.InstallNumber) {
     g.form.TotalScore(0).Caption = "8000";
   }
 }

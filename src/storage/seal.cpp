@@ -14,7 +14,7 @@ constexpr long long kUnproven = 8000;
 constexpr double kFieldLimit = 1e9;
 
 std::string Field(long long value) {
-  std::string text = StrNum(static_cast<double>(value));
+  std::string text = FormatSignedNumber(static_cast<double>(value));
   if (text.size() > kFieldWidth) return text.substr(text.size() - kFieldWidth);
   return std::string(kFieldWidth - text.size(), ' ') + text;
 }
@@ -26,7 +26,7 @@ long long Draw(Random& random) {
 // The number of the piece-th 7-character piece, or false when it is no whole number in range.
 bool ReadPiece(std::string_view s, int piece, long long& value) {
   const std::size_t start = static_cast<std::size_t>(piece) * kFieldWidth;
-  const double number = start < s.size() ? ValNum(s.substr(start, kFieldWidth)) : 0.0;
+  const double number = start < s.size() ? ParseLeadingNumber(s.substr(start, kFieldWidth)) : 0.0;
   if (!(std::fabs(number) < kFieldLimit) || number != std::floor(number)) return false;
   value = static_cast<long long>(number);
   return true;
@@ -34,7 +34,7 @@ bool ReadPiece(std::string_view s, int piece, long long& value) {
 
 }  // namespace
 
-std::string JiaMi(long long fen, const SealAddends& addends, Random& random) {
+std::string SealScore(long long fen, const SealAddends& addends, Random& random) {
   const long long a = Draw(random);
   const long long b = Draw(random);
   const long long c = Draw(random);
@@ -43,7 +43,7 @@ std::string JiaMi(long long fen, const SealAddends& addends, Random& random) {
          Field(b + c + addends[4] + fen);
 }
 
-long long JieMi(std::string_view s, const SealAddends& addends) {
+long long UnsealScore(std::string_view s, const SealAddends& addends) {
   long long p[kFieldCount];
   for (int i = 0; i < kFieldCount; ++i) {
     if (!ReadPiece(s, i, p[i])) return kUnproven;

@@ -16,12 +16,12 @@ constexpr HoverPictures kButtonPictures[] = {
     {"bj/xiaohua.jpg", "bj/xiaohua0.jpg"}, {"bj/huanhu.jpg", "bj/huanhu0.jpg"}, {"bj/guanbi.jpg", "bj/guanbi0.jpg"}};
 
 Control& WindowButton(Game& g, int i) {
-  Control* buttons[] = {&g.form.Picture1, &g.form.Picture2, &g.form.Picture3};
+  Control* buttons[] = {&g.form.minimizeButton, &g.form.skinButton, &g.form.closeButton};
   return *buttons[i];
 }
 
 template <int I>
-void ButtonMouseMove(Game& g, int, double x, double y) {
+void OnButtonMouseMove(Game& g, int, double x, double y) {
   Control& button = WindowButton(g, I);
   const bool inside = x >= 0 && x <= button.Width && y >= 0 && y <= button.Height;
   button.Picture = inside ? kButtonPictures[I].over : kButtonPictures[I].normal;
@@ -41,61 +41,61 @@ std::string TabPicture(int tab, bool chosen) {
 }
 
 const ClickHandler TabClick[4] = {OnTab<0>, OnTab<1>, OnTab<2>, OnTab<3>};
-const ClickHandler WindowButtonClick[3] = {Picture1_Click, Picture2_Click, Picture3_Click};
-const MouseMoveHandler WindowButtonMouseMove[3] = {ButtonMouseMove<0>, ButtonMouseMove<1>, ButtonMouseMove<2>};
+const ClickHandler WindowButtonClick[3] = {OnMinimizeButtonClicked, OnSkinButtonClicked, OnCloseButtonClicked};
+const MouseMoveHandler OnWindowButtonMouseMove[3] = {OnButtonMouseMove<0>, OnButtonMouseMove<1>, OnButtonMouseMove<2>};
 
 void ChooseTab(Game& g, int tab) {
   Form& f = g.form;
-  ControlArray<4>* bars[] = {&f.Image18, &f.Image19, &f.Image20, &f.Image24};
+  ControlArray<4>* bars[] = {&f.tableTabs, &f.settingsTabs, &f.linkMatchTabs, &f.puzzleTabs};
   for (int t = 0; t < 4; ++t) {
     for (Control& c : *bars[t]) c.Picture = TabPicture(t, t == tab);
   }
   for (int k = 0; k < 3; ++k) {
-    Control& panel = f.Picture12[static_cast<std::size_t>(k)];
+    Control& panel = f.sidePanels[static_cast<std::size_t>(k)];
     const bool shown = k == tab - 1;
     if (shown) panel.Move(0, 460);
     panel.Visible = shown;
   }
-  if (tab == 3) f.Picture12[2].Picture = kPuzzleBackground;
+  if (tab == 3) f.sidePanels[2].Picture = kPuzzleBackground;
 }
 
-bool PuzzlePanelShown(const Game& g) { return g.form.Picture12[2].Visible; }
+bool PuzzlePanelShown(const Game& g) { return g.form.sidePanels[2].Visible; }
 
-void Picture1_Click(Game& g, int) {
+void OnMinimizeButtonClicked(Game& g, int) {
   g.host.minimizeWindow();
   g.form.Topmost = true;
 }
 
-void Picture2_Click(Game& g, int) {
+void OnSkinButtonClicked(Game& g, int) {
   int next = NextBackground(g.BackgroundIndex);
   // The window opens on the first background before any has been chosen; a click must never
   // load the one on screen.
-  if (BackgroundPicture(next) == g.form.Form1.Picture) next = NextBackground(next);
+  if (BackgroundPicture(next) == g.form.windowControl.Picture) next = NextBackground(next);
   g.BackgroundIndex = next;
-  g.form.Form1.Picture = BackgroundPicture(next);
+  g.form.windowControl.Picture = BackgroundPicture(next);
 }
 
-void Picture3_Click(Game& g, int) {
+void OnCloseButtonClicked(Game& g, int) {
   SaveScoreFile(g, true);
   g.host.requestQuit();
 }
 
-void TitleMouseDown(Game& g, int, double, double) { g.host.startWindowMove(); }
+void OnTitleMouseDown(Game& g, int, double, double) { g.host.startWindowMove(); }
 
 void ApplyOpacity(Game& g, int value) {
   g.form.Layered = true;
-  g.form.Form1.Value = value;
-  g.form.Text23.Caption = PlainNum(value);
+  g.form.windowControl.Value = value;
+  g.form.opacityBox.Caption = FormatPlainNumber(value);
 }
 
-void OpacityChanged(Game& g) { ApplyOpacity(g, g.form.HScroll1.Value); }
+void OnOpacityChanged(Game& g) { ApplyOpacity(g, g.form.opacityBar.Value); }
 
-void SpeedChanged(Game& g) { g.form.Label40.Caption = PlainNum(g.form.HScroll2.Value); }
+void OnSpeedChanged(Game& g) { g.form.speedValue.Caption = FormatPlainNumber(g.form.speedBar.Value); }
 
 void ApplySavedOpacity(Game& g, std::string_view savedLine) {
-  const double saved = ValNum(savedLine);
+  const double saved = ParseLeadingNumber(savedLine);
   if (saved < 50 || saved >= 255) return;
   const auto value = static_cast<int>(RoundHalfEven(saved));
-  g.form.HScroll1.Value = value;
-  OpacityChanged(g);
+  g.form.opacityBar.Value = value;
+  OnOpacityChanged(g);
 }

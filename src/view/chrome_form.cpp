@@ -9,8 +9,8 @@ constexpr double kTabHeight = 405;
 void InitTabBar(FormRegistry& r, ChromeForm& f, int bar, Control* parent) {
   static constexpr double kWindowTops[] = {425, 875, 1325, 1770};
   static constexpr double kPanelTops[] = {0, 450, 900, 1360};
-  Control* tabs[] = {&f.Image18[bar], &f.Image19[bar], &f.Image20[bar], &f.Image24[bar]};
-  static const char* kNames[] = {"Image18", "Image19", "Image20", "Image24"};
+  Control* tabs[] = {&f.tableTabs[bar], &f.settingsTabs[bar], &f.linkMatchTabs[bar], &f.puzzleTabs[bar]};
+  static const char* kNames[] = {"tableTabs", "settingsTabs", "linkMatchTabs", "puzzleTabs"};
   for (int t = 0; t < 4; ++t) {
     Control& tab = r.Add(*tabs[t], ControlKind::Image, kNames[t], parent, bar);
     tab.Place(0, bar == 0 ? kWindowTops[t] : kPanelTops[t], kTabWidth, kTabHeight);
@@ -39,34 +39,34 @@ void InitScrollBar(FormRegistry& r, Control& bar, const char* name, Control* par
 }  // namespace
 
 void ChromeForm::Init(FormRegistry& r) {
-  r.Add(Form1, ControlKind::Picture, "Form1").Place(0, 0, 12030, 9015);
-  Form1.Picture = "bj/bj01.jpg";
-  Form1.Value = 255;
-  r.Add(Image1, ControlKind::Image, "Image1").Place(0, 0, 12030, 420);
-  Image1.Picture = "bj/title.jpg";
-  Image1.onMouseDown = TitleMouseDown;
+  r.Add(windowControl, ControlKind::Picture, "windowControl").Place(0, 0, 12030, 9015);
+  windowControl.Picture = "bj/bj01.jpg";
+  windowControl.Value = 255;
+  r.Add(titleStrip, ControlKind::Image, "titleStrip").Place(0, 0, 12030, 420);
+  titleStrip.Picture = "bj/title.jpg";
+  titleStrip.onMouseDown = OnTitleMouseDown;
   struct WindowButton {
     Control* button;
     const char* name;
     double left, width, height;
     const char* picture;
   };
-  const WindowButton buttons[] = {{&Picture1, "Picture1", 10920, 375, 333, "bj/xiaohua0.jpg"},
-                                  {&Picture2, "Picture2", 11280, 360, 375, "bj/huanhu0.jpg"},
-                                  {&Picture3, "Picture3", 11640, 360, 375, "bj/guanbi0.jpg"}};
+  const WindowButton buttons[] = {{&minimizeButton, "minimizeButton", 10920, 375, 333, "bj/xiaohua0.jpg"},
+                                  {&skinButton, "skinButton", 11280, 360, 375, "bj/huanhu0.jpg"},
+                                  {&closeButton, "closeButton", 11640, 360, 375, "bj/guanbi0.jpg"}};
   for (int i = 0; i < 3; ++i) {
     const WindowButton& b = buttons[i];
     r.Add(*b.button, ControlKind::Picture, b.name).Place(b.left, 24, b.width, b.height);
     b.button->Picture = b.picture;
     b.button->ZOrder = 10;
     b.button->onClick = WindowButtonClick[i];
-    b.button->onMouseMove = WindowButtonMouseMove[i];
+    b.button->onMouseMove = OnWindowButtonMouseMove[i];
   }
   InitTabBar(r, *this, 0, nullptr);
 
   static const char* kPanelPictures[] = {"bj/panel0.jpg", "bj/panel1.jpg", ""};
   for (int k = 0; k < 3; ++k) {
-    Control& panel = r.Add(Picture12[k], ControlKind::Picture, "Picture12", nullptr, k);
+    Control& panel = r.Add(sidePanels[k], ControlKind::Picture, "sidePanels", nullptr, k);
     panel.Place(0, 460, k == 2 ? 14220 : 12060, k == 2 ? 9420 : 9060);
     panel.Visible = false;
     panel.Picture = kPanelPictures[k];
@@ -74,18 +74,19 @@ void ChromeForm::Init(FormRegistry& r) {
     InitTabBar(r, *this, k + 1, &panel);
   }
 
-  r.Add(Frame2, ControlKind::Frame, "Frame2", &Picture12[0]).Place(1320, 60, 4335, 2100);
-  Frame2.Caption = "屏幕设置";
-  AddLabel(r, Label39, "Label39", &Frame2, 60, 255, 960, "透明度设置:").style.fontPt = 8;
-  r.Add(Text23, ControlKind::TextBox, "Text23", &Frame2).Place(1020, 225, 495, 285);
-  Text23.Caption = "255";
-  InitScrollBar(r, HScroll1, "HScroll1", &Frame2, 240, 50, 255, 255, 10);
-  HScroll1.onChange = OpacityChanged;
-  AddLabel(r, Label42, "Label42", &Frame2, 60, 615, 960, "出牌的速度:").style.fontPt = 8;
-  AddLabel(r, Label40, "Label40", &Frame2, 1080, 600, 420, "12");
-  InitScrollBar(r, HScroll2, "HScroll2", &Frame2, 600, 4, 30, 12, 6);
-  HScroll2.onChange = SpeedChanged;
-  AddLabel(r, Label43, "Label43", &Frame2, 120, 960, 4100, "电脑速度不快的情况下，设置为255后重新运行游戏");
-  Label43.Height = 300;
-  Label43.style.fontPt = 8;
+  r.Add(screenSettingsFrame, ControlKind::Frame, "screenSettingsFrame", &sidePanels[0]).Place(1320, 60, 4335, 2100);
+  screenSettingsFrame.Caption = "屏幕设置";
+  AddLabel(r, opacityCaption, "opacityCaption", &screenSettingsFrame, 60, 255, 960, "透明度设置:").style.fontPt = 8;
+  r.Add(opacityBox, ControlKind::TextBox, "opacityBox", &screenSettingsFrame).Place(1020, 225, 495, 285);
+  opacityBox.Caption = "255";
+  InitScrollBar(r, opacityBar, "opacityBar", &screenSettingsFrame, 240, 50, 255, 255, 10);
+  opacityBar.onChange = OnOpacityChanged;
+  AddLabel(r, speedCaption, "speedCaption", &screenSettingsFrame, 60, 615, 960, "出牌的速度:").style.fontPt = 8;
+  AddLabel(r, speedValue, "speedValue", &screenSettingsFrame, 1080, 600, 420, "12");
+  InitScrollBar(r, speedBar, "speedBar", &screenSettingsFrame, 600, 4, 30, 12, 6);
+  speedBar.onChange = OnSpeedChanged;
+  AddLabel(r, screenSettingsNote, "screenSettingsNote", &screenSettingsFrame, 120, 960, 4100,
+           "电脑速度不快的情况下，设置为255后重新运行游戏");
+  screenSettingsNote.Height = 300;
+  screenSettingsNote.style.fontPt = 8;
 }

@@ -56,17 +56,17 @@ void PlayDiscardSound(Game& g) {
 }  // namespace
 
 void FinishGlide(Game& g) {
-  g.form.Timer2.Enabled = false;
+  g.form.discardGlideTimer.Enabled = false;
   if (g.anim.AnimStep <= 0) return;
   MoveTo(g.form.Discards(), g.anim.AnimIndex, g.anim.AnimLeft, g.anim.AnimTop);
   SetVisible(g.form.Discards(), g.anim.AnimIndex, true);
   g.anim.AnimStep = 0;
 }
 
-void ChuPaiV(Game& g, std::string_view chupaiziv) {
+void ShowDiscard(Game& g, std::string_view discardValue) {
   // A tile's code is its number; anything else is read the classic way.
-  const int tileValue = ReadCountedTile(chupaiziv).value;
-  const long long value = tileValue > 0 ? tileValue : RoundHalfEven(ValNum(chupaiziv));
+  const int tileValue = ReadCountedTile(discardValue).value;
+  const long long value = tileValue > 0 ? tileValue : RoundHalfEven(ParseLeadingNumber(discardValue));
   if (value <= 10 || value >= 60) return;
   PlayDiscardSound(g);
   FinishGlide(g);
@@ -79,14 +79,14 @@ void ChuPaiV(Game& g, std::string_view chupaiziv) {
   g.anim.AnimLeft = Round16(place.Left);
   g.anim.AnimTop = Round16(place.Top);
   g.anim.AnimIndex = To16(slot).value_or(-1);
-  g.form.Timer2.Start();
-  Wait2(g);
+  g.form.discardGlideTimer.Start();
+  PauseBetweenMoves(g);
 }
 
-void Timer2_Timer(Game& g) {
+void OnDiscardGlideTick(Game& g) {
   AnimationState& a = g.anim;
   if (a.AnimStep <= 0) {
-    g.form.Timer2.Enabled = false;
+    g.form.discardGlideTimer.Enabled = false;
     return;
   }
   Area discards = g.form.Discards();
@@ -100,5 +100,5 @@ void Timer2_Timer(Game& g) {
   }
   SetVisible(discards, a.AnimIndex, true);
   a.AnimStep = static_cast<std::int16_t>(a.AnimStep - 1);
-  if (a.AnimStep == 0) g.form.Timer2.Enabled = false;
+  if (a.AnimStep == 0) g.form.discardGlideTimer.Enabled = false;
 }

@@ -3,7 +3,7 @@
 
 class Game;
 
-void ChuPaiV(Game& g, std::string_view chupaiziv);
-void Timer2_Timer(Game& g);
+void ShowDiscard(Game& g, std::string_view discardValue);
+void OnDiscardGlideTick(Game& g);
 // Ends a running glide with the picture on its own place in the grid.
 void FinishGlide(Game& g);

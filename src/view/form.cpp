@@ -6,11 +6,11 @@ Form::Form() {
   ChromeForm::Init(registry_);
   TableForm::Init(registry_);
   ScoreForm::Init(registry_);
-  OnlineForm::Init(registry_, Picture12[0], Frame2);
-  LinkForm::Init(registry_, Picture12[1]);
-  PuzzleForm::Init(registry_, Picture12[2]);
-  PlayerForm::Init(registry_, Frame2);
-  ZoomForm::Init(registry_, Frame2);
+  OnlineForm::Init(registry_, sidePanels[0], screenSettingsFrame);
+  LinkForm::Init(registry_, sidePanels[1]);
+  PuzzleForm::Init(registry_, sidePanels[2]);
+  PlayerForm::Init(registry_, screenSettingsFrame);
+  ZoomForm::Init(registry_, screenSettingsFrame);
   ShowKeysInToolTips(*this);
   AdviceForm::Init(registry_);
 }

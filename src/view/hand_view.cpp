@@ -38,12 +38,12 @@ void RedrawOwnHand(Game& g) {
   RefreshAdvice(g);
 }
 
-void Timer1_Timer(Game& g) {
+void OnHandRedrawTick(Game& g) {
   RedrawOwnHand(g);
-  SizeSideStrip(g.form.Picture11, TilesHeld(g, 3));
-  SizeSideStrip(g.form.Picture9, TilesHeld(g, 1));
-  SizeTopStrip(g.form.Picture10, TilesHeld(g, 2));
-  MoPaiShuV(g);
+  SizeSideStrip(g.form.leftBacks, TilesHeld(g, 3));
+  SizeSideStrip(g.form.rightBacks, TilesHeld(g, 1));
+  SizeTopStrip(g.form.topBacks, TilesHeld(g, 2));
+  HideDrawnWallTile(g);
 }
 
-void MoPaiShuV(Game& g) { SetVisible(g.form.WallTiles(), g.WallPos - 53, false); }
+void HideDrawnWallTile(Game& g) { SetVisible(g.form.WallTiles(), g.WallPos - 53, false); }

@@ -3,8 +3,8 @@
 
 class Game;
 
-// Meld pictures of seat PF; the caller has recorded the meld before the call.
-void PengPaiV(Game& g, int PF);
-void GangPaiV(Game& g, int PF);
-void GangPaiMoV(Game& g, int PF, std::string_view PFZi);
-void GangPaiMoV1(Game& g, int PF, std::string_view PFZi);
+// Meld pictures of a seat; the caller has recorded the meld before the call.
+void ShowPongMeld(Game& g, int seat);
+void ShowExposedKongMeld(Game& g, int seat);
+void ShowConcealedKongMeld(Game& g, int seat, std::string_view kongTile);
+void ShowAddedKongMeld(Game& g, int seat, std::string_view kongTile);

@@ -36,41 +36,44 @@ void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
   // One row across the frame's foot with the zoom switch (ZoomForm), each as wide as its words and
   // edge to edge, so nothing of the countdown row beneath them shows between.
   // A row of their own below the page switch, which they must not cover.
-  AddButton(r, SoundButton, "SoundButton", &screenSettings, 120, kPlayerRowTop, 1245, "", SoundButtonClick);
-  AddButton(r, RecordButton, "RecordButton", &screenSettings, 1365, kPlayerRowTop, 885, "战绩统计", RecordButtonClick);
+  AddButton(r, soundButton, "soundButton", &screenSettings, 120, kPlayerRowTop, 1245, "", OnSoundButtonClicked);
+  AddButton(r, recordButton, "recordButton", &screenSettings, 1365, kPlayerRowTop, 885, "战绩统计",
+            OnRecordButtonClicked);
   AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 3405, kPlayerRowTop, 810, "English", LanguageButtonClick);
   LanguageButton.ToolTip = "界面语言";
 
-  r.Add(RecordFrame, ControlKind::Frame, "RecordFrame").Place(1800, 1260, 8400, 6360);
-  RecordFrame.Caption = "战绩统计";
-  RecordFrame.Visible = false;
-  RecordFrame.ZOrder = kRecordZOrder;
-  RecordFrame.style.background = kFrameGrey;
-  RecordFrame.style.bold = true;
-  RecordFrame.style.face = FontFace::Hei;
-  AddRecordLabel(r, RecordSummary, "RecordSummary", &RecordFrame, -1, 240, 2880);
+  r.Add(recordFrame, ControlKind::Frame, "recordFrame").Place(1800, 1260, 8400, 6360);
+  recordFrame.Caption = "战绩统计";
+  recordFrame.Visible = false;
+  recordFrame.ZOrder = kRecordZOrder;
+  recordFrame.style.background = kFrameGrey;
+  recordFrame.style.bold = true;
+  recordFrame.style.face = FontFace::Hei;
+  AddRecordLabel(r, recordSummary, "recordSummary", &recordFrame, -1, 240, 2880);
   for (int i = 0; i < 2; ++i) {
-    AddRecordLabel(r, RecordDays[static_cast<std::size_t>(i)], "RecordDays", &RecordFrame, i, 3240 + 2520 * i, 2520);
+    AddRecordLabel(r, recordDays[static_cast<std::size_t>(i)], "recordDays", &recordFrame, i, 3240 + 2520 * i, 2520);
   }
-  AddButton(r, RecordReset, "RecordReset", &RecordFrame, 240, 5820, 1200, "清除记录", RecordResetClick);
-  r.Add(RecordConfirm, ControlKind::Label, "RecordConfirm", &RecordFrame).Place(1560, 5880, 2520, 300);
-  RecordConfirm.Caption = "确定清除全部记录？";
-  RecordConfirm.style.color = 0xFF0000;
-  RecordConfirm.style.bold = true;
-  AddButton(r, RecordResetYes, "RecordResetYes", &RecordFrame, 4080, 5820, 900, "确定", RecordResetYesClick);
-  AddButton(r, RecordResetNo, "RecordResetNo", &RecordFrame, 5100, 5820, 900, "取消", RecordResetNoClick);
-  for (Control* c : {&RecordConfirm, &RecordResetYes, &RecordResetNo}) c->Visible = false;
-  AddButton(r, RecordClose, "RecordClose", &RecordFrame, 7080, 5820, 1080, "关闭", RecordCloseClick);
+  AddButton(r, recordResetButton, "recordResetButton", &recordFrame, 240, 5820, 1200, "清除记录", OnRecordResetClicked);
+  r.Add(recordConfirm, ControlKind::Label, "recordConfirm", &recordFrame).Place(1560, 5880, 2520, 300);
+  recordConfirm.Caption = "确定清除全部记录？";
+  recordConfirm.style.color = 0xFF0000;
+  recordConfirm.style.bold = true;
+  AddButton(r, recordResetYesButton, "recordResetYesButton", &recordFrame, 4080, 5820, 900, "确定",
+            OnRecordResetYesClicked);
+  AddButton(r, recordResetNoButton, "recordResetNoButton", &recordFrame, 5100, 5820, 900, "取消",
+            OnRecordResetNoClicked);
+  for (Control* c : {&recordConfirm, &recordResetYesButton, &recordResetNoButton}) c->Visible = false;
+  AddButton(r, recordCloseButton, "recordCloseButton", &recordFrame, 7080, 5820, 1080, "关闭", OnRecordCloseClicked);
 
   // Opaque, so a pause shows nothing of the table to study.
-  r.Add(PauseSign, ControlKind::Label, "PauseSign").Place(0, 420, 12030, 8595);
-  PauseSign.Caption = "暂  停\n\n按 F3 继续";
-  PauseSign.Visible = false;
-  PauseSign.ZOrder = kPauseZOrder;
-  PauseSign.style.fontPt = 28;
-  PauseSign.style.bold = true;
-  PauseSign.style.face = FontFace::Hei;
-  PauseSign.style.color = kGold;
-  PauseSign.style.background = kFelt;
-  PauseSign.style.centered = true;
+  r.Add(pauseSign, ControlKind::Label, "pauseSign").Place(0, 420, 12030, 8595);
+  pauseSign.Caption = "暂  停\n\n按 F3 继续";
+  pauseSign.Visible = false;
+  pauseSign.ZOrder = kPauseZOrder;
+  pauseSign.style.fontPt = 28;
+  pauseSign.style.bold = true;
+  pauseSign.style.face = FontFace::Hei;
+  pauseSign.style.color = kGold;
+  pauseSign.style.background = kFelt;
+  pauseSign.style.centered = true;
 }

@@ -8,18 +8,18 @@ inline constexpr double kPlayerRowTop = 1695;
 // The player's own things: the sound and language switches and the record button among the screen settings,
 // the record frame over the table, and the sign that covers the table while it is paused.
 struct PlayerForm {
-  Control SoundButton;
-  Control RecordButton;
+  Control soundButton;
+  Control recordButton;
   Control LanguageButton;
-  Control RecordFrame;
-  Control RecordSummary;
-  ControlArray<2> RecordDays;  // two columns of days, newest first
-  Control RecordReset;
-  Control RecordConfirm;  // the question the reset asks first
-  Control RecordResetYes;
-  Control RecordResetNo;
-  Control RecordClose;
-  Control PauseSign;
+  Control recordFrame;
+  Control recordSummary;
+  ControlArray<2> recordDays;  // two columns of days, newest first
+  Control recordResetButton;
+  Control recordConfirm;  // the question the reset asks first
+  Control recordResetYesButton;
+  Control recordResetNoButton;
+  Control recordCloseButton;
+  Control pauseSign;
 
   void Init(FormRegistry& r, Control& screenSettings);
 };

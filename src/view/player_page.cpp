@@ -20,12 +20,12 @@ std::string Percent(double rate) {
   return text;
 }
 
-void ShowSoundSwitch(Game& g) { g.form.SoundButton.Caption = g.settings.soundOn ? "声音：开 (M)" : "声音：关 (M)"; }
+void ShowSoundSwitch(Game& g) { g.form.soundButton.Caption = g.settings.soundOn ? "声音：开 (M)" : "声音：关 (M)"; }
 
 void AskBeforeReset(Game& g, bool asking) {
   Form& f = g.form;
-  for (Control* c : {&f.RecordConfirm, &f.RecordResetYes, &f.RecordResetNo}) c->Visible = asking;
-  f.RecordReset.Visible = !asking;
+  for (Control* c : {&f.recordConfirm, &f.recordResetYesButton, &f.recordResetNoButton}) c->Visible = asking;
+  f.recordResetButton.Visible = !asking;
 }
 }  // namespace
 
@@ -45,7 +45,7 @@ void ToggleSound(Game& g) {
   ShowSoundSwitch(g);
 }
 
-void SoundButtonClick(Game& g, int) {
+void OnSoundButtonClicked(Game& g, int) {
   if (!TablePaused(g)) ToggleSound(g);
 }
 
@@ -74,34 +74,34 @@ std::string DayLine(const DayTotals& d) {
 
 void ShowRecord(Game& g) {
   Form& f = g.form;
-  f.RecordSummary.Caption = RecordSummaryText(g.record);
+  f.recordSummary.Caption = RecordSummaryText(g.record);
   std::string columns[2] = {"近30天：\n", "\n"};
   std::size_t shown = 0;
   for (auto it = g.record.days.rbegin(); it != g.record.days.rend(); ++it, ++shown) {
     columns[shown < kDaysPerColumn ? 0 : 1] += DayLine(*it) + "\n";
   }
   if (shown == 0) columns[0] += "还没有对局";
-  for (int i = 0; i < 2; ++i) f.RecordDays[static_cast<std::size_t>(i)].Caption = columns[i];
+  for (int i = 0; i < 2; ++i) f.recordDays[static_cast<std::size_t>(i)].Caption = columns[i];
 }
 
-void RecordButtonClick(Game& g, int) {
+void OnRecordButtonClicked(Game& g, int) {
   if (TablePaused(g)) return;
   ShowRecord(g);
   AskBeforeReset(g, false);
-  g.form.RecordFrame.Visible = true;
+  g.form.recordFrame.Visible = true;
 }
 
-void RecordCloseClick(Game& g, int) {
+void OnRecordCloseClicked(Game& g, int) {
   if (TablePaused(g)) return;
   AskBeforeReset(g, false);
-  g.form.RecordFrame.Visible = false;
+  g.form.recordFrame.Visible = false;
 }
 
-void RecordResetClick(Game& g, int) {
+void OnRecordResetClicked(Game& g, int) {
   if (!TablePaused(g)) AskBeforeReset(g, true);
 }
 
-void RecordResetYesClick(Game& g, int) {
+void OnRecordResetYesClicked(Game& g, int) {
   if (TablePaused(g)) return;
   g.record = PlayerRecord{};
   SaveRecordFile(g.record);
@@ -109,6 +109,6 @@ void RecordResetYesClick(Game& g, int) {
   AskBeforeReset(g, false);
 }
 
-void RecordResetNoClick(Game& g, int) {
+void OnRecordResetNoClicked(Game& g, int) {
   if (!TablePaused(g)) AskBeforeReset(g, false);
 }

@@ -10,7 +10,7 @@ class Game;
 void LoadPlayerFiles(Game& g);
 
 void ToggleSound(Game& g);  // the M key and the sound switch; remembered at once
-void SoundButtonClick(Game& g, int index);
+void OnSoundButtonClicked(Game& g, int index);
 
 // A settled hand joins the player's record, which is saved at once (not in self-play).
 void RecordPlayerHand(Game& g, const std::array<int, 4>& values);
@@ -18,8 +18,8 @@ void ShowRecord(Game& g);
 std::string RecordSummaryText(const PlayerRecord& r);
 std::string DayLine(const DayTotals& d);
 
-void RecordButtonClick(Game& g, int index);
-void RecordCloseClick(Game& g, int index);
-void RecordResetClick(Game& g, int index);     // asks first
-void RecordResetYesClick(Game& g, int index);  // clears the record and its file
-void RecordResetNoClick(Game& g, int index);
+void OnRecordButtonClicked(Game& g, int index);
+void OnRecordCloseClicked(Game& g, int index);
+void OnRecordResetClicked(Game& g, int index);     // asks first
+void OnRecordResetYesClicked(Game& g, int index);  // clears the record and its file
+void OnRecordResetNoClicked(Game& g, int index);

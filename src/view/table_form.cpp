@@ -80,63 +80,64 @@ TablePlace GlideStart(int seat) {
 }
 
 void TableForm::Init(FormRegistry& r) {
-  AddPicture(r, Image2, ControlKind::Image, "Image2", 2752, 3071, 375, 3075, "bmp/wall_left.bmp");
-  AddPicture(r, Image3, ControlKind::Image, "Image3", 8640, 3071, 375, 3075, "bmp/wall_right.bmp");
-  AddPicture(r, Image4, ControlKind::Image, "Image4", 4220, 2182, 3420, 540, "bmp/wall_top.bmp");
-  AddPicture(r, Image5, ControlKind::Image, "Image5", 4220, 6765, 3420, 540, "bmp/wall_bottom.bmp");
+  AddPicture(r, closedWallLeft, ControlKind::Image, "closedWallLeft", 2752, 3071, 375, 3075, "bmp/wall_left.bmp");
+  AddPicture(r, closedWallRight, ControlKind::Image, "closedWallRight", 8640, 3071, 375, 3075, "bmp/wall_right.bmp");
+  AddPicture(r, closedWallTop, ControlKind::Image, "closedWallTop", 4220, 2182, 3420, 540, "bmp/wall_top.bmp");
+  AddPicture(r, closedWallBottom, ControlKind::Image, "closedWallBottom", 4220, 6765, 3420, 540, "bmp/wall_bottom.bmp");
   static const char* kPortraits[] = {"bmp/portrait1.bmp", "bmp/portrait2.bmp", "bmp/portrait3.bmp"};
   for (std::size_t i = 0; i < 3; ++i) {
     const TablePlace place = kPortraitPlaces[i];
-    AddPicture(r, Portrait[i], ControlKind::Image, "Portrait", place.left, place.top, kPortraitSize, kPortraitSize,
+    AddPicture(r, portraits[i], ControlKind::Image, "portraits", place.left, place.top, kPortraitSize, kPortraitSize,
                kPortraits[i]);
-    Portrait[i].index = static_cast<int>(i);
-    AddPicture(r, TurnFrame[i], ControlKind::Image, "TurnFrame", place.left, place.top, kPortraitSize, kPortraitSize,
+    portraits[i].index = static_cast<int>(i);
+    AddPicture(r, turnFrames[i], ControlKind::Image, "turnFrames", place.left, place.top, kPortraitSize, kPortraitSize,
                "bmp/turn_frame.png");
-    TurnFrame[i].index = static_cast<int>(i);
-    TurnFrame[i].ZOrder = 1;
-    TurnFrame[i].Visible = false;
+    turnFrames[i].index = static_cast<int>(i);
+    turnFrames[i].ZOrder = 1;
+    turnFrames[i].Visible = false;
   }
-  r.Add(OwnTurnLabel, ControlKind::Label, "OwnTurnLabel").Place(kOwnTurnPlace.left, kOwnTurnPlace.top, 900, 315);
-  OwnTurnLabel.Caption = "请出牌";
-  OwnTurnLabel.Visible = false;
-  OwnTurnLabel.style.fontPt = 10.5;
-  OwnTurnLabel.style.bold = true;
-  OwnTurnLabel.style.face = FontFace::Hei;
-  OwnTurnLabel.style.color = kTurnGold;
+  r.Add(ownTurnLabel, ControlKind::Label, "ownTurnLabel").Place(kOwnTurnPlace.left, kOwnTurnPlace.top, 900, 315);
+  ownTurnLabel.Caption = "请出牌";
+  ownTurnLabel.Visible = false;
+  ownTurnLabel.style.fontPt = 10.5;
+  ownTurnLabel.style.bold = true;
+  ownTurnLabel.style.face = FontFace::Hei;
+  ownTurnLabel.style.color = kTurnGold;
 
-  AddSlots(r, Image8, "Image8", 375, 300);
-  AddSlots(r, Image7, "Image7", 360, 525);
-  for (int k = 0; k < 70; ++k) Image7[static_cast<std::size_t>(k)].Move(3360 + 360 * (k % 14), 3000 + 720 * (k / 14));
-  AddMelds(r, Image6, "Image6", 0, 660, 990);
-  AddMelds(r, Image9, "Image9", 1, 480, 420);
-  AddMelds(r, Image10, "Image10", 2, 345, 525);
-  AddMelds(r, Image11, "Image11", 3, 480, 420);
-  AddSlots(r, Image14, "Image14", 480, 420);
-  AddSlots(r, Image15, "Image15", 360, 525);
-  AddSlots(r, Image13, "Image13", 480, 420);
+  AddSlots(r, wallTiles, "wallTiles", 375, 300);
+  AddSlots(r, discardTiles, "discardTiles", 360, 525);
+  for (int k = 0; k < 70; ++k)
+    discardTiles[static_cast<std::size_t>(k)].Move(3360 + 360 * (k % 14), 3000 + 720 * (k / 14));
+  AddMelds(r, ownMeldTiles, "ownMeldTiles", 0, 660, 990);
+  AddMelds(r, rightMeldTiles, "rightMeldTiles", 1, 480, 420);
+  AddMelds(r, topMeldTiles, "topMeldTiles", 2, 345, 525);
+  AddMelds(r, leftMeldTiles, "leftMeldTiles", 3, 480, 420);
+  AddSlots(r, rightRevealTiles, "rightRevealTiles", 480, 420);
+  AddSlots(r, topRevealTiles, "topRevealTiles", 360, 525);
+  AddSlots(r, leftRevealTiles, "leftRevealTiles", 480, 420);
   for (int k = 0; k < 14; ++k) {
-    Image14[static_cast<std::size_t>(k)].Move(kRightRevealLeft, 1680 + 360 * k);
-    Image15[static_cast<std::size_t>(k)].Move(3480 + 360 * k, kTopRevealTop);
-    Image13[static_cast<std::size_t>(k)].Move(kLeftRevealLeft, 1680 + 360 * k);
+    rightRevealTiles[static_cast<std::size_t>(k)].Move(kRightRevealLeft, 1680 + 360 * k);
+    topRevealTiles[static_cast<std::size_t>(k)].Move(3480 + 360 * k, kTopRevealTop);
+    leftRevealTiles[static_cast<std::size_t>(k)].Move(kLeftRevealLeft, 1680 + 360 * k);
   }
 
   // The back strips stand where the hands are shown at the settlement, flush with the side
   // columns' outer edge.
-  AddPicture(r, Picture9, ControlKind::Picture, "Picture9", kRightRevealLeft + 480 - 255, 1680, 255, 5295,
+  AddPicture(r, rightBacks, ControlKind::Picture, "rightBacks", kRightRevealLeft + 480 - 255, 1680, 255, 5295,
              "bmp/backs_right.bmp");
-  AddPicture(r, Picture10, ControlKind::Picture, "Picture10", 3480, kTopRevealTop, 5055, 550, "bmp/backs_top.bmp");
-  AddPicture(r, Picture11, ControlKind::Picture, "Picture11", kLeftRevealLeft, 1680, 240, 5280, "bmp/backs_left.bmp");
-  AddPicture(r, Image12, ControlKind::Image, "Image12", kSeatMarkerPlaces[0].left, kSeatMarkerPlaces[0].top, 435, 435,
-             "bmp/marker.bmp");
-  Image12.Visible = false;
+  AddPicture(r, topBacks, ControlKind::Picture, "topBacks", 3480, kTopRevealTop, 5055, 550, "bmp/backs_top.bmp");
+  AddPicture(r, leftBacks, ControlKind::Picture, "leftBacks", kLeftRevealLeft, 1680, 240, 5280, "bmp/backs_left.bmp");
+  AddPicture(r, startingSeatMarker, ControlKind::Image, "startingSeatMarker", kSeatMarkerPlaces[0].left,
+             kSeatMarkerPlaces[0].top, 435, 435, "bmp/marker.bmp");
+  startingSeatMarker.Visible = false;
 
-  r.AddArray(Picture8, ControlKind::Picture, "Picture8");
+  r.AddArray(handTiles, ControlKind::Picture, "handTiles");
   for (int k = 0; k < 14; ++k) {
-    Control& slot = Picture8[static_cast<std::size_t>(k)];
+    Control& slot = handTiles[static_cast<std::size_t>(k)];
     slot.Place(600 + 660 * k, 7333, 660, 1050);
     slot.Picture = "bmp/hand_back.bmp";
-    slot.onClick = Picture8_Click;
-    slot.onMouseMove = Picture8_MouseMove;
+    slot.onClick = OnHandTileClicked;
+    slot.onMouseMove = OnHandTileMouseMove;
   }
 
   struct Button {
@@ -148,39 +149,40 @@ void TableForm::Init(FormRegistry& r) {
   };
   // Shuffle, deal and next hand are never enabled together, so they share one place; the claim
   // buttons share the row beside it and the shell shows only the enabled ones.
-  const Button buttons[] = {{&Command2, "Command2", 9900, 2100, "bj/btn_xipai.jpg", Command2_Click},
-                            {&Command3, "Command3", 9900, 2100, "bj/btn_kaishi.jpg", Command3_Click},
-                            {&Command8, "Command8", 9900, 2100, "bj/btn_xiayiju.jpg", Command8_Click},
-                            {&Command4, "Command4", 9900, 510, "bj/btn_peng.jpg", Command4_Click},
-                            {&Command5, "Command5", 10425, 510, "bj/btn_gang.jpg", Command5_Click},
-                            {&Command6, "Command6", 10950, 510, "bj/btn_guo.jpg", Command6_Click},
-                            {&Command7, "Command7", 11475, 510, "bj/btn_hu.jpg", Command7_Click}};
+  const Button buttons[] = {
+      {&shuffleButton, "shuffleButton", 9900, 2100, "bj/btn_xipai.jpg", OnShuffleButtonClicked},
+      {&dealButton, "dealButton", 9900, 2100, "bj/btn_kaishi.jpg", OnDealButtonClicked},
+      {&nextHandButton, "nextHandButton", 9900, 2100, "bj/btn_xiayiju.jpg", OnNextHandButtonClicked},
+      {&pongButton, "pongButton", 9900, 510, "bj/btn_peng.jpg", OnPongButtonClicked},
+      {&kongButton, "kongButton", 10425, 510, "bj/btn_gang.jpg", OnKongButtonClicked},
+      {&passButton, "passButton", 10950, 510, "bj/btn_guo.jpg", OnPassButtonClicked},
+      {&winButton, "winButton", 11475, 510, "bj/btn_hu.jpg", OnWinButtonClicked}};
   for (const Button& b : buttons) {
     AddPicture(r, *b.button, ControlKind::Button, b.name, b.left, 8520, b.width, 375, b.picture);
     b.button->Enabled = false;
     b.button->onClick = b.onClick;
   }
-  Command2.Enabled = true;
+  shuffleButton.Enabled = true;
 
-  r.AddTimer(Timer1, "Timer1", 100, false, Timer1_Timer);
-  r.AddTimer(Timer2, "Timer2", 50, false, Timer2_Timer);
+  r.AddTimer(handRedrawTimer, "handRedrawTimer", 100, false, OnHandRedrawTick);
+  r.AddTimer(discardGlideTimer, "discardGlideTimer", 50, false, OnDiscardGlideTick);
 }
 
 Area TableForm::MeldArea(int seat) {
   switch (seat) {
-    case 0: return Image6;
-    case 1: return Image9;
-    case 2: return Image10;
-    case 3: return Image11;
+    case 0: return ownMeldTiles;
+    case 1: return rightMeldTiles;
+    case 2: return topMeldTiles;
+    case 3: return leftMeldTiles;
     default: return {};
   }
 }
 
 Area TableForm::RevealArea(int seat) {
   switch (seat) {
-    case 1: return Image14;
-    case 2: return Image15;
-    case 3: return Image13;
+    case 1: return rightRevealTiles;
+    case 2: return topRevealTiles;
+    case 3: return leftRevealTiles;
     default: return {};
   }
 }

@@ -5,46 +5,46 @@
 // The mahjong table: slot arrays of every area, back strips, fixed pictures, game buttons and the
 // two timers of a running hand.
 struct TableForm {
-  ControlArray<14> Picture8;  // OwnHand
-  ControlArray<16> Image6;    // OwnMelds
-  ControlArray<16> Image9;    // RightMelds
-  ControlArray<16> Image10;   // TopMelds
-  ControlArray<16> Image11;   // LeftMelds
-  ControlArray<70> Image7;    // Discards
-  ControlArray<67> Image8;    // WallTiles
-  ControlArray<14> Image13;   // LeftReveal
-  ControlArray<14> Image14;   // RightReveal
-  ControlArray<14> Image15;   // TopReveal
-  Control Picture9;   // RightBacks
-  Control Picture10;  // TopBacks
-  Control Picture11;  // LeftBacks
-  ControlArray<3> Portrait;   // right, top, left
-  ControlArray<3> TurnFrame;  // over the portrait of the computer seat to act
-  Control OwnTurnLabel;       // shown while the player is to discard
-  Control Image2, Image3, Image4, Image5;  // closed wall before the first deal
-  Control Image12;    // starting-seat marker
-  Control Command2;   // shuffle
-  Control Command3;   // deal
-  Control Command4;   // pong
-  Control Command5;   // kong
-  Control Command6;   // pass
-  Control Command7;   // win
-  Control Command8;   // next hand
-  Timer Timer1;       // hand view refresh
-  Timer Timer2;       // discard glide
+  ControlArray<14> handTiles;
+  ControlArray<16> ownMeldTiles;
+  ControlArray<16> rightMeldTiles;
+  ControlArray<16> topMeldTiles;
+  ControlArray<16> leftMeldTiles;
+  ControlArray<70> discardTiles;
+  ControlArray<67> wallTiles;
+  ControlArray<14> leftRevealTiles;  // a computer seat's hand laid open at the settlement
+  ControlArray<14> rightRevealTiles;
+  ControlArray<14> topRevealTiles;
+  Control rightBacks;  // the backs of a computer seat's concealed tiles
+  Control topBacks;
+  Control leftBacks;
+  ControlArray<3> portraits;   // right, top, left
+  ControlArray<3> turnFrames;  // over the portrait of the computer seat to act
+  Control ownTurnLabel;        // shown while the player is to discard
+  Control closedWallLeft, closedWallRight, closedWallTop, closedWallBottom;  // before the first deal
+  Control startingSeatMarker;
+  Control shuffleButton;
+  Control dealButton;
+  Control pongButton;
+  Control kongButton;
+  Control passButton;
+  Control winButton;
+  Control nextHandButton;
+  Timer handRedrawTimer;
+  Timer discardGlideTimer;
 
   void Init(FormRegistry& r);
 
-  Area OwnHand() { return Picture8; }
-  Area OwnMelds() { return Image6; }
-  Area RightMelds() { return Image9; }
-  Area TopMelds() { return Image10; }
-  Area LeftMelds() { return Image11; }
-  Area Discards() { return Image7; }
-  Area WallTiles() { return Image8; }
-  Area LeftReveal() { return Image13; }
-  Area RightReveal() { return Image14; }
-  Area TopReveal() { return Image15; }
+  Area OwnHand() { return handTiles; }
+  Area OwnMelds() { return ownMeldTiles; }
+  Area RightMelds() { return rightMeldTiles; }
+  Area TopMelds() { return topMeldTiles; }
+  Area LeftMelds() { return leftMeldTiles; }
+  Area Discards() { return discardTiles; }
+  Area WallTiles() { return wallTiles; }
+  Area LeftReveal() { return leftRevealTiles; }
+  Area RightReveal() { return rightRevealTiles; }
+  Area TopReveal() { return topRevealTiles; }
   // Meld area of a seat (0 bottom, 1 right, 2 top, 3 left).
   Area MeldArea(int seat);
   // Reveal area of a computer seat 1..3.

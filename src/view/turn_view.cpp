@@ -4,6 +4,6 @@
 
 void ShowTurn(Game& g) {
   Form& f = g.form;
-  for (int seat = 1; seat <= 3; ++seat) f.TurnFrame[static_cast<std::size_t>(seat - 1)].Visible = g.SeatToAct == seat;
-  f.OwnTurnLabel.Visible = g.Prompt == PlayerPrompt::Discard || g.Prompt == PlayerPrompt::OwnTurnOffer;
+  for (int seat = 1; seat <= 3; ++seat) f.turnFrames[static_cast<std::size_t>(seat - 1)].Visible = g.SeatToAct == seat;
+  f.ownTurnLabel.Visible = g.Prompt == PlayerPrompt::Discard || g.Prompt == PlayerPrompt::OwnTurnOffer;
 }

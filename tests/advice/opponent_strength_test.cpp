@@ -13,20 +13,20 @@
 
 namespace {
 struct Table : SeededGame {
-  Table() : SeededGame(31) { Form_Load(game); }
+  Table() : SeededGame(31) { OnWindowLoad(game); }
 };
 
 TEST(OpponentStrength, TheSwitchIsRememberedWithThePlayersPreferences) {
   {
     Table t;
     EXPECT_FALSE(t.game.settings.strongOpponents) << "classic unless the player asks";
-    EXPECT_EQ(t.game.form.StrengthButton.Caption, "对手：普通");
-    StrengthButton_Click(t.game);
-    EXPECT_EQ(t.game.form.StrengthButton.Caption, "对手：高手");
+    EXPECT_EQ(t.game.form.strengthButton.Caption, "对手：普通");
+    OnStrengthButtonClicked(t.game);
+    EXPECT_EQ(t.game.form.strengthButton.Caption, "对手：高手");
   }
   Table next;
   EXPECT_TRUE(next.game.settings.strongOpponents);
-  EXPECT_EQ(next.game.form.StrengthButton.Caption, "对手：高手");
+  EXPECT_EQ(next.game.form.strengthButton.Caption, "对手：高手");
   EXPECT_TRUE(next.game.settings.soundOn) << "saving one preference keeps the other";
 }
 

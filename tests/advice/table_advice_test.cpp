@@ -39,64 +39,64 @@ TEST_F(TableAdvice, WaitsShowWithTheCopiesNotInSight) {
   Discarded(0, "19");
   RedrawOwnHand(game);
   const AdviceForm& f = game.form;
-  ASSERT_TRUE(f.WaitCaption.Visible);
+  ASSERT_TRUE(f.waitsCaption.Visible);
   int shown = 0;
-  for (std::size_t i = 0; i < f.WaitTile.size(); ++i) {
-    if (!f.WaitTile[i].Visible) continue;
+  for (std::size_t i = 0; i < f.waitTiles.size(); ++i) {
+    if (!f.waitTiles[i].Visible) continue;
     ++shown;
-    if (f.WaitTile[i].Picture == TilePicture("19", "1")) {
-      EXPECT_EQ(f.WaitCount[i].Caption, "×1");
+    if (f.waitTiles[i].Picture == TilePicture("19", "1")) {
+      EXPECT_EQ(f.waitCounts[i].Caption, "×1");
     }
   }
   EXPECT_GT(shown, 0);
 
   game.settings.showWaits = false;
   RedrawOwnHand(game);
-  EXPECT_FALSE(f.WaitCaption.Visible);
-  EXPECT_FALSE(f.WaitTile[0].Visible);
+  EXPECT_FALSE(f.waitsCaption.Visible);
+  EXPECT_FALSE(f.waitTiles[0].Visible);
 }
 
 TEST_F(TableAdvice, NoWaitsForAHandDueToDiscardOrOutOfPlay) {
   game.Hand[0] = "1112131415161718191919313233";
   RedrawOwnHand(game);
-  EXPECT_FALSE(game.form.WaitCaption.Visible);
+  EXPECT_FALSE(game.form.waitsCaption.Visible);
   game.Hand[0] = "11121314151617181919";
   game.HandOver = 1;
   RedrawOwnHand(game);
-  EXPECT_FALSE(game.form.WaitCaption.Visible);
+  EXPECT_FALSE(game.form.waitsCaption.Visible);
 }
 
 // The hint is worked out a few play-outs per tick and marks a tile of the hand; it waits for a discard.
 TEST_F(TableAdvice, HintMarksATileOnlyWhenTheTableWaitsForADiscard) {
   game.Hand[0] = "1112133132333951525355555758";
   game.Prompt = PlayerPrompt::ClaimOffer;
-  HintButton_Click(game);
-  EXPECT_FALSE(game.form.HintTimer.Enabled);
+  OnHintButtonClicked(game);
+  EXPECT_FALSE(game.form.hintTimer.Enabled);
 
   game.Prompt = PlayerPrompt::Discard;
   RedrawOwnHand(game);
-  EXPECT_TRUE(game.form.HintButton.Visible);
-  HintButton_Click(game);
-  ASSERT_TRUE(game.form.HintTimer.Enabled);
-  EXPECT_FALSE(game.form.HintMark.Visible);
-  for (int tick = 0; tick < 30 && game.form.HintTimer.Enabled; ++tick) HintTimer_Timer(game);
-  ASSERT_TRUE(game.form.HintMark.Visible);
-  EXPECT_EQ(game.form.HintMark.Left, game.form.Picture8[6].Left);  // 39, the seventh tile
+  EXPECT_TRUE(game.form.hintButton.Visible);
+  OnHintButtonClicked(game);
+  ASSERT_TRUE(game.form.hintTimer.Enabled);
+  EXPECT_FALSE(game.form.hintMark.Visible);
+  for (int tick = 0; tick < 30 && game.form.hintTimer.Enabled; ++tick) OnHintSearchTick(game);
+  ASSERT_TRUE(game.form.hintMark.Visible);
+  EXPECT_EQ(game.form.hintMark.Left, game.form.handTiles[6].Left);  // 39, the seventh tile
 
   game.Prompt = PlayerPrompt::None;
   RedrawOwnHand(game);
-  EXPECT_FALSE(game.form.HintMark.Visible);
-  EXPECT_FALSE(game.form.HintButton.Visible);
+  EXPECT_FALSE(game.form.hintMark.Visible);
+  EXPECT_FALSE(game.form.hintButton.Visible);
 }
 
 // A hand changed while the hint is worked out drops the search instead of marking a stale tile.
 TEST_F(TableAdvice, HintForAnotherHandIsDropped) {
   game.Hand[0] = "1112133132335152535555575839";
   game.Prompt = PlayerPrompt::Discard;
-  HintButton_Click(game);
+  OnHintButtonClicked(game);
   game.Hand[0] = "1112133132335152535555575838";
-  for (int tick = 0; tick < 30 && game.form.HintTimer.Enabled; ++tick) HintTimer_Timer(game);
-  EXPECT_FALSE(game.form.HintTimer.Enabled);
-  EXPECT_FALSE(game.form.HintMark.Visible);
+  for (int tick = 0; tick < 30 && game.form.hintTimer.Enabled; ++tick) OnHintSearchTick(game);
+  EXPECT_FALSE(game.form.hintTimer.Enabled);
+  EXPECT_FALSE(game.form.hintMark.Visible);
 }
 }  // namespace

@@ -26,7 +26,7 @@ std::string ReferenceLine(const std::string& hand) {
     std::sort(with.begin(), with.end());
     joined.clear();
     for (std::string_view c : with) joined += c;
-    if (HuPaiF(joined) > 0) (line += ' ') += kind;
+    if (IsWinningHand(joined) > 0) (line += ' ') += kind;
   }
   return line == "waits:" ? "waits: none" : line;
 }

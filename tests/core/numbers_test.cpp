@@ -5,13 +5,13 @@
 #include <cmath>
 
 namespace {
-TEST(Numbers, StrNumWritesASignPosition) {
-  EXPECT_EQ(StrNum(300), " 300");
-  EXPECT_EQ(StrNum(-100), "-100");
-  EXPECT_EQ(StrNum(0), " 0");
-  EXPECT_EQ(StrNum(0.5), " .5");
-  EXPECT_EQ(PlainNum(-20), "-20");
-  EXPECT_EQ(PlainNum(8000), "8000");
+TEST(Numbers, FormatSignedNumberWritesASignPosition) {
+  EXPECT_EQ(FormatSignedNumber(300), " 300");
+  EXPECT_EQ(FormatSignedNumber(-100), "-100");
+  EXPECT_EQ(FormatSignedNumber(0), " 0");
+  EXPECT_EQ(FormatSignedNumber(0.5), " .5");
+  EXPECT_EQ(FormatPlainNumber(-20), "-20");
+  EXPECT_EQ(FormatPlainNumber(8000), "8000");
 }
 
 struct ValCase {
@@ -19,11 +19,13 @@ struct ValCase {
   double value;
 };
 
-class ValNumTest : public ::testing::TestWithParam<ValCase> {};
+class ParseLeadingNumberTest : public ::testing::TestWithParam<ValCase> {};
 
-TEST_P(ValNumTest, ReadsTheLeadingNumber) { EXPECT_DOUBLE_EQ(ValNum(GetParam().text), GetParam().value); }
+TEST_P(ParseLeadingNumberTest, ReadsTheLeadingNumber) {
+  EXPECT_DOUBLE_EQ(ParseLeadingNumber(GetParam().text), GetParam().value);
+}
 
-INSTANTIATE_TEST_SUITE_P(Texts, ValNumTest,
+INSTANTIATE_TEST_SUITE_P(Texts, ParseLeadingNumberTest,
                          ::testing::Values(ValCase{"", 0}, ValCase{" 8 000", 8000}, ValCase{"-20x", -20},
                                            ValCase{"1.5e", 1.5}, ValCase{"2e3", 2000}, ValCase{"abc", 0},
                                            ValCase{" 300", 300}, ValCase{"-", 0}, ValCase{"254.5", 254.5},

@@ -31,7 +31,7 @@ std::string StartingHand(std::mt19937& rng, int round) {
       return hand + RandomCode(rng);
     default:
       for (unsigned n = rng() % 15; n > 0; --n) hand += kTileKinds[rng() % kTileKinds.size()];
-      return PaiXu(hand).str();
+      return SortTiles(hand).str();
   }
 }
 
@@ -115,13 +115,13 @@ TEST(SeatHand, EveryOperationLeavesTheStringAndItsCountsInStep) {
           std::shuffle(dealt.begin(), dealt.end(), rng);
           if (rng() % 2 == 0) dealt = ShuffledTiles(rng);
           seat.assignSorted(dealt);
-          string = PaiXu(dealt);
+          string = SortTiles(dealt);
           step = "dealt " + dealt;
           break;
         }
         default:
           seat.sort();
-          string = PaiXu(string);
+          string = SortTiles(string);
           step += " sort";
       }
       ExpectSameAnswers(seat, string, step);

@@ -26,28 +26,28 @@ std::string SelectionSort(const std::string& s) {
   return out;
 }
 
-TEST(PaiXu, SortsHandsAscending) {
-  EXPECT_EQ(PaiXu("").view(), "");
-  EXPECT_EQ(PaiXu("5911311131").view(), "1111313159");
-  EXPECT_EQ(PaiXu("1111313159").view(), "1111313159");
-  EXPECT_EQ(PaiXu("59113").view(), "1159");  // an odd length loses its last character
+TEST(SortTiles, SortsHandsAscending) {
+  EXPECT_EQ(SortTiles("").view(), "");
+  EXPECT_EQ(SortTiles("5911311131").view(), "1111313159");
+  EXPECT_EQ(SortTiles("1111313159").view(), "1111313159");
+  EXPECT_EQ(SortTiles("59113").view(), "1159");  // an odd length loses its last character
 }
 
 // Codes above "99" are never picked by comparison, so the used mark takes their place.
-TEST(PaiXu, MatchesTheSelectionSortOnOddInputs) {
+TEST(SortTiles, MatchesTheSelectionSortOnOddInputs) {
   for (const char* s : {"a1", "a111", "11a1", "a1b2", "99a1", "9911", "1:", ":1a1", "0011", "  11"}) {
-    EXPECT_EQ(PaiXu(s).view(), SelectionSort(s)) << s;
+    EXPECT_EQ(SortTiles(s).view(), SelectionSort(s)) << s;
   }
 }
 
-TEST(PaiXu, MatchesTheSelectionSortOnRandomStrings) {
+TEST(SortTiles, MatchesTheSelectionSortOnRandomStrings) {
   std::mt19937 gen(7);
   const std::string alphabet = "0135799:a ";
   for (int round = 0; round < 20000; ++round) {
     std::string s;
     const int length = static_cast<int>(gen() % 31);
     for (int i = 0; i < length; ++i) s += alphabet[gen() % alphabet.size()];
-    ASSERT_EQ(PaiXu(s).view(), SelectionSort(s)) << s;
+    ASSERT_EQ(SortTiles(s).view(), SelectionSort(s)) << s;
   }
 }
 }  // namespace
@@ -60,9 +60,9 @@ TEST(WithTileSorted, EqualsSortingTheJoinedString) {
     std::string hand;
     const int tiles = static_cast<int>(gen() % 15);
     for (int i = 0; i < 2 * tiles; ++i) hand += alphabet[gen() % alphabet.size()];
-    if (gen() % 2 == 0) hand = PaiXu(hand).str();  // mostly ordered hands, as in play
+    if (gen() % 2 == 0) hand = SortTiles(hand).str();  // mostly ordered hands, as in play
     std::string tile = {alphabet[gen() % alphabet.size()], alphabet[gen() % alphabet.size()]};
-    ASSERT_EQ(WithTileSorted(hand, tile).view(), PaiXu(hand + tile).view()) << hand << " + " << tile;
+    ASSERT_EQ(WithTileSorted(hand, tile).view(), SortTiles(hand + tile).view()) << hand << " + " << tile;
   }
 }
 }  // namespace

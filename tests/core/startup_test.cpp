@@ -31,7 +31,7 @@ class StartupGame : public GameFixture {};
 
 TEST_F(StartupGame, FormLoadLeavesOnlyTheShuffleButtonEnabled) {
   random.push(0.6F);
-  Form_Load(game);
+  OnWindowLoad(game);
   EXPECT_EQ(game.CurrentSeat, 2);
   EXPECT_EQ(game.LastDiscard.view(), "00");
   EXPECT_EQ(game.QuadPatterns[1].view(), "11111111");
@@ -39,19 +39,20 @@ TEST_F(StartupGame, FormLoadLeavesOnlyTheShuffleButtonEnabled) {
   EXPECT_EQ(game.TileImagePath[39], "bmp/d19.bmp");
   EXPECT_TRUE(game.TileImagePath[20].empty());
   const Form& f = game.form;
-  EXPECT_TRUE(f.Command2.Enabled);
-  for (const Control* c : {&f.Command3, &f.Command4, &f.Command5, &f.Command6, &f.Command7, &f.Command8}) {
+  EXPECT_TRUE(f.shuffleButton.Enabled);
+  for (const Control* c :
+       {&f.dealButton, &f.pongButton, &f.kongButton, &f.passButton, &f.winButton, &f.nextHandButton}) {
     EXPECT_FALSE(c->Enabled) << c->name;
   }
-  EXPECT_FALSE(f.Frame1.Visible);
+  EXPECT_FALSE(f.settlementFrame.Visible);
 }
 
 // One wait of twenty times the speed setting; the player can act all through it.
-TEST_F(StartupGame, Wait2WaitsTwentyTimesTheSpeedWithEventsThroughout) {
-  game.form.HScroll2.Value = 12;
+TEST_F(StartupGame, PauseBetweenMovesWaitsTwentyTimesTheSpeedWithEventsThroughout) {
+  game.form.speedBar.Value = 12;
   std::vector<std::int64_t> moments;
   host.onPump = [&](Game&) { moments.push_back(host.now()); };
-  Wait2(game);
+  PauseBetweenMoves(game);
   EXPECT_EQ(host.now(), 240);
   EXPECT_EQ(host.waits, 1);
   ASSERT_FALSE(moments.empty());

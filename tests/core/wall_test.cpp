@@ -18,7 +18,7 @@ TEST_F(WallTest, ShuffleDealsEveryKindFourTimesAndLeavesSlot108Empty) {
   Pcg32Random seeded(12345);
   Game g(seeded, host);
   g.Wall[108] = "";
-  XiPai(g);
+  ShuffleWall(g);
   std::map<std::string, int> counts;
   for (int i = 0; i < 108; ++i) ++counts[g.Wall[static_cast<std::size_t>(i)].str()];
   EXPECT_EQ(counts.size(), 27U);
@@ -30,7 +30,7 @@ TEST_F(WallTest, ShuffleDealsEveryKindFourTimesAndLeavesSlot108Empty) {
 // then from the bottom.
 TEST_F(WallTest, ShuffleFollowsTheRoundingAndCollisionRules) {
   for (int i = 0; i < 108; ++i) random.push(0.999F);  // 107.89 -> 108 -> 107, then collisions
-  XiPai(game);
+  ShuffleWall(game);
   EXPECT_EQ(game.Wall[0].view(), "59");    // deck entry 107
   EXPECT_EQ(game.Wall[1].view(), "11");    // 107 taken, nothing above: scan from 0
   EXPECT_EQ(game.Wall[2].view(), "12");
@@ -41,7 +41,7 @@ TEST_F(WallTest, HalfwayDrawsRoundToEven) {
   random.push(0.5F / 108.0F);   // 0.5 -> 0
   random.push(1.5F / 108.0F);   // 1.5 -> 2
   random.push(2.5F / 108.0F);   // 2.5 -> 2, taken -> 3
-  XiPai(game);
+  ShuffleWall(game);
   EXPECT_EQ(game.Wall[0].view(), "11");
   EXPECT_EQ(game.Wall[1].view(), "13");
   EXPECT_EQ(game.Wall[2].view(), "14");
@@ -105,7 +105,7 @@ TEST(ShuffleDeck, TakesWhatThePlainScanTakesAcrossTheWordBorder) {
 TEST_F(WallTest, SeedGivesTheSameWallOnEveryMachine) {
   Pcg32Random seeded(2026);
   Game g(seeded, host);
-  XiPai(g);
+  ShuffleWall(g);
   std::string firstTwenty;
   for (int i = 0; i < 20; ++i) firstTwenty += g.Wall[static_cast<std::size_t>(i)].view();
   EXPECT_EQ(firstTwenty, "3116193332513251121156385415311313575415");

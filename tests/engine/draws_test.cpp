@@ -29,7 +29,7 @@ class Draws : public GameFixture {
       HandString hand;
       for (int i = 0; i < (seat == 3 ? 12 : 13); ++i) hand.append(game.Wall[static_cast<std::size_t>(first[seat] + i)]);
       if (seat == 3) hand.append(game.Wall[13]);
-      game.Hand[static_cast<std::size_t>(seat)] = PaiXu(hand);
+      game.Hand[static_cast<std::size_t>(seat)] = SortTiles(hand);
     }
     game.WallPos = 52;
     game.WallLeft = 56;
@@ -41,14 +41,14 @@ class Draws : public GameFixture {
   // draw so that it never fills up.
   void HumanDraws(int n) {
     for (int i = 0; i < n; ++i) {
-      MoPai(game, 0);
+      DrawTile(game, 0);
       game.Hand[0].clear();
     }
   }
   // A replacement draw for a seat with no hand to win with.
   void ReplacementDraw() {
     game.Hand[1].clear();
-    GangMoPai(game, 1);
+    DrawReplacementTile(game, 1);
   }
   bool SettledAsDrawn() { return game.HandOver == 1 && game.stats.drawnHands == 1; }
 };
@@ -72,7 +72,7 @@ TEST_P(WallEnd, OrdinaryDrawsStepOverReplacementSlotsAndEndAsDrawn) {
   EXPECT_EQ(game.WallLeft, 0);
   EXPECT_EQ(game.LastDrawn, original[static_cast<std::size_t>(c.lastSlot)]);
   EXPECT_EQ(game.stats.draws, static_cast<std::uint64_t>(c.kongsFirst + c.ordinaryDraws));
-  MoPai(game, 0);
+  DrawTile(game, 0);
   EXPECT_TRUE(SettledAsDrawn());
   EXPECT_EQ(game.WallLeft, 0);
   EXPECT_TRUE(game.Hand[0].empty());
@@ -85,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Kongs, WallEnd,
 
 TEST_F(Draws, OrdinaryDrawTakesTheNextSlotAndKeepsTheHandSorted) {
   game.Wall[52] = "11";
-  MoPai(game, 2);
+  DrawTile(game, 2);
   EXPECT_EQ(game.WallPos, 53);
   EXPECT_EQ(game.WallLeft, 55);
-  EXPECT_EQ(game.Drawer, 2);
+  EXPECT_EQ(game.LastDrawer, 2);
   EXPECT_EQ(game.LastDrawn.view(), "11");
   EXPECT_EQ(game.Hand[2].size(), 28U);
-  EXPECT_EQ(PaiXu(game.Hand[2]).view(), game.Hand[2].view());
+  EXPECT_EQ(SortTiles(game.Hand[2]).view(), game.Hand[2].view());
   EXPECT_EQ(game.Wall[52].view(), "11");  // ordinary draws leave no mark; the view hides the picture
 }
 
@@ -108,7 +108,7 @@ TEST_F(Draws, ReplacementDrawsFollowTheListThenGoOnInward) {
   }
   EXPECT_EQ(game.KongDraws, 14);
   EXPECT_EQ(game.WallLeft, 42);
-  EXPECT_EQ(game.Drawer, 1);
+  EXPECT_EQ(game.LastDrawer, 1);
 }
 
 TEST_F(Draws, ReplacementSlotAlreadyDrawnTakesTheLastUndrawnTile) {
@@ -127,7 +127,7 @@ TEST_F(Draws, ReplacementSlotAlreadyDrawnWithNothingLeftEndsAsDrawn) {
   HumanDraws(55);     // 52..105, then over 106 to 107
   ASSERT_EQ(game.WallLeft, 0);
   game.Hand[2] = "1111";
-  GangMoPai(game, 2);  // slot 107 was taken by the last ordinary draw
+  DrawReplacementTile(game, 2);  // slot 107 was taken by the last ordinary draw
   EXPECT_TRUE(SettledAsDrawn());
   EXPECT_EQ(game.Hand[2].view(), "1111");
   EXPECT_EQ(game.WallLeft, 0);
@@ -138,7 +138,7 @@ TEST_F(Draws, ComputerSeatWinsAtOnceOnACompletingOrdinaryDraw) {
   game.Hand[1] = "11111112131431323335363755";
   game.Wall[52] = "55";
   SetKongCount(game, 1, 1);
-  MoPai(game, 1);
+  DrawTile(game, 1);
   EXPECT_EQ(game.HandOver, 1);
   EXPECT_EQ(game.stats.selfDraws, 1U);
   EXPECT_EQ(game.stats.winTests, 1U);
@@ -149,7 +149,7 @@ TEST_F(Draws, ComputerSeatWinsAtOnceOnACompletingOrdinaryDraw) {
 TEST_F(Draws, HumanOrdinaryDrawIsNeverSettledByTheDraw) {
   game.Hand[0] = "11111112131431323335363755";
   game.Wall[52] = "55";
-  MoPai(game, 0);
+  DrawTile(game, 0);
   EXPECT_EQ(game.HandOver, 0);
   EXPECT_EQ(game.Hand[0].size(), 28U);
   EXPECT_EQ(game.stats.winTests, 0U);
@@ -163,7 +163,7 @@ TEST_P(ReplacementWin, CompletingReplacementTileIsSettledAsSelfDraw) {
   game.Hand[static_cast<std::size_t>(seat)] = "12131431323335363755";
   game.Wall[106] = "55";
   SetKongCount(game, seat, 1);
-  GangMoPai(game, seat);
+  DrawReplacementTile(game, seat);
   EXPECT_EQ(game.HandOver, 1);
   EXPECT_EQ(game.stats.selfDraws, 1U);
   EXPECT_EQ(game.form.ResultRemark(seat).Caption, "自摸");
@@ -176,8 +176,8 @@ TEST_F(Draws, NothingIsDrawnOnceTheHandIsOver) {
   game.HandOver = 1;
   const WallSlots wall = game.Wall;
   const auto hands = game.Hand;
-  MoPai(game, 1);
-  GangMoPai(game, 2);
+  DrawTile(game, 1);
+  DrawReplacementTile(game, 2);
   EXPECT_EQ(game.Wall, wall);
   EXPECT_EQ(game.Hand, hands);
   EXPECT_EQ(game.WallPos, 52);
@@ -231,9 +231,9 @@ TEST_P(TileAccounting, DrawsAndKongsAccountForAllTilesAfterEveryDraw) {
     const SeatHand& hand = game.Hand[static_cast<std::size_t>(seat)];
     if (TileCount(hand) >= 3 && choice() % 5 < 2) {
       for (int i = 0; i < 3; ++i) setAsideTile(seat);
-      GangMoPai(game, seat);
+      DrawReplacementTile(game, seat);
     } else {
-      MoPai(game, seat);
+      DrawTile(game, seat);
     }
     ExpectEveryTileOnce(setAside);
     if (game.HandOver == 0 && TileCount(hand) > 1) setAsideTile(seat);
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TileAccounting, ::testing::Range(1U, 201U));
 TEST_F(Draws, SelfDrawnWinningTileLeavesTheWallAtOnce) {
   game.Wall[52] = "59";
   game.Hand[1] = "11121314151617181931323359";
-  MoPai(game, 1);
+  DrawTile(game, 1);
   ASSERT_EQ(game.HandOver, 1);
   EXPECT_FALSE(IsVisible(game.form.WallTiles(), 0));
   EXPECT_TRUE(IsVisible(game.form.WallTiles(), 1));

@@ -11,10 +11,10 @@ namespace {
 class HandStart : public GameFixture {
  protected:
   void SetResults(const char* f0, const char* f1, const char* f2, const char* f3) {
-    game.form.Text19.Caption = f0;
-    game.form.Text20.Caption = f1;
-    game.form.Text21.Caption = f2;
-    game.form.Text22.Caption = f3;
+    game.form.ownHandResult.Caption = f0;
+    game.form.rightHandResult.Caption = f1;
+    game.form.topHandResult.Caption = f2;
+    game.form.leftHandResult.Caption = f3;
   }
 };
 
@@ -29,10 +29,10 @@ TEST_F(HandStart, BreakDieThresholds) {
 TEST_F(HandStart, BreakDieSixRotatesTheWallPictures) {
   ComputeWallSlotPositions(game);
   LayOutWallPictures(game, 6);
-  const Control& first = game.form.Image8[0];
+  const Control& first = game.form.wallTiles[0];
   EXPECT_DOUBLE_EQ(first.Left, game.WallSlotPos[64]);
   EXPECT_DOUBLE_EQ(first.Top, game.WallSlotPos[64 + 109]);
-  const Control& last = game.form.Image8[55];
+  const Control& last = game.form.wallTiles[55];
   EXPECT_DOUBLE_EQ(last.Left, game.WallSlotPos[11]);
   EXPECT_DOUBLE_EQ(last.Top, game.WallSlotPos[11 + 109]);
   EXPECT_DOUBLE_EQ(game.WallSlotPos[11], 4600 + 286.73 * (12 - 5));
@@ -42,25 +42,25 @@ TEST_F(HandStart, BreakDieSixRotatesTheWallPictures) {
 }
 
 TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
-  Command2_Click(game);
-  EXPECT_FALSE(game.form.Command2.Enabled);
-  EXPECT_TRUE(game.form.Command3.Enabled);
+  OnShuffleButtonClicked(game);
+  EXPECT_FALSE(game.form.shuffleButton.Enabled);
+  EXPECT_TRUE(game.form.dealButton.Enabled);
   game.CurrentSeat = 3;
   host.requestQuit();  // the turn loop stops before the first draw
-  Command3_Click(game);
+  OnDealButtonClicked(game);
   EXPECT_EQ(game.CurrentSeat, 0);
   // Left of the player's hand, inside the window.
-  EXPECT_EQ(game.form.Image12.Top, 8308);
-  EXPECT_EQ(game.form.Image12.Left, 82);
-  EXPECT_LE(game.form.Image12.Top + game.form.Image12.Height, Form::kClientHeight);
+  EXPECT_EQ(game.form.startingSeatMarker.Top, 8308);
+  EXPECT_EQ(game.form.startingSeatMarker.Left, 82);
+  EXPECT_LE(game.form.startingSeatMarker.Top + game.form.startingSeatMarker.Height, Form::kClientHeight);
   EXPECT_EQ(game.WallPos, 52);
   EXPECT_EQ(game.WallLeft, 56);
   for (const SeatHand& hand : game.Hand) {
     EXPECT_EQ(TileCount(hand), 13);
-    EXPECT_EQ(PaiXu(hand).view(), hand.view());
+    EXPECT_EQ(SortTiles(hand).view(), hand.view());
   }
-  EXPECT_FALSE(game.form.Command3.Enabled);
-  EXPECT_TRUE(game.form.Timer1.Enabled);
+  EXPECT_FALSE(game.form.dealButton.Enabled);
+  EXPECT_TRUE(game.form.handRedrawTimer.Enabled);
 }
 
 struct NextSeatCase {
@@ -78,12 +78,12 @@ TEST_P(NextStartingSeat, FollowsTheLastSettlement) {
   SetResults(c.f[0], c.f[1], c.f[2], c.f[3]);
   random.push(c.draw);
   game.HandOver = 1;
-  game.form.Command8.Enabled = true;
-  Command8_Click(game);
+  game.form.nextHandButton.Enabled = true;
+  OnNextHandButtonClicked(game);
   EXPECT_EQ(game.CurrentSeat, c.expectedBeforeDeal);
   EXPECT_EQ(game.HandOver, 0);
-  EXPECT_TRUE(game.form.Command3.Enabled);
-  EXPECT_FALSE(game.form.Command8.Enabled);
+  EXPECT_TRUE(game.form.dealButton.Enabled);
+  EXPECT_FALSE(game.form.nextHandButton.Enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, NextStartingSeat,

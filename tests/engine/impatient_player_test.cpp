@@ -78,8 +78,8 @@ class ImpatientPlayer {
   void ClickSomething(Game& g) {
     Form& f = g.form;
     const int choice = Pick(22);
-    if (choice < 8) return Picture8_Click(g, TileToClick(g, Pick(14)));
-    std::array<Control*, 4> claims = {&f.Command4, &f.Command5, &f.Command6, &f.Command7};
+    if (choice < 8) return OnHandTileClicked(g, TileToClick(g, Pick(14)));
+    std::array<Control*, 4> claims = {&f.pongButton, &f.kongButton, &f.passButton, &f.winButton};
     if (choice < 16) {
       const auto shownEnd = std::partition(claims.begin(), claims.end(), [](Control* c) { return c->Enabled; });
       const int shown = static_cast<int>(shownEnd - claims.begin());
@@ -89,15 +89,15 @@ class ImpatientPlayer {
     switch (choice) {
       case 16: return claims[static_cast<std::size_t>(Pick(4))]->onClick(g, -1);
       case 17: {
-        Control* const buttons[] = {&f.Command2, &f.Command3, &f.Command8};
+        Control* const buttons[] = {&f.shuffleButton, &f.dealButton, &f.nextHandButton};
         Control& button = *buttons[Pick(3)];
         if (button.Enabled) button.onClick(g, -1);
         return;
       }
       case 18: return TabClick[Pick(4)](g, 0);
-      case 20: return Form_KeyDown(g, kTableKeys[static_cast<std::size_t>(Pick(static_cast<int>(kTableKeys.size())))]);
-      case 21: return Form_KeyDown(g, kKeyF3);  // pause, or resume
-      default: return Picture8_MouseMove(g, Pick(14), dice_.Next() * 900, dice_.Next() * 1200);
+      case 20: return OnKeyDown(g, kTableKeys[static_cast<std::size_t>(Pick(static_cast<int>(kTableKeys.size())))]);
+      case 21: return OnKeyDown(g, kKeyF3);  // pause, or resume
+      default: return OnHandTileMouseMove(g, Pick(14), dice_.Next() * 900, dice_.Next() * 1200);
     }
   }
 
@@ -107,7 +107,7 @@ class ImpatientPlayer {
   // offers come; otherwise any tile.
   int TileToClick(const Game& g, int anyTile) {
     if (!IsDueToDiscard(g.Hand[0].size()) || dice_.Next() > kSensibleDiscard) return anyTile;
-    return chupai(g.Hand[0], dice_) - 1;
+    return ChooseDiscard(g.Hand[0], dice_) - 1;
   }
 
   static constexpr float kSensibleDiscard = 0.75F;
@@ -129,16 +129,16 @@ TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
   ImpatientPlayer player(2026);
   host.onPump = [&player](Game& game) { player.Moment(game); };
   Pcg32Random speeds(7);
-  Command2_Click(g);
+  OnShuffleButtonClicked(g);
   const long hands = ImpatientHands();
   const auto started = std::chrono::steady_clock::now();
   for (long hand = 0; hand < hands; ++hand) {
-    if (hand > 0 && g.form.Command8.Enabled) Command8_Click(g);
+    if (hand > 0 && g.form.nextHandButton.Enabled) OnNextHandButtonClicked(g);
     ChooseTab(g, 0);
-    g.form.HScroll2.Value = 1 + static_cast<int>(speeds.Next() * 6);
+    g.form.speedBar.Value = 1 + static_cast<int>(speeds.Next() * 6);
     const auto settlementsBefore = g.stats.settlements;
     const auto start = host.now();
-    Command3_Click(g);
+    OnDealButtonClicked(g);
     ASSERT_EQ(player.violation, "") << "hand " << hand;
     ASSERT_FALSE(host.hung) << "hand " << hand;
     ASSERT_LT(host.now() - start, kHandTimeLimitMs) << "hand " << hand;

@@ -48,11 +48,11 @@ TEST_P(WinOfferAfterAComputerKong, IsAnsweredBeforeTheSeatDiscardsAndNeverPaysAn
   game.LastDiscarder = 1;
   const bool take = GetParam().takeTheOffer;
   PlayWith([take](Game& g) {
-    if (!g.form.Command7.Enabled) return;
+    if (!g.form.winButton.Enabled) return;
     if (g.LastDiscarder == 1) {
-      take ? Command7_Click(g) : Command6_Click(g);
+      take ? OnWinButtonClicked(g) : OnPassButtonClicked(g);
     } else {
-      Command7_Click(g);  // on seat 2's 58, which does not complete the hand
+      OnWinButtonClicked(g);  // on seat 2's 58, which does not complete the hand
     }
   });
   EXPECT_EQ(violation, "");
@@ -73,13 +73,13 @@ TEST_F(QuickClicks, PongOfferedAfterAComputerPongActsOnlyWhenTheTableWaitsForIt)
              {"59", "58"}, 1);
   std::int64_t dueSince = -1;
   PlayWith([this, &dueSince](Game& g) {
-    if (g.form.Command4.Enabled) Command4_Click(g);
+    if (g.form.pongButton.Enabled) OnPongButtonClicked(g);
     if (!IsDueToDiscard(g.Hand[0].size())) {
       dueSince = -1;
     } else if (dueSince < 0) {
       dueSince = host.now();
     } else if (host.now() - dueSince >= 1000) {
-      Picture8_Click(g, 0);
+      OnHandTileClicked(g, 0);
     }
   });
   EXPECT_EQ(violation, "");
@@ -97,12 +97,12 @@ TEST_F(QuickClicks, KongPressedAfterDiscardingTheKongTileClaimsNothing) {
              {"17"}, 0);
   game.Wall[106] = "18";
   PlayWith([](Game& g) {
-    if (g.form.Command5.Enabled && IsDueToDiscard(g.Hand[0].size())) {
+    if (g.form.kongButton.Enabled && IsDueToDiscard(g.Hand[0].size())) {
       for (int i = 1; i <= TileCount(g.Hand[0]); ++i) {
-        if (TileAt(g.Hand[0], i) == "17") return Picture8_Click(g, i - 1);
+        if (TileAt(g.Hand[0], i) == "17") return OnHandTileClicked(g, i - 1);
       }
     }
-    if (g.form.Command5.Enabled) Command5_Click(g);
+    if (g.form.kongButton.Enabled) OnKongButtonClicked(g);
   });
   EXPECT_EQ(violation, "");
   EXPECT_EQ(MeldCount(game, 0), 0);

@@ -26,13 +26,13 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
   g.autoPlay = true;
   g.QuadPatterns = MakeQuadPatterns();
   g.TileImagePath = MakeTileImagePaths();
-  Command2_Click(g);
+  OnShuffleButtonClicked(g);
   const long hands = SoakHands();
   const auto started = std::chrono::steady_clock::now();
   for (long hand = 0; hand < hands; ++hand) {
-    if (hand > 0) Command8_Click(g);
+    if (hand > 0) OnNextHandButtonClicked(g);
     const auto settlementsBefore = g.stats.settlements;
-    Command3_Click(g);
+    OnDealButtonClicked(g);
     ASSERT_EQ(g.stats.settlements, settlementsBefore + 1) << "hand " << hand;
     const auto values = HandResultValues(g);
     ASSERT_EQ(values[0] + values[1] + values[2] + values[3], 0) << "hand " << hand;
@@ -41,8 +41,9 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
     ASSERT_EQ(HandSizeAgainstMelds(g), "") << "hand " << hand;
     ASSERT_EQ(SettlementOfALosingHand(g), "") << "hand " << hand;
     const Form& f = g.form;
-    ASSERT_TRUE(f.Command8.Enabled);
-    for (const Control* c : {&f.Command2, &f.Command3, &f.Command4, &f.Command5, &f.Command6, &f.Command7}) {
+    ASSERT_TRUE(f.nextHandButton.Enabled);
+    for (const Control* c :
+         {&f.shuffleButton, &f.dealButton, &f.pongButton, &f.kongButton, &f.passButton, &f.winButton}) {
       ASSERT_FALSE(c->Enabled) << c->name << " after hand " << hand;
     }
     // The host records every sound and socket call, which long soaks would pile up.

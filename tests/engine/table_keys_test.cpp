@@ -21,7 +21,7 @@
 namespace {
 // One of two identical games.
 struct Twin : SeededGame {
-  Twin() : SeededGame(11) { game.form.HScroll2.Value = 4; }
+  Twin() : SeededGame(11) { game.form.speedBar.Value = 4; }
 };
 
 std::string Snapshot(const Game& g) {
@@ -30,40 +30,42 @@ std::string Snapshot(const Game& g) {
                   " melds " + std::to_string(MeldCount(g, 0)) + " over " + std::to_string(g.HandOver) +
                   " discard " + std::string(g.LastDiscard.view()) + " by " + std::to_string(g.LastDiscarder) +
                   " buttons";
-  for (const Control* b : {&f.Command2, &f.Command3, &f.Command4, &f.Command5, &f.Command6, &f.Command7, &f.Command8}) {
+  for (const Control* b : {&f.shuffleButton, &f.dealButton, &f.pongButton, &f.kongButton, &f.passButton, &f.winButton,
+                           &f.nextHandButton}) {
     s += b->Enabled ? " on" : " off";
   }
   s += " tops";
-  for (const Control& tile : f.Picture8) s += " " + std::to_string(static_cast<int>(tile.Top));
-  s += " results " + f.Text19.Caption + f.Text20.Caption + f.Text21.Caption + f.Text22.Caption;
+  for (const Control& tile : f.handTiles) s += " " + std::to_string(static_cast<int>(tile.Top));
+  s += " results " + f.ownHandResult.Caption + f.rightHandResult.Caption + f.topHandResult.Caption +
+       f.leftHandResult.Caption;
   return s + " sounds " + std::to_string(g.settings.soundOn ? 1 : 0);
 }
 
 void OfferPongOfTheTopSeatsDiscard(Game& g) {
-  g.form.Command2.Enabled = false;
-  g.Hand[0] = PaiXu("11111315173133353739515355");
+  g.form.shuffleButton.Enabled = false;
+  g.Hand[0] = SortTiles("11111315173133353739515355");
   g.LastDiscard = "11";
   g.LastDiscarder = 2;
   g.Prompt = PlayerPrompt::ClaimOffer;
-  g.form.Command4.Enabled = true;
-  g.form.Command6.Enabled = true;
+  g.form.pongButton.Enabled = true;
+  g.form.passButton.Enabled = true;
 }
 
 void OfferOwnWin(Game& g) {
   // 111213 141516 171819 313233 3939
-  g.form.Command2.Enabled = false;
-  g.Hand[0] = PaiXu("1112131415161718193132333939");
+  g.form.shuffleButton.Enabled = false;
+  g.Hand[0] = SortTiles("1112131415161718193132333939");
   g.LastDrawn = "39";
   g.Prompt = PlayerPrompt::OwnTurnOffer;
-  g.form.Command7.Enabled = true;
-  g.form.Command6.Enabled = true;
+  g.form.winButton.Enabled = true;
+  g.form.passButton.Enabled = true;
 }
 
 void DueToDiscard(Game& g) {
-  g.form.Command2.Enabled = false;
-  g.Hand[0] = PaiXu("1112131415161718193133353751");
+  g.form.shuffleButton.Enabled = false;
+  g.Hand[0] = SortTiles("1112131415161718193133353751");
   g.Prompt = PlayerPrompt::Discard;
-  for (Control& tile : g.form.Picture8) tile.Top = 8000;
+  for (Control& tile : g.form.handTiles) tile.Top = 8000;
 }
 
 void ComputersTurn(Game& g) {
@@ -74,19 +76,19 @@ void ComputersTurn(Game& g) {
 void FirstShuffle(Game&) {}
 
 void HandSettled(Game& g) {
-  g.form.Command2.Enabled = false;
-  g.form.Command8.Enabled = true;
+  g.form.shuffleButton.Enabled = false;
+  g.form.nextHandButton.Enabled = true;
 }
 
 void SelectSecondTile(Game& g) {
-  Picture8_MouseMove(g, 0, 1, 1);
-  Picture8_MouseMove(g, 0, -1, -1);
-  Picture8_MouseMove(g, 1, 1, 1);
+  OnHandTileMouseMove(g, 0, 1, 1);
+  OnHandTileMouseMove(g, 0, -1, -1);
+  OnHandTileMouseMove(g, 1, 1, 1);
 }
 
 void ClickSecondTile(Game& g) {
   SelectSecondTile(g);
-  Picture8_Click(g, 1);
+  OnHandTileClicked(g, 1);
 }
 
 struct KeyCase {
@@ -96,11 +98,11 @@ struct KeyCase {
   void (*click)(Game&);  // the clicks the keys stand for; nullptr: no click could act
 };
 
-void Pong(Game& g) { Command4_Click(g); }
-void Pass(Game& g) { Command6_Click(g); }
-void Win(Game& g) { Command7_Click(g); }
-void Shuffle(Game& g) { Command2_Click(g); }
-void NextHand(Game& g) { Command8_Click(g); }
+void Pong(Game& g) { OnPongButtonClicked(g); }
+void Pass(Game& g) { OnPassButtonClicked(g); }
+void Win(Game& g) { OnWinButtonClicked(g); }
+void Shuffle(Game& g) { OnShuffleButtonClicked(g); }
+void NextHand(Game& g) { OnNextHandButtonClicked(g); }
 
 const KeyCase kCases[] = {
     {"P pongs the offered discard", OfferPongOfTheTopSeatsDiscard, {'P'}, Pong},
@@ -111,8 +113,14 @@ const KeyCase kCases[] = {
     {"Escape declines the own win", OfferOwnWin, {kKeyEscape}, Pass},
     {"P on the own turn does nothing", OfferOwnWin, {'P'}, nullptr},
     {"Right Right Enter discards the second tile", DueToDiscard, {kKeyRight, kKeyRight, kKeyEnter}, ClickSecondTile},
-    {"Right Right Left raises the first tile", DueToDiscard, {kKeyRight, kKeyRight, kKeyLeft},
-     [](Game& g) { Picture8_MouseMove(g, 1, 1, 1); Picture8_MouseMove(g, 1, -1, -1); Picture8_MouseMove(g, 0, 1, 1); }},
+    {"Right Right Left raises the first tile",
+     DueToDiscard,
+     {kKeyRight, kKeyRight, kKeyLeft},
+     [](Game& g) {
+       OnHandTileMouseMove(g, 1, 1, 1);
+       OnHandTileMouseMove(g, 1, -1, -1);
+       OnHandTileMouseMove(g, 0, 1, 1);
+     }},
     {"Enter on the computers' turn only raises", ComputersTurn, {kKeyRight, kKeyRight, kKeyEnter}, SelectSecondTile},
     {"Escape on the computers' turn does nothing", ComputersTurn, {kKeyEscape, 'P', 'K', 'H'}, nullptr},
     {"Enter with nothing selected does nothing", DueToDiscard, {kKeyEnter}, nullptr},
@@ -129,7 +137,7 @@ TEST_P(TableKeys, KeyDoesWhatTheClickDoesAndOnlyThen) {
   c.setUp(keyed.game);
   c.setUp(clicked.game);
   const std::string before = Snapshot(keyed.game);
-  for (int key : c.keys) Form_KeyDown(keyed.game, key);
+  for (int key : c.keys) OnKeyDown(keyed.game, key);
   if (c.click != nullptr) c.click(clicked.game);
   EXPECT_EQ(Snapshot(keyed.game), Snapshot(clicked.game));
   EXPECT_EQ(keyed.host.sounds, clicked.host.sounds);
@@ -156,7 +164,7 @@ TEST(TableKeysElsewhere, KeysDoNothingOnASidePanelOrWhilePaused) {
     if (way == 0) ChooseTab(t.game, 1);
     if (way == 1) PauseTable(t.game, PauseCause::Player);
     const std::string before = Snapshot(t.game);
-    for (int key : {int{'P'}, int{'K'}, int{'H'}, kKeyEscape, kKeyF2, kKeyRight, kKeyEnter}) Form_KeyDown(t.game, key);
+    for (int key : {int{'P'}, int{'K'}, int{'H'}, kKeyEscape, kKeyF2, kKeyRight, kKeyEnter}) OnKeyDown(t.game, key);
     EXPECT_EQ(Snapshot(t.game), before) << (way == 0 ? "settings panel" : "paused");
   }
 }
@@ -164,44 +172,45 @@ TEST(TableKeysElsewhere, KeysDoNothingOnASidePanelOrWhilePaused) {
 TEST(TableKeysElsewhere, ButtonsShowTheirKeys) {
   Twin t;
   const Form& f = t.game.form;
-  for (const Control* b : {&f.Command2, &f.Command3, &f.Command8}) EXPECT_NE(b->ToolTip.find("F2"), std::string::npos);
-  EXPECT_NE(f.Command4.ToolTip.find("P"), std::string::npos);
-  EXPECT_NE(f.Command5.ToolTip.find("K"), std::string::npos);
-  EXPECT_NE(f.Command6.ToolTip.find("Esc"), std::string::npos);
-  EXPECT_NE(f.Command7.ToolTip.find("H"), std::string::npos);
+  for (const Control* b : {&f.shuffleButton, &f.dealButton, &f.nextHandButton})
+    EXPECT_NE(b->ToolTip.find("F2"), std::string::npos);
+  EXPECT_NE(f.pongButton.ToolTip.find("P"), std::string::npos);
+  EXPECT_NE(f.kongButton.ToolTip.find("K"), std::string::npos);
+  EXPECT_NE(f.passButton.ToolTip.find("Esc"), std::string::npos);
+  EXPECT_NE(f.winButton.ToolTip.find("H"), std::string::npos);
 }
 
 // The same scripted player plays the same hand twice, once by keys and once by clicks.
 TEST(TableKeysElsewhere, AWholeHandByKeysEndsAsTheSameHandByClicks) {
   Twin keyed, clicked;
   keyed.host.onPump = [](Game& g) {
-    if (g.form.Command7.Enabled) return Form_KeyDown(g, 'H');
-    if (g.form.Command4.Enabled) return Form_KeyDown(g, 'P');
-    if (g.form.Command6.Enabled) return Form_KeyDown(g, kKeyEscape);
+    if (g.form.winButton.Enabled) return OnKeyDown(g, 'H');
+    if (g.form.pongButton.Enabled) return OnKeyDown(g, 'P');
+    if (g.form.passButton.Enabled) return OnKeyDown(g, kKeyEscape);
     if (g.Prompt == PlayerPrompt::Discard) {
-      Form_KeyDown(g, kKeyRight);
-      Form_KeyDown(g, kKeyLeft);
-      Form_KeyDown(g, kKeyEnter);
+      OnKeyDown(g, kKeyRight);
+      OnKeyDown(g, kKeyLeft);
+      OnKeyDown(g, kKeyEnter);
     }
   };
   clicked.host.onPump = [](Game& g) {
-    if (g.form.Command7.Enabled) return Command7_Click(g);
-    if (g.form.Command4.Enabled) return Command4_Click(g);
-    if (g.form.Command6.Enabled) return Command6_Click(g);
+    if (g.form.winButton.Enabled) return OnWinButtonClicked(g);
+    if (g.form.pongButton.Enabled) return OnPongButtonClicked(g);
+    if (g.form.passButton.Enabled) return OnPassButtonClicked(g);
     if (g.Prompt == PlayerPrompt::Discard) {
-      Picture8_MouseMove(g, 0, 1, 1);
-      Picture8_Click(g, 0);
+      OnHandTileMouseMove(g, 0, 1, 1);
+      OnHandTileClicked(g, 0);
     }
   };
   for (Twin* t : {&keyed, &clicked}) {
     for (int hand = 0; hand < 3; ++hand) {
       if (t == &keyed) {
-        Form_KeyDown(t->game, kKeyF2);  // shuffle or next hand
-        Form_KeyDown(t->game, kKeyF2);  // deal and play
+        OnKeyDown(t->game, kKeyF2);  // shuffle or next hand
+        OnKeyDown(t->game, kKeyF2);  // deal and play
       } else {
-        if (hand == 0) Command2_Click(t->game);
-        if (hand > 0) Command8_Click(t->game);
-        Command3_Click(t->game);
+        if (hand == 0) OnShuffleButtonClicked(t->game);
+        if (hand > 0) OnNextHandButtonClicked(t->game);
+        OnDealButtonClicked(t->game);
       }
       ASSERT_EQ(t->game.HandOver, 1);
       ASSERT_FALSE(t->host.hung);

@@ -22,20 +22,20 @@ constexpr std::int64_t kPauseMs = 730;
 
 // Takes wins and pongs, passes the rest, throws the first tile.
 void SteadyPlayer(Game& g) {
-  if (g.form.Command7.Enabled) return Command7_Click(g);
-  if (g.form.Command4.Enabled) return Command4_Click(g);
-  if (g.form.Command6.Enabled) return Command6_Click(g);
-  if (g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, 0);
+  if (g.form.winButton.Enabled) return OnWinButtonClicked(g);
+  if (g.form.pongButton.Enabled) return OnPongButtonClicked(g);
+  if (g.form.passButton.Enabled) return OnPassButtonClicked(g);
+  if (g.Prompt == PlayerPrompt::Discard) OnHandTileClicked(g, 0);
 }
 
 struct HandRun : SeededGame {
-  HandRun() : SeededGame(23) { game.form.HScroll2.Value = 5; }
+  HandRun() : SeededGame(23) { game.form.speedBar.Value = 5; }
   std::vector<std::int64_t> handEnds;
   void PlayHands(int hands) {
-    Command2_Click(game);
+    OnShuffleButtonClicked(game);
     for (int hand = 0; hand < hands; ++hand) {
-      if (hand > 0) Command8_Click(game);
-      Command3_Click(game);
+      if (hand > 0) OnNextHandButtonClicked(game);
+      OnDealButtonClicked(game);
       ASSERT_EQ(game.HandOver, 1);
       ASSERT_FALSE(host.hung);
       handEnds.push_back(host.now());
@@ -45,9 +45,10 @@ struct HandRun : SeededGame {
 
 std::string EndState(const Game& g) {
   const Form& f = g.form;
-  std::string s = f.Text19.Caption + " " + f.Text20.Caption + " " + f.Text21.Caption + " " + f.Text22.Caption;
+  std::string s = f.ownHandResult.Caption + " " + f.rightHandResult.Caption + " " + f.topHandResult.Caption + " " +
+                  f.leftHandResult.Caption;
   for (const auto& hand : g.Hand) s += " " + std::string(hand.view());
-  for (const Control& d : f.Image7) {
+  for (const Control& d : f.discardTiles) {
     if (d.Visible) s += " " + d.Picture + "@" + std::to_string(d.Left) + "," + std::to_string(d.Top);
   }
   return s;
@@ -61,19 +62,19 @@ class Pauser {
 
   void Moment(Game& g, const FakeHost& host) {
     if (!paused_ && !done_ && when_(g)) {
-      Form_KeyDown(g, kKeyF3);
+      OnKeyDown(g, kKeyF3);
       paused_ = true;
       at_ = host.now();
       frozen_ = Frozen(g);
     }
     if (paused_) {
       SteadyPlayer(g);  // blocked: the table is paused
-      Form_KeyDown(g, 'P');
-      Form_KeyDown(g, kKeyEnter);
+      OnKeyDown(g, 'P');
+      OnKeyDown(g, kKeyEnter);
       if (Frozen(g) != frozen_) faults += "the table moved while paused; ";
-      if (!g.form.PauseSign.Visible) faults += "no pause sign; ";
+      if (!g.form.pauseSign.Visible) faults += "no pause sign; ";
       if (host.now() - at_ < kPauseMs) return;
-      Form_KeyDown(g, kKeyF3);
+      OnKeyDown(g, kKeyF3);
       paused_ = false;
       done_ = true;
     }
@@ -101,7 +102,8 @@ struct PauseCase {
 };
 
 const PauseCase kPauseCases[] = {
-    {"MidGlide", [](const Game& g) { return g.anim.AnimStep > 0 && g.anim.AnimStep < 4 && g.form.Timer2.Enabled; }},
+    {"MidGlide",
+     [](const Game& g) { return g.anim.AnimStep > 0 && g.anim.AnimStep < 4 && g.form.discardGlideTimer.Enabled; }},
     {"MidClaimOffer", [](const Game& g) { return g.Prompt == PlayerPrompt::ClaimOffer; }},
     {"MidOwnTurn", [](const Game& g) { return g.Prompt == PlayerPrompt::Discard; }},
 };
@@ -127,7 +129,7 @@ TEST_P(TablePause, ResumesToTheSameEndAsAnUnpausedRun) {
   // The pause comes in the first hand, which ends exactly as much later as the pause lasted.
   ASSERT_LT(pauser.pausedAt(), plain.handEnds[0]);
   EXPECT_EQ(paused.handEnds[0], plain.handEnds[0] + kPauseMs);
-  EXPECT_FALSE(paused.game.form.PauseSign.Visible);
+  EXPECT_FALSE(paused.game.form.pauseSign.Visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, TablePause, ::testing::ValuesIn(kPauseCases),
@@ -140,11 +142,11 @@ TEST(TablePauseWindow, MinimisingPausesAndRestoringResumesOnlyThatPause) {
   WindowMinimizedChanged(r.game, false);
   EXPECT_FALSE(TablePaused(r.game));
 
-  Form_KeyDown(r.game, kKeyPause);
+  OnKeyDown(r.game, kKeyPause);
   WindowMinimizedChanged(r.game, true);
   WindowMinimizedChanged(r.game, false);
   EXPECT_TRUE(TablePaused(r.game)) << "the player's own pause outlasts a trip to the task bar";
-  Form_KeyDown(r.game, kKeyF3);
+  OnKeyDown(r.game, kKeyF3);
   EXPECT_FALSE(TablePaused(r.game));
 }
 
@@ -152,16 +154,16 @@ TEST(TablePauseWindow, SideGameCountdownsStandStillWhilePaused) {
   HandRun r;
   ChooseTab(r.game, 3);
   PuzzleStart(r.game);
-  ASSERT_TRUE(r.game.form.Timer5.Enabled);
+  ASSERT_TRUE(r.game.form.puzzleClockTimer.Enabled);
   r.host.advance(2500);
-  const std::string counted = r.game.form.Label30.Caption;
-  Form_KeyDown(r.game, kKeyF3);
+  const std::string counted = r.game.form.puzzleClock.Caption;
+  OnKeyDown(r.game, kKeyF3);
   r.host.advance(10000);
-  EXPECT_EQ(r.game.form.Label30.Caption, counted);
-  Form_KeyDown(r.game, kKeyF3);
+  EXPECT_EQ(r.game.form.puzzleClock.Caption, counted);
+  OnKeyDown(r.game, kKeyF3);
   r.host.advance(499);
-  EXPECT_EQ(r.game.form.Label30.Caption, counted) << "the second had 500 ms left when the pause came";
+  EXPECT_EQ(r.game.form.puzzleClock.Caption, counted) << "the second had 500 ms left when the pause came";
   r.host.advance(1);
-  EXPECT_NE(r.game.form.Label30.Caption, counted);
+  EXPECT_NE(r.game.form.puzzleClock.Caption, counted);
 }
 }  // namespace

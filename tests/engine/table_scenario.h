@@ -14,7 +14,7 @@
 class TableScenario : public GameFixture {
  protected:
   void SetUpTable(std::array<const char*, 4> hands, std::initializer_list<const char*> draws, int startSeat) {
-    for (std::size_t s = 0; s < 4; ++s) game.Hand[s] = PaiXu(hands[s]);
+    for (std::size_t s = 0; s < 4; ++s) game.Hand[s] = SortTiles(hands[s]);
     for (TileCode& slot : game.Wall) slot.clear();
     int slot = 52;
     for (const char* tile : draws) game.Wall[static_cast<std::size_t>(slot++)] = tile;
@@ -22,23 +22,24 @@ class TableScenario : public GameFixture {
     game.WallLeft = static_cast<int>(draws.size()) + 4;  // room for replacement draws
     game.CurrentSeat = startSeat;
     game.LastDiscard = "00";
-    game.form.Command2.Enabled = false;
-    game.form.HScroll2.Value = 4;
+    game.form.shuffleButton.Enabled = false;
+    game.form.speedBar.Value = 4;
   }
 
-  void Play() { MaJiangMain(game); }
+  void Play() { PlayHand(game); }
 
   std::string HandResult() const {
     const Form& f = game.form;
-    return f.Text19.Caption + " " + f.Text20.Caption + " " + f.Text21.Caption + " " + f.Text22.Caption;
+    return f.ownHandResult.Caption + " " + f.rightHandResult.Caption + " " + f.topHandResult.Caption + " " +
+           f.leftHandResult.Caption;
   }
 };
 
 // Scripted answers of the human player, run on every pump.
 inline void PassEveryOffer(Game& g) {
-  if (g.form.Command6.Enabled) Command6_Click(g);
+  if (g.form.passButton.Enabled) OnPassButtonClicked(g);
 }
 
 inline void DiscardFirstTileWhenDue(Game& g) {
-  if (IsDueToDiscard(g.Hand[0].size()) && !g.form.Command5.Enabled) Picture8_Click(g, 0);
+  if (IsDueToDiscard(g.Hand[0].size()) && !g.form.kongButton.Enabled) OnHandTileClicked(g, 0);
 }

@@ -19,7 +19,7 @@ TEST_F(TurnLoop, HumanPassLetsTheNextSeatInOrderWin) {
   SetUpTable({kSeat0WinsOn59, kSeat1, kSeat2WinsOn59, kSeat3Nothing}, {"59"}, 1);
   int offersSeen = 0;
   host.onPump = [&offersSeen](Game& g) {
-    if (g.form.Command7.Enabled) ++offersSeen;
+    if (g.form.winButton.Enabled) ++offersSeen;
     PassEveryOffer(g);
   };
   Play();
@@ -44,7 +44,7 @@ TEST_F(TurnLoop, SeatToActFollowsTheDrawTheOfferTheClaimAndTheSettlement) {
 TEST_F(TurnLoop, HumanWinOnADiscardStopsTheLoopAtOnce) {
   SetUpTable({kSeat0WinsOn59, kSeat1, kSeat2WinsOn59, kSeat3Nothing}, {"59"}, 1);
   host.onPump = [](Game& g) {
-    if (g.form.Command7.Enabled) Command7_Click(g);
+    if (g.form.winButton.Enabled) OnWinButtonClicked(g);
   };
   Play();
   EXPECT_EQ(HandResult(), "1 -1 0 0");
@@ -70,7 +70,7 @@ TEST_F(TurnLoop, LastTileDiscardedByHumanEndsTheHandAsDrawn) {
   game.WallPos = 107;
   game.WallLeft = 1;
   host.onPump = [](Game& g) {
-    if (IsDueToDiscard(g.Hand[0].size())) Picture8_Click(g, TileCount(g.Hand[0]) - 1);  // throws the 59
+    if (IsDueToDiscard(g.Hand[0].size())) OnHandTileClicked(g, TileCount(g.Hand[0]) - 1);  // throws the 59
   };
   Play();
   EXPECT_EQ(game.LastDiscard.view(), "59");
@@ -86,9 +86,9 @@ TEST_F(TurnLoop, KongButtonMakesTheAddedKongOf31) {
   game.Wall[107] = "18";
   bool kongOffered = false;
   host.onPump = [&kongOffered](Game& g) {
-    if (g.form.Command5.Enabled) {
+    if (g.form.kongButton.Enabled) {
       kongOffered = true;
-      Command5_Click(g);
+      OnKongButtonClicked(g);
     } else if (kongOffered) {  // not during the pause before the offer
       DiscardFirstTileWhenDue(g);
     }
@@ -98,7 +98,7 @@ TEST_F(TurnLoop, KongButtonMakesTheAddedKongOf31) {
   EXPECT_EQ(KongCount(game, 0), 1);
   EXPECT_EQ(MeldCount(game, 0), 1);
   EXPECT_EQ(game.Wall[106].view(), "99");
-  EXPECT_TRUE(game.form.Image6[3].Visible);  // the fourth tile over the pong
+  EXPECT_TRUE(game.form.ownMeldTiles[3].Visible);  // the fourth tile over the pong
 }
 
 // Offered a pong, the player clicks a tile instead: no pong, no discard, the loop goes on.
@@ -107,9 +107,9 @@ TEST_F(TurnLoop, ClickingATileDeclinesAPongOffer) {
              {"59"}, 1);
   int offers = 0;
   host.onPump = [&offers](Game& g) {
-    if (g.form.Command4.Enabled) {
+    if (g.form.pongButton.Enabled) {
       ++offers;
-      Picture8_Click(g, 0);
+      OnHandTileClicked(g, 0);
     }
   };
   Play();

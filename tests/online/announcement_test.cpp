@@ -11,13 +11,13 @@ std::string BodyOf(const std::string& request) { return request.substr(request.f
 class ScoreReport : public GameFixture {
  protected:
   ScoreReport() {
-    game.form.Label20[4].Caption = " 8000";
+    game.form.scoreCells[4].Caption = " 8000";
     game.InstallId = "0123456789ABCDEF";
-    game.form.Text24.Caption = "张三";
-    game.form.Text27.Caption = "A1";
+    game.form.memberNameBox.Caption = "张三";
+    game.form.memberNumberBox.Caption = "A1";
   }
   std::string Report() {
-    Winsock1_Connect(game);
+    OnReportConnected(game);
     return host.sent.empty() ? std::string() : host.sent.back();
   }
 };
@@ -63,16 +63,16 @@ TEST_F(ScoreReport, EmptyIdentifierGoesOutAsSixNinesAndStays) {
 }
 
 TEST_F(ScoreReport, EmptyNameIsReplacedInTheBoxAndTheBody) {
-  game.form.Text24.Caption.clear();
+  game.form.memberNameBox.Caption.clear();
   EXPECT_NE(BodyOf(Report()).find("&xh=%CE%B4%CA%E4%C8%EB%BB%F2%C0%CF%B0%E6%B1%BE&"), std::string::npos);
-  EXPECT_EQ(game.form.Text24.Caption, "未输入或老版本");
+  EXPECT_EQ(game.form.memberNameBox.Caption, "未输入或老版本");
 }
 
 TEST_F(ScoreReport, TotalIsAPlainNumberAndTheLengthCountsTheEscapedBody) {
   const std::pair<const char*, const char*> kTotals[] = {
       {" 1000", "defen=%31%30%30%30&"}, {"-20", "defen=%2D%32%30&"}, {"", "defen=%30&"}, {"abc", "defen=%30&"}};
   for (const auto& [caption, start] : kTotals) {
-    game.form.Label20[4].Caption = caption;
+    game.form.scoreCells[4].Caption = caption;
     const std::string request = Report();
     const std::string body = BodyOf(request);
     EXPECT_TRUE(body.starts_with(start)) << body;
@@ -81,12 +81,12 @@ TEST_F(ScoreReport, TotalIsAPlainNumberAndTheLengthCountsTheEscapedBody) {
 }
 
 TEST_F(ScoreReport, EveryConnectionStartsTheMemberCountdown) {
-  EXPECT_EQ(game.form.Timer6.Interval, 0);
+  EXPECT_EQ(game.form.pageCountdownTimer.Interval, 0);
   Report();
-  EXPECT_EQ(game.form.Timer6.Interval, 1000);
-  game.form.Timer6.Interval = 0;
+  EXPECT_EQ(game.form.pageCountdownTimer.Interval, 1000);
+  game.form.pageCountdownTimer.Interval = 0;
   Report();
-  EXPECT_EQ(game.form.Timer6.Interval, 1000);
+  EXPECT_EQ(game.form.pageCountdownTimer.Interval, 1000);
 }
 
 TEST_F(ScoreReport, ConnectTickClosesAndReconnectsEveryThirtySeconds) {
@@ -102,12 +102,12 @@ TEST_F(ScoreReport, ConnectTickClosesAndReconnectsEveryThirtySeconds) {
 class Ticker : public GameFixture {
  protected:
   Ticker() { SetBuiltInNotice(game); }
-  const std::string& Text() const { return game.form.Label41.Caption; }
+  const std::string& Text() const { return game.form.tickerLabel.Caption; }
 };
 
 TEST_F(Ticker, StartsWithTheBuiltInNotice) {
   EXPECT_EQ(Text(), game.settings.noticeText);
-  const Control& label = game.form.Label41;
+  const Control& label = game.form.tickerLabel;
   EXPECT_EQ(label.Left, 0);
   EXPECT_EQ(label.Top, 120);
   EXPECT_EQ(label.Width, 12780);
@@ -128,26 +128,26 @@ TEST_F(Ticker, ReplyBetweenTheMarkersBecomesTheText) {
       {"ggbeginA\r\nB\x1b\x7f" "Cggend", "ABC"},
   };
   for (const auto& [reply, shown] : kReplies) {
-    Winsock1_DataArrival(game, reply);
+    OnReportReplyArrived(game, reply);
     EXPECT_EQ(Text(), shown) << reply;
   }
 }
 
 TEST_F(Ticker, ReplyWithoutBothMarkersChangesNothing) {
   for (std::string_view reply : {"ggbeginHello", "Helloggend", "", "HTTP/1.1 200 OK\r\n\r\n"}) {
-    Winsock1_DataArrival(game, reply);
+    OnReportReplyArrived(game, reply);
     EXPECT_EQ(Text(), game.settings.noticeText) << reply;
   }
 }
 
 TEST_F(Ticker, ReplySplitOverTwoArrivalsIsIgnored) {
-  Winsock1_DataArrival(game, "xxggbeginHel");
-  Winsock1_DataArrival(game, "loggendyy");
+  OnReportReplyArrived(game, "xxggbeginHel");
+  OnReportReplyArrived(game, "loggendyy");
   EXPECT_EQ(Text(), game.settings.noticeText);
 }
 
 TEST_F(Ticker, ReplyIsDecodedFromGbk) {
-  Winsock1_DataArrival(game, "ggbegin\xD6\xD0\xCE\xC4ggend");
+  OnReportReplyArrived(game, "ggbegin\xD6\xD0\xCE\xC4ggend");
   EXPECT_EQ(Text(), "中文");
 }
 
@@ -155,22 +155,22 @@ TEST_F(Ticker, ReplyIsDecodedFromGbk) {
 TEST_F(Ticker, OversizedArrivalIsReadOnlyAtItsStart) {
   std::string junk(50 * 1024 * 1024, 'x');
   junk.replace(junk.size() - 20, 20, "ggbeginLateggend");
-  Winsock1_DataArrival(game, junk);
+  OnReportReplyArrived(game, junk);
   EXPECT_EQ(Text(), game.settings.noticeText);
   junk.replace(0, 16, "ggbeginEarlyggend");
-  Winsock1_DataArrival(game, junk);
+  OnReportReplyArrived(game, junk);
   EXPECT_EQ(Text(), "Early");
 }
 
 TEST_F(Ticker, ScrollsSixtyTwipsPerTickAndWraps) {
   host.advance(100);
-  EXPECT_EQ(game.form.Label41.Left, -60);
-  game.form.Label41.Left = -49940;
-  Timer7_Timer(game);
-  EXPECT_EQ(game.form.Label41.Left, 50000);
-  game.form.Label41.Left = -49880;
-  Timer7_Timer(game);
-  EXPECT_EQ(game.form.Label41.Left, -49940);
+  EXPECT_EQ(game.form.tickerLabel.Left, -60);
+  game.form.tickerLabel.Left = -49940;
+  OnTickerScrollTick(game);
+  EXPECT_EQ(game.form.tickerLabel.Left, 50000);
+  game.form.tickerLabel.Left = -49880;
+  OnTickerScrollTick(game);
+  EXPECT_EQ(game.form.tickerLabel.Left, -49940);
 }
 
 TEST_F(Ticker, ClickOpensOnlyTheWebAddressAfterTheClickWord) {
@@ -189,8 +189,8 @@ TEST_F(Ticker, ClickOpensOnlyTheWebAddressAfterTheClickWord) {
   };
   for (const auto& [text, opened] : kClicks) {
     host.openedUrls.clear();
-    game.form.Label41.Caption = text;
-    game.form.Label41.onClick(game, -1);
+    game.form.tickerLabel.Caption = text;
+    game.form.tickerLabel.onClick(game, -1);
     if (opened == nullptr) {
       EXPECT_TRUE(host.openedUrls.empty()) << text;
     } else {

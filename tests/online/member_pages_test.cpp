@@ -17,16 +17,16 @@ class MemberPages : public GameFixture {
   MemberPages() {
     game.settings.dataDir = "/opt/majiang";
     game.InstallId = "0123456789ABCDEF";
-    game.form.Label20[4].Caption = "-150";
-    game.form.Text24.Caption = "张三";
-    game.form.Text25.Caption = "a.b";
-    game.form.Text26.Caption = "139";
-    game.form.Text27.Caption = "A1";
+    game.form.scoreCells[4].Caption = "-150";
+    game.form.memberNameBox.Caption = "张三";
+    game.form.memberAddressBox.Caption = "a.b";
+    game.form.memberPhoneBox.Caption = "139";
+    game.form.memberNumberBox.Caption = "A1";
     ShowLocalPage(game);
   }
-  const std::string& Address() const { return game.form.WebBrowser1.Caption; }
-  int Navigations() const { return game.form.WebBrowser1.Value; }
-  const std::string& Countdown() const { return game.form.Label37.Caption; }
+  const std::string& Address() const { return game.form.memberBrowser.Caption; }
+  int Navigations() const { return game.form.memberBrowser.Value; }
+  const std::string& Countdown() const { return game.form.pageCountdown.Caption; }
   static constexpr const char* kId = "%30%31%32%33%34%35%36%37%38%39%41%42%43%44%45%46";
 };
 
@@ -35,7 +35,7 @@ TEST_F(MemberPages, StartUpShowsTheLocalPageWithASilentCountdown) {
   EXPECT_EQ(Navigations(), 1);
   EXPECT_EQ(game.online.ScoreViewShown, 0);
   EXPECT_EQ(Countdown(), "60");
-  EXPECT_TRUE(game.form.Timer6.Enabled);
+  EXPECT_TRUE(game.form.pageCountdownTimer.Enabled);
   host.advance(10 * 60 * 1000);  // interval 0: no tick before a report has connected
   EXPECT_EQ(Countdown(), "60");
 }
@@ -59,21 +59,21 @@ TEST_F(MemberPages, AddressesCarryTheEscapedBoxes) {
   // The score page's key keeps its blank before the equals sign.
   EXPECT_EQ(ScoreAddress(game),
             std::string(kBase) + "%41%31&jiqima=" + kId + "&yonghuming =%D5%C5%C8%FD&defen=%2D%31%35%30");
-  game.form.Text27.Caption.clear();
+  game.form.memberNumberBox.Caption.clear();
   EXPECT_TRUE(SignUpAddress(game).starts_with(std::string(kBase) + "&jiqima=%30"));
   EXPECT_TRUE(ScoreAddress(game).starts_with(std::string(kBase) + "&jiqima=%30"));
 }
 
 TEST_F(MemberPages, SignUpLeavesTheViewAndTheCountdownAlone) {
-  game.form.Command9.onClick(game, -1);
+  game.form.signUpButton.onClick(game, -1);
   EXPECT_EQ(Address(), SignUpAddress(game));
   EXPECT_EQ(game.online.ScoreViewShown, 0);
   EXPECT_EQ(Countdown(), "60");
 }
 
 TEST_F(MemberPages, CountdownRunsOnceAReportConnectsAndEndsOnTheScorePage) {
-  game.form.Label37.Caption = "3";
-  Winsock1_Connect(game);
+  game.form.pageCountdown.Caption = "3";
+  OnReportConnected(game);
   host.advance(2000);
   EXPECT_EQ(Countdown(), "1");
   EXPECT_EQ(game.online.ScoreViewShown, 0);
@@ -81,7 +81,7 @@ TEST_F(MemberPages, CountdownRunsOnceAReportConnectsAndEndsOnTheScorePage) {
   EXPECT_EQ(Countdown(), "0");
   EXPECT_EQ(game.online.ScoreViewShown, 1);
   EXPECT_EQ(Address(), ScoreAddress(game));
-  EXPECT_FALSE(game.form.Timer6.Enabled);
+  EXPECT_FALSE(game.form.pageCountdownTimer.Enabled);
   host.advance(5000);
   EXPECT_EQ(Countdown(), "0");
 }
@@ -89,8 +89,8 @@ TEST_F(MemberPages, CountdownRunsOnceAReportConnectsAndEndsOnTheScorePage) {
 TEST_F(MemberPages, CountdownAtZeroOrUnreadableSwitchesOnTheNextTick) {
   for (const char* start : {"0", "", "abc", "-7"}) {
     ShowLocalPage(game);
-    game.form.Label37.Caption = start;
-    Timer6_Timer(game);
+    game.form.pageCountdown.Caption = start;
+    OnPageCountdownTick(game);
     EXPECT_EQ(game.online.ScoreViewShown, 1) << start;
     EXPECT_EQ(Address(), ScoreAddress(game)) << start;
   }
@@ -98,19 +98,19 @@ TEST_F(MemberPages, CountdownAtZeroOrUnreadableSwitchesOnTheNextTick) {
 }
 
 TEST_F(MemberPages, SwitchTwiceFromTheScorePageGoesHomeAndStraightBack) {
-  game.form.Timer6.Interval = 1000;
-  game.form.Label37.Caption = "1";
+  game.form.pageCountdownTimer.Interval = 1000;
+  game.form.pageCountdown.Caption = "1";
   host.advance(1000);
   ASSERT_EQ(game.online.ScoreViewShown, 1);
 
-  game.form.Command10.onClick(game, -1);
+  game.form.pageSwitchButton.onClick(game, -1);
   EXPECT_EQ(Address(), LocalPageAddress(game));
   EXPECT_EQ(game.online.ScoreViewShown, 0);
   EXPECT_EQ(Countdown(), "120");
-  EXPECT_TRUE(game.form.Timer6.Enabled);
+  EXPECT_TRUE(game.form.pageCountdownTimer.Enabled);
 
   host.advance(1000);
-  game.form.Command10.onClick(game, -1);
+  game.form.pageSwitchButton.onClick(game, -1);
   EXPECT_EQ(Address(), ScoreAddress(game));
   EXPECT_EQ(game.online.ScoreViewShown, 1);
   EXPECT_EQ(Countdown(), "119");
@@ -122,14 +122,14 @@ TEST_F(MemberPages, SwitchTwiceFromTheScorePageGoesHomeAndStraightBack) {
   host.advance(1000);
   EXPECT_EQ(Navigations(), navigations + 1);
   EXPECT_EQ(Address(), ScoreAddress(game));
-  EXPECT_FALSE(game.form.Timer6.Enabled);
+  EXPECT_FALSE(game.form.pageCountdownTimer.Enabled);
 }
 
 TEST_F(MemberPages, SwitchBeforeAnyReportJumpsToTheScorePage) {
-  game.form.Command10.onClick(game, -1);
+  game.form.pageSwitchButton.onClick(game, -1);
   EXPECT_EQ(game.online.ScoreViewShown, 1);
   EXPECT_EQ(Address(), ScoreAddress(game));
-  game.form.Command10.onClick(game, -1);
+  game.form.pageSwitchButton.onClick(game, -1);
   EXPECT_EQ(Address(), LocalPageAddress(game));
   host.advance(10 * 60 * 1000);
   EXPECT_EQ(Countdown(), "120");  // still silent: no report has connected
@@ -138,7 +138,7 @@ TEST_F(MemberPages, SwitchBeforeAnyReportJumpsToTheScorePage) {
 TEST_F(MemberPages, RestartValueFitsThreeDigits) {
   game.settings.countdownRestart = 5000;
   game.online.ScoreViewShown = 1;
-  game.form.Command10.onClick(game, -1);
+  game.form.pageSwitchButton.onClick(game, -1);
   EXPECT_EQ(Countdown(), "999");
 }
 
@@ -151,11 +151,15 @@ TEST_F(MemberPages, PanelLayout) {
     std::optional<double> width;  // none where the layout gives no width
   };
   const Place kPlaces[] = {
-      {f.Frame3, &f.Picture12[0], 5880, 60, 6015},   {f.Text24, &f.Frame3, 720, 240, 1215},
-      {f.Text26, &f.Frame3, 2880, 240, 2895},        {f.Text25, &f.Frame3, 720, 600, 5055},
-      {f.Text27, &f.Frame3, 720, 960, 5055},         {f.Command9, &f.Frame3, 120, 1260, 1095},
-      {f.Command10, &f.Frame2, 2580, 1260, 1635},    {f.Label37, &f.Frame2, 120, 1320, std::nullopt},
-      {f.WebBrowser1, &f.Picture12[0], 60, 2235, 11895},
+      {f.memberFrame, &f.sidePanels[0], 5880, 60, 6015},
+      {f.memberNameBox, &f.memberFrame, 720, 240, 1215},
+      {f.memberPhoneBox, &f.memberFrame, 2880, 240, 2895},
+      {f.memberAddressBox, &f.memberFrame, 720, 600, 5055},
+      {f.memberNumberBox, &f.memberFrame, 720, 960, 5055},
+      {f.signUpButton, &f.memberFrame, 120, 1260, 1095},
+      {f.pageSwitchButton, &f.screenSettingsFrame, 2580, 1260, 1635},
+      {f.pageCountdown, &f.screenSettingsFrame, 120, 1320, std::nullopt},
+      {f.memberBrowser, &f.sidePanels[0], 60, 2235, 11895},
   };
   for (const Place& p : kPlaces) {
     EXPECT_EQ(p.c.parent, p.parent) << p.c.name;
@@ -165,23 +169,24 @@ TEST_F(MemberPages, PanelLayout) {
       EXPECT_EQ(p.c.Width, *p.width) << p.c.name;
     }
   }
-  EXPECT_EQ(f.Frame3.Height, 2100);
-  EXPECT_EQ(f.Command9.Height, 375);
-  EXPECT_EQ(f.Command10.Height, 375);
-  EXPECT_EQ(f.WebBrowser1.Height, 6330);
-  EXPECT_EQ(f.WebBrowser1.kind, ControlKind::Browser);
-  EXPECT_EQ(f.Command10.Caption, "切换文件夹     ");
+  EXPECT_EQ(f.memberFrame.Height, 2100);
+  EXPECT_EQ(f.signUpButton.Height, 375);
+  EXPECT_EQ(f.pageSwitchButton.Height, 375);
+  EXPECT_EQ(f.memberBrowser.Height, 6330);
+  EXPECT_EQ(f.memberBrowser.kind, ControlKind::Browser);
+  EXPECT_EQ(f.pageSwitchButton.Caption, "切换文件夹     ");
   // The countdown ends where its explanation begins: three digits must not run under it.
-  EXPECT_GT(f.Label37.Width, 0);
-  EXPECT_LE(f.Label37.Left + f.Label37.Width, f.Label38.Left);
-  EXPECT_EQ(f.Label38.Top, f.Label37.Top);
-  for (const Control* box : {&f.Text24, &f.Text25, &f.Text26, &f.Text27}) EXPECT_EQ(box->kind, ControlKind::TextBox);
+  EXPECT_GT(f.pageCountdown.Width, 0);
+  EXPECT_LE(f.pageCountdown.Left + f.pageCountdown.Width, f.pageCountdownCaption.Left);
+  EXPECT_EQ(f.pageCountdownCaption.Top, f.pageCountdown.Top);
+  for (const Control* box : {&f.memberNameBox, &f.memberAddressBox, &f.memberPhoneBox, &f.memberNumberBox})
+    EXPECT_EQ(box->kind, ControlKind::TextBox);
 }
 
 // The player's buttons once lay over the page switch, which then could not be clicked.
 TEST_F(MemberPages, NothingInTheSettingsFramesCoversAnother) {
   const Form& f = game.form;
-  for (const Control* frame : {&f.Frame2, &f.Frame3}) {
+  for (const Control* frame : {&f.screenSettingsFrame, &f.memberFrame}) {
     std::vector<const Control*> inside;
     for (const Control* c : f.controls()) {
       if (c->parent == frame) inside.push_back(c);
@@ -197,6 +202,6 @@ TEST_F(MemberPages, NothingInTheSettingsFramesCoversAnother) {
       }
     }
   }
-  EXPECT_LE(f.Frame2.Top + f.Frame2.Height, f.WebBrowser1.Top);
+  EXPECT_LE(f.screenSettingsFrame.Top + f.screenSettingsFrame.Height, f.memberBrowser.Top);
 }
 }  // namespace

@@ -80,12 +80,12 @@ class SocketHost final : public Host {
       ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length);
       if (error != 0) return socketClose();
       connected_ = true;
-      return Winsock1_Connect(*game_);
+      return OnReportConnected(*game_);
     }
     char buffer[4096];
     const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
     if (n <= 0) return socketClose();
-    Winsock1_DataArrival(*game_, std::string_view(buffer, static_cast<std::size_t>(n)));
+    OnReportReplyArrived(*game_, std::string_view(buffer, static_cast<std::size_t>(n)));
   }
 
   Game* game_ = nullptr;
@@ -181,12 +181,12 @@ class LoopbackReport : public ::testing::Test {
     game = std::make_unique<Game>(random, host, settings);
     host.attach(*game);
     SetBuiltInNotice(*game);
-    game->form.Label20[4].Caption = " 8000";
+    game->form.scoreCells[4].Caption = " 8000";
     game->InstallId = "0123456789ABCDEF";
-    game->form.Text27.Caption = "A1";
-    Timer8_Timer(*game);
+    game->form.memberNumberBox.Caption = "A1";
+    OnReportTick(*game);
   }
-  const std::string& Ticker() const { return game->form.Label41.Caption; }
+  const std::string& Ticker() const { return game->form.tickerLabel.Caption; }
 
   ScriptedRandom random;
   SocketHost host;
@@ -205,7 +205,7 @@ TEST_F(LoopbackReport, ServerGetsTheReportAndItsAnswerReachesTheTicker) {
             "defen=%38%30%30%30&jiqima=%30%31%32%33%34%35%36%37%38%39%41%42%43%44%45%46"
             "&xh=%CE%B4%CA%E4%C8%EB%BB%F2%C0%CF%B0%E6%B1%BE&zhucehao=%41%31");
   EXPECT_NE(request.find("\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"), std::string::npos);
-  EXPECT_EQ(game->form.Timer6.Interval, 1000);
+  EXPECT_EQ(game->form.pageCountdownTimer.Interval, 1000);
 }
 
 TEST_F(LoopbackReport, SilentServerLeavesTheTickerAndTheNextTickMovesOn) {
@@ -213,7 +213,7 @@ TEST_F(LoopbackReport, SilentServerLeavesTheTickerAndTheNextTickMovesOn) {
   Start(server.port());
   EXPECT_FALSE(host.PumpUntil([&] { return Ticker() != game->settings.noticeText; }, 300));
   EXPECT_FALSE(server.request().empty());  // the report did go out
-  Timer8_Timer(*game);  // closes the waiting connection and tries again
+  OnReportTick(*game);                     // closes the waiting connection and tries again
   EXPECT_EQ(Ticker(), game->settings.noticeText);
 }
 
@@ -230,6 +230,6 @@ TEST_F(LoopbackReport, RefusedConnectionIsDroppedSilently) {
   Start(port);
   EXPECT_TRUE(host.PumpUntil([&] { return !host.open(); }, kPatienceMs));
   EXPECT_EQ(Ticker(), game->settings.noticeText);
-  EXPECT_EQ(game->form.Timer6.Interval, 0);  // no connection, no countdown
+  EXPECT_EQ(game->form.pageCountdownTimer.Interval, 0);  // no connection, no countdown
 }
 }  // namespace

@@ -9,20 +9,20 @@
 
 namespace {
 
-class PengPaiTest : public RulesTable {
+class ClaimPongsTest : public RulesTable {
  protected:
   bool HumanOfferedPong() const {
-    return game.form.Command4.Enabled && game.form.Command6.Enabled && game.AwaitingHuman == 1;
+    return game.form.pongButton.Enabled && game.form.passButton.Enabled && game.AwaitingPlayer == 1;
   }
   long PongSounds() const { return std::count(host.sounds.begin(), host.sounds.end(), "sound/碰.wav"); }
 };
 
 // Two-tile hands left after a pong discard their second tile (the scripted random gives 0).
-TEST_F(PengPaiTest, PongChainPassesEachDiscardToTheNextSeat) {
+TEST_F(ClaimPongsTest, PongChainPassesEachDiscardToTheNextSeat) {
   SetHands({"12125959", "15153333", "33335559", "11125959"});
   game.LastDiscard = "15";
   game.LastDiscarder = 0;
-  PengPai(game);
+  ClaimPongs(game);
   EXPECT_EQ(Cell(1, 1), "15");
   EXPECT_EQ(Cell(2, 1), "33");  // seat 1's discard, not the human's 15
   EXPECT_EQ(Cell(3, 1), "59");
@@ -35,28 +35,28 @@ TEST_F(PengPaiTest, PongChainPassesEachDiscardToTheNextSeat) {
   EXPECT_FALSE(HumanOfferedPong());  // a chain from a human discard never comes back to seat 0
 }
 
-TEST_F(PengPaiTest, LaterSeatIsTestedAgainstTheNewDiscardOnly) {
+TEST_F(ClaimPongsTest, LaterSeatIsTestedAgainstTheNewDiscardOnly) {
   SetHands({"", "15153333", "15155559", ""});
   game.LastDiscard = "15";
   game.LastDiscarder = 0;
-  PengPai(game);
+  ClaimPongs(game);
   EXPECT_EQ(MeldCount(game, 1), 1);
   EXPECT_EQ(MeldCount(game, 2), 0);
   EXPECT_EQ(game.LastDiscard.view(), "33");
 }
 
-TEST_F(PengPaiTest, HumanIsOfferedTheLastDiscardAfterTheComputerSeats) {
+TEST_F(ClaimPongsTest, HumanIsOfferedTheLastDiscardAfterTheComputerSeats) {
   SetHands({"1133335559", "15153333", "", "1112131955"});
   game.LastDiscard = "15";
   game.LastDiscarder = 2;
-  PengPai(game);
+  ClaimPongs(game);
   EXPECT_EQ(Cell(1, 1), "15");
   EXPECT_EQ(game.LastDiscard.view(), "33");
   EXPECT_TRUE(HumanOfferedPong());
-  EXPECT_EQ(game.Hand[0].view(), "1133335559");  // PengPai only offers; the button pongs
+  EXPECT_EQ(game.Hand[0].view(), "1133335559");  // ClaimPongs only offers; the button pongs
 }
 
-TEST_F(PengPaiTest, CodesThatStraddleTwoTilesAreNoPair) {
+TEST_F(ClaimPongsTest, CodesThatStraddleTwoTilesAreNoPair) {
   const struct {
     const char* hand;
     int melds;
@@ -66,21 +66,21 @@ TEST_F(PengPaiTest, CodesThatStraddleTwoTilesAreNoPair) {
     SetHands({"", c.hand, "", ""});
     game.LastDiscard = "31";
     game.LastDiscarder = 0;
-    PengPai(game);
+    ClaimPongs(game);
     EXPECT_EQ(MeldCount(game, 1), c.melds) << c.hand;
   }
 }
 
-class GangPaiTest : public RulesTable {};
+class DeclareExposedKongTest : public RulesTable {};
 
-TEST_F(GangPaiTest, ExposedKongFollowsAPongInTheMeldRecord) {
+TEST_F(DeclareExposedKongTest, ExposedKongFollowsAPongInTheMeldRecord) {
   Melds(1, {"15"});
   game.Hand[1] = "11121333333339555559";
   game.LastDiscard = "33";
   game.LastDiscarder = 0;
   game.CurrentSeat = 0;
   Replacements({"19"});
-  GangPai(game, 1);
+  DeclareExposedKong(game, 1);
   EXPECT_EQ(Cell(1, 0), " 2");
   EXPECT_EQ(Cell(1, 1), "15");
   EXPECT_EQ(Cell(1, 2), "33");
@@ -92,13 +92,13 @@ TEST_F(GangPaiTest, ExposedKongFollowsAPongInTheMeldRecord) {
   EXPECT_TRUE(IsVisible(game.form.MeldArea(1), 4 * 2 - 1));
 }
 
-TEST_F(GangPaiTest, ReplacementThatCompletesTheHandStillDrawsTheMeld) {
+TEST_F(DeclareExposedKongTest, ReplacementThatCompletesTheHandStillDrawsTheMeld) {
   game.Hand[3] = "11121319333333";
   game.LastDiscard = "33";
   game.LastDiscarder = 2;
   game.DiscardCount = 9;
   Replacements({"19"});
-  GangPai(game, 3);
+  DeclareExposedKong(game, 3);
   EXPECT_EQ(game.HandOver, 1);
   EXPECT_EQ(Settled(), (std::array<int, 4>{-2, -2, -2, 6}));
   EXPECT_TRUE(IsVisible(game.form.MeldArea(3), 4 * 1 - 1));

@@ -39,16 +39,16 @@ const ChoiceCase kChoiceCases[] = {
     {"1112131619353838", 4, "the first lone middle tile in order"},
 };
 
-TEST(chupai, ChoosesTheTileTheRulesPick) {
+TEST(ChooseDiscard, ChoosesTheTileTheRulesPick) {
   for (const ChoiceCase& c : kChoiceCases) {
     ScriptedRandom random;
-    EXPECT_EQ(chupai(c.hand, random), c.expected) << c.hand << ": " << c.why;
-    EXPECT_EQ(chupai(SeatHand(c.hand), random), c.expected) << "from the counts " << c.hand << ": " << c.why;
+    EXPECT_EQ(ChooseDiscard(c.hand, random), c.expected) << c.hand << ": " << c.why;
+    EXPECT_EQ(ChooseDiscard(SeatHand(c.hand), random), c.expected) << "from the counts " << c.hand << ": " << c.why;
   }
 }
 
 // The seats choose from their counts; every hand a wall deals must get the string's choice.
-TEST(chupai, FromASeatsCountsChoosesAsFromItsString) {
+TEST(ChooseDiscard, FromASeatsCountsChoosesAsFromItsString) {
   std::mt19937 rng(31);
   std::array<TileCode, 108> wall = FreshTileSet();
   for (int round = 0; round < 20000; ++round) {
@@ -56,26 +56,26 @@ TEST(chupai, FromASeatsCountsChoosesAsFromItsString) {
     HandString hand;
     const int tiles = 1 + static_cast<int>(rng() % 14);
     for (int i = 0; i < tiles; ++i) hand.append(wall[static_cast<std::size_t>(i)]);
-    hand = PaiXu(hand);
+    hand = SortTiles(hand);
     ScriptedRandom random({0.7F, 0.7F});
-    ASSERT_EQ(chupai(SeatHand(hand), random), chupai(hand, random)) << hand.view();
+    ASSERT_EQ(ChooseDiscard(SeatHand(hand), random), ChooseDiscard(hand, random)) << hand.view();
   }
 }
 
-TEST(chupai, TwoTilesTossACoinStrictlyAboveOneHalf) {
+TEST(ChooseDiscard, TwoTilesTossACoinStrictlyAboveOneHalf) {
   const struct {
     float r;
     int expected;
   } tosses[] = {{0.5F, 2}, {0.50000006F, 1}, {0.0F, 2}, {0.99F, 1}};
   for (const auto& t : tosses) {
     ScriptedRandom random({t.r});
-    EXPECT_EQ(chupai("1111", random), t.expected) << t.r;
+    EXPECT_EQ(ChooseDiscard("1111", random), t.expected) << t.r;
   }
 }
 
-TEST(chupai, OnlyTwoTileHandsDrawARandomNumber) {
+TEST(ChooseDiscard, OnlyTwoTileHandsDrawARandomNumber) {
   ScriptedRandom random({0.9F});
-  chupai("1112151818", random);
+  ChooseDiscard("1112151818", random);
   EXPECT_FLOAT_EQ(random.Next(), 0.9F);  // still unused
 }
 
@@ -95,7 +95,7 @@ TEST_F(ComputerDiscardTest, TakesTheChosenTileOutAndPutsItOnTheTable) {
 // After the glide's own pause comes the step's pause, with the tile out of the hand throughout.
 TEST_F(ComputerDiscardTest, PausesAfterTheDiscard) {
   game.Hand[3] = "1112131415";
-  game.form.HScroll2.Value = 12;
+  game.form.speedBar.Value = 12;
   std::string handInSecondPause;
   host.onPump = [&](Game& g) {
     if (host.now() > 240 && handInSecondPause.empty()) handInSecondPause = std::string(g.Hand[3].view());

@@ -39,18 +39,18 @@ const KongWinCase kCases[] = {
     {"HumanDiscardWinIsOffered", {"11121315", "", "", ""}, 1, "15", 1, {}, false, {}, true},
 };
 
-class HuPai1Test : public RulesTable, public ::testing::WithParamInterface<KongWinCase> {};
+class KongWinCheckTest : public RulesTable, public ::testing::WithParamInterface<KongWinCase> {};
 
-TEST_P(HuPai1Test, SettlesOrOffersTheWin) {
+TEST_P(KongWinCheckTest, SettlesOrOffersTheWin) {
   const KongWinCase& c = GetParam();
   for (int s = 0; s < 4; ++s) {
     game.Hand[static_cast<std::size_t>(s)] = c.hands[static_cast<std::size_t>(s)];
     if (c.kongs[static_cast<std::size_t>(s)] > 0) SetKongCount(game, s, c.kongs[static_cast<std::size_t>(s)]);
   }
-  game.Drawer = c.drawer;
+  game.LastDrawer = c.drawer;
   game.LastDiscard = c.lastDiscard;
   game.LastDiscarder = c.lastDiscarder;
-  HuPai1(game);
+  CheckWinsAfterKong(game);
   EXPECT_EQ(game.HandOver == 1, c.settled);
   if (c.settled) {
     EXPECT_EQ(Settled(), c.values);
@@ -58,35 +58,35 @@ TEST_P(HuPai1Test, SettlesOrOffersTheWin) {
   EXPECT_EQ(HumanOfferedWin(), c.humanOffer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HuPai1Test, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, KongWinCheckTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class HuPai1Fixture : public RulesTable {};
+class KongWinCheckFixture : public RulesTable {};
 
-TEST_F(HuPai1Fixture, HumanSelfDrawIsOfferedAndTheCheckGoesOn) {
+TEST_F(KongWinCheckFixture, HumanSelfDrawIsOfferedAndTheCheckGoesOn) {
   SetHands({"1112131415161717191919", "1113151719", "1113151719", "1113151719"});
-  game.Drawer = 0;
-  HuPai1(game);
+  game.LastDrawer = 0;
+  CheckWinsAfterKong(game);
   EXPECT_TRUE(HumanOfferedWin());
   EXPECT_EQ(game.HandOver, 0);
   EXPECT_EQ(game.stats.winTests, 4U);  // seats 1 to 3 were still tested after the offer
 }
 
-TEST_F(HuPai1Fixture, TakesEveryDiscardResultBeforeActing) {
+TEST_F(KongWinCheckFixture, TakesEveryDiscardResultBeforeActing) {
   SetHands({"11121315", "11121315", "15313233", "15555657"});
   game.LastDiscard = "15";
   game.LastDiscarder = 3;
-  HuPai1(game);
+  CheckWinsAfterKong(game);
   EXPECT_EQ(game.stats.winTests, 4U);  // the discarder's hand too, though never acted on
   EXPECT_EQ(Settled(), (Values{0, 1, 0, -1}));  // the offer to seat 0 does not stop seat 1
 }
 
-TEST_F(HuPai1Fixture, DoesNothingOnceTheHandIsOver) {
+TEST_F(KongWinCheckFixture, DoesNothingOnceTheHandIsOver) {
   game.Hand[1] = "1112131515";
   game.HandOver = 1;
-  HuPai1(game);
+  CheckWinsAfterKong(game);
   EXPECT_EQ(game.stats.winTests, 0U);
-  EXPECT_FALSE(game.form.Command7.Enabled);
+  EXPECT_FALSE(game.form.winButton.Enabled);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ struct CanKongCase {
   const char* why;
 };
 
-class IfGangPai1Test : public RulesTable {};
+class CanDeclareOwnKongTest : public RulesTable {};
 
-TEST_F(IfGangPai1Test, FindsFourOfAKindOrAPongsFourthTile) {
+TEST_F(CanDeclareOwnKongTest, FindsFourOfAKindOrAPongsFourthTile) {
   const CanKongCase cases[] = {
       {"1137373737", {}, 1, "four of a kind"},
       {"1333333335", {}, 0, "33333333 straddles tiles: only three 33"},
@@ -31,25 +31,25 @@ TEST_F(IfGangPai1Test, FindsFourOfAKindOrAPongsFourthTile) {
     game.MeldRow[1] = {};
     Melds(1, c.melds);
     game.Hand[1] = c.hand;
-    EXPECT_EQ(IfGangPai1(game, 1), c.expected) << c.hand << ": " << c.why;
+    EXPECT_EQ(CanDeclareOwnKong(game, 1), c.expected) << c.hand << ": " << c.why;
   }
 }
 
-TEST_F(IfGangPai1Test, ReadsOnlyTheCellsUpToTheMeldCount) {
+TEST_F(CanDeclareOwnKongTest, ReadsOnlyTheCellsUpToTheMeldCount) {
   game.Hand[2] = "1115161718";
   game.MeldRow[2][1] = "15";  // a stale cell with no meld counted
-  EXPECT_EQ(IfGangPai1(game, 2), 0);
+  EXPECT_EQ(CanDeclareOwnKong(game, 2), 0);
 }
 
-class GangPai1Test : public RulesTable {};
+class DeclareOwnKongTest : public RulesTable {};
 
-TEST_F(GangPai1Test, ConcealedKongRecordsDrawsAndDiscards) {
+TEST_F(DeclareOwnKongTest, ConcealedKongRecordsDrawsAndDiscards) {
   Melds(1, {"15", "19"});
   game.Hand[1] = "1112133737373755";
   game.LastDrawn = "37";
   Replacements({"59"});
   const int wallLeft = game.WallLeft;
-  GangPai1(game, 1);
+  DeclareOwnKong(game, 1);
   EXPECT_EQ(MeldCount(game, 1), 3);
   EXPECT_EQ(Cell(1, 0), " 3");
   EXPECT_EQ(Cell(1, 3), "37");
@@ -63,11 +63,11 @@ TEST_F(GangPai1Test, ConcealedKongRecordsDrawsAndDiscards) {
   EXPECT_TRUE(IsVisible(game.form.MeldArea(1), 4 * 3 - 1));  // the concealed kong is drawn
 }
 
-TEST_F(GangPai1Test, MakesOnlyTheLowestOfTwoKongsPerTurn) {
+TEST_F(DeclareOwnKongTest, MakesOnlyTheLowestOfTwoKongsPerTurn) {
   game.Hand[2] = "1212121235353535555559";
   game.LastDrawn = "35";
   Replacements({"19"});
-  GangPai1(game, 2);
+  DeclareOwnKong(game, 2);
   EXPECT_EQ(MeldCount(game, 2), 1);
   EXPECT_EQ(Cell(2, 1), "12");
   EXPECT_EQ(Cell(2, 5), "1");
@@ -75,12 +75,12 @@ TEST_F(GangPai1Test, MakesOnlyTheLowestOfTwoKongsPerTurn) {
   EXPECT_EQ(game.Hand[2].view(), "35353535555559");  // the 35 kong waits for the next draw
 }
 
-TEST_F(GangPai1Test, AddedKongKeepsTheMeldAndCountsTheKong) {
+TEST_F(DeclareOwnKongTest, AddedKongKeepsTheMeldAndCountsTheKong) {
   Melds(2, {"15"});
   game.Hand[2] = "1112131518183132333939";
   game.LastDrawn = "15";
   Replacements({"59"});
-  GangPai1(game, 2);
+  DeclareOwnKong(game, 2);
   EXPECT_EQ(MeldCount(game, 2), 1);
   EXPECT_EQ(Cell(2, 1), "15");
   EXPECT_EQ(Cell(2, 5), "1");
@@ -89,23 +89,23 @@ TEST_F(GangPai1Test, AddedKongKeepsTheMeldAndCountsTheKong) {
   EXPECT_EQ(game.CurrentSeat, 2);
 }
 
-TEST_F(GangPai1Test, PongTileNotJustDrawnMakesNoKong) {
+TEST_F(DeclareOwnKongTest, PongTileNotJustDrawnMakesNoKong) {
   Melds(3, {"15"});
   game.Hand[3] = "1112131518183132333939";
   game.LastDrawn = "39";
-  ASSERT_EQ(IfGangPai1(game, 3), 1);
-  GangPai1(game, 3);
+  ASSERT_EQ(CanDeclareOwnKong(game, 3), 1);
+  DeclareOwnKong(game, 3);
   EXPECT_EQ(game.Hand[3].view(), "1112131518183132333939");
   EXPECT_EQ(KongCount(game, 3), 0);
   EXPECT_EQ(game.KongDraws, 0);
 }
 
-TEST_F(GangPai1Test, ReplacementThatCompletesTheHandEndsTheKong) {
+TEST_F(DeclareOwnKongTest, ReplacementThatCompletesTheHandEndsTheKong) {
   game.Hand[1] = "1112131937373737";
   game.LastDiscard = "22";
   game.DiscardCount = 6;
   Replacements({"19"});
-  GangPai1(game, 1);
+  DeclareOwnKong(game, 1);
   EXPECT_EQ(game.HandOver, 1);
   EXPECT_EQ(Settled(), (std::array<int, 4>{-3, 9, -3, -3}));  // the kong already counts
   EXPECT_EQ(game.Hand[1].view(), "1112131919");  // no discard after the win
@@ -117,13 +117,13 @@ TEST_F(GangPai1Test, ReplacementThatCompletesTheHandEndsTheKong) {
 namespace {
 // The win check after the kong can end the hand; a discard after the settlement would change
 // the finished table (and the discard count the settlement has just cleared).
-TEST_F(GangPai1Test, NoDiscardOnceTheWinCheckHasSettled) {
+TEST_F(DeclareOwnKongTest, NoDiscardOnceTheWinCheckHasSettled) {
   game.Hand[1] = "1112133737373755";
   game.Hand[2] = "11121315";
   game.LastDiscard = "15";
   game.LastDiscarder = 3;
   Replacements({"59"});
-  GangPai1(game, 1);
+  DeclareOwnKong(game, 1);
   EXPECT_EQ(game.HandOver, 1);
   EXPECT_EQ(Settled(), (std::array<int, 4>{0, 0, 1, -1}));
   EXPECT_EQ(game.Hand[1].view(), "1112135559");

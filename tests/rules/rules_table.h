@@ -16,7 +16,7 @@ class RulesTable : public GameFixture {
     for (std::size_t slot = 52; slot < 108; ++slot) game.Wall[slot] = "11";
     game.WallPos = 52;
     game.WallLeft = 40;
-    game.form.HScroll2.Value = 4;
+    game.form.speedBar.Value = 4;
   }
 
   // Tiles for the replacement draws, first draw first.
@@ -40,11 +40,12 @@ class RulesTable : public GameFixture {
   // The values of the settlement, from the hidden result boxes it fills.
   std::array<int, 4> Settled() {
     std::array<int, 4> v{};
-    for (int seat = 0; seat < 4; ++seat) v[static_cast<std::size_t>(seat)] = static_cast<int>(ValNum(game.form.HandResult(seat).Caption));
+    for (int seat = 0; seat < 4; ++seat)
+      v[static_cast<std::size_t>(seat)] = static_cast<int>(ParseLeadingNumber(game.form.HandResult(seat).Caption));
     return v;
   }
 
   bool HumanOfferedWin() const {
-    return game.form.Command7.Enabled && game.form.Command6.Enabled && game.AwaitingHuman == 1;
+    return game.form.winButton.Enabled && game.form.passButton.Enabled && game.AwaitingPlayer == 1;
   }
 };

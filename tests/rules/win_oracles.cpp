@@ -31,18 +31,19 @@ bool Triplet(const std::string& r) { return Eq(r, 1, 2) && Eq(r, 2, 3); }
 bool Run(const std::string& r) { return Up(r, 1, 2) && Up(r, 2, 3); }
 }  // namespace
 
-int LiteralHuPaiF(const std::string& Ps) {
+int LiteralIsWinningHand(const std::string& sortedHand) {
   // 1.
-  const std::size_t len = Ps.size();
+  const std::size_t len = sortedHand.size();
   if (len != 4 && len != 10 && len != 16 && len != 22 && len != 28) return 0;
   // 2.
-  if (len == 4) return Ps.substr(0, 2) == Ps.substr(2, 2) ? 1 : 0;
+  if (len == 4) return sortedHand.substr(0, 2) == sortedHand.substr(2, 2) ? 1 : 0;
   // 3.
   std::vector<std::string> candidates;
-  const int n = Count(Ps);
+  const int n = Count(sortedHand);
   for (int i = 1; i <= n - 1;) {
-    if (Tile(Ps, i) == Tile(Ps, i + 1)) {
-      candidates.push_back(Ps.substr(0, static_cast<std::size_t>(2 * i - 2)) + Ps.substr(static_cast<std::size_t>(2 * i + 2)));
+    if (Tile(sortedHand, i) == Tile(sortedHand, i + 1)) {
+      candidates.push_back(sortedHand.substr(0, static_cast<std::size_t>(2 * i - 2)) +
+                           sortedHand.substr(static_cast<std::size_t>(2 * i + 2)));
       i += 2;
     } else {
       i += 1;
@@ -111,18 +112,18 @@ int KindIndex(const std::string& code) {
 }
 }  // namespace
 
-int ExactSplit(const std::string& Ps) {
-  if (Ps.size() % 2 != 0 || Count(Ps) % 3 != 2) return 0;
+int ExactSplit(const std::string& sortedHand) {
+  if (sortedHand.size() % 2 != 0 || Count(sortedHand) % 3 != 2) return 0;
   std::array<int, 27> counts{};
-  for (int i = 1; i <= Count(Ps); ++i) {
-    const int k = KindIndex(Tile(Ps, i));
+  for (int i = 1; i <= Count(sortedHand); ++i) {
+    const int k = KindIndex(Tile(sortedHand, i));
     if (k < 0) return 0;
     ++counts[static_cast<std::size_t>(k)];
   }
   for (std::size_t pair = 0; pair < counts.size(); ++pair) {
     if (counts[pair] < 2) continue;
     counts[pair] -= 2;
-    const bool ok = Groups(counts, Count(Ps) - 2);
+    const bool ok = Groups(counts, Count(sortedHand) - 2);
     counts[pair] += 2;
     if (ok) return 1;
   }

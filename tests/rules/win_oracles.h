@@ -3,7 +3,7 @@
 
 // The winning-hand steps written out word for word on strings, slow and plain: the fast product
 // form must give the same verdict on every hand.
-int LiteralHuPaiF(const std::string& Ps);
+int LiteralIsWinningHand(const std::string& sortedHand);
 
 // A full search: 1 when the tiles split into one pair and triplets or runs in any way at all.
-int ExactSplit(const std::string& Ps);
+int ExactSplit(const std::string& sortedHand);

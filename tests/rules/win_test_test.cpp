@@ -53,10 +53,10 @@ const WinCase kWinCases[] = {
     {"1112x31919", 0, "odd characters fail the run test"},
 };
 
-TEST(HuPaiF, WorkedExamplesAndEdgeCases) {
+TEST(IsWinningHand, WorkedExamplesAndEdgeCases) {
   for (const WinCase& c : kWinCases) {
-    EXPECT_EQ(HuPaiF(c.hand), c.expected) << c.hand << ": " << c.why;
-    EXPECT_EQ(LiteralHuPaiF(c.hand), c.expected) << "oracle " << c.hand << ": " << c.why;
+    EXPECT_EQ(IsWinningHand(c.hand), c.expected) << c.hand << ": " << c.why;
+    EXPECT_EQ(LiteralIsWinningHand(c.hand), c.expected) << "oracle " << c.hand << ": " << c.why;
   }
 }
 
@@ -85,14 +85,14 @@ void ForEachSuitHand(char suit, int size, const std::function<void(const std::st
   place(0, size);
 }
 
-TEST(HuPaiF, MatchesTheLiteralStepsOnEverySingleSuitHand) {
+TEST(IsWinningHand, MatchesTheLiteralStepsOnEverySingleSuitHand) {
   long hands = 0;
   long wins = 0;
   long missedSplits = 0;
   for (int size : {2, 5, 8, 11, 14}) {
     ForEachSuitHand('1', size, [&](const std::string& hand) {
-      const int verdict = HuPaiF(hand);
-      ASSERT_EQ(verdict, LiteralHuPaiF(hand)) << hand;
+      const int verdict = IsWinningHand(hand);
+      ASSERT_EQ(verdict, LiteralIsWinningHand(hand)) << hand;
       const int exact = ExactSplit(hand);
       ASSERT_FALSE(verdict == 1 && exact == 0) << "false win " << hand;
       ++hands;
@@ -123,23 +123,23 @@ std::string RandomHand(Pcg32Random& random, long i) {
   }
 }
 
-TEST(HuPaiF, MatchesTheLiteralStepsOnRandomHands) {
+TEST(IsWinningHand, MatchesTheLiteralStepsOnRandomHands) {
   Pcg32Random random(20261215);
   const long count = RandomHandCount();
   for (long i = 0; i < count; ++i) {
     const std::string hand = RandomHand(random, i);
-    ASSERT_EQ(HuPaiF(hand), LiteralHuPaiF(hand)) << hand;
+    ASSERT_EQ(IsWinningHand(hand), LiteralIsWinningHand(hand)) << hand;
   }
 }
 
-TEST(HuPaiF, NeverAcceptsAHandWithoutATrueSplit) {
+TEST(IsWinningHand, NeverAcceptsAHandWithoutATrueSplit) {
   Pcg32Random random(7);
   const long count = RandomHandCount() / 4;
   long trueSplits = 0;
   long rejected = 0;
   for (long i = 0; i < count; ++i) {
     const std::string hand = RandomHand(random, i);
-    const int verdict = HuPaiF(hand);
+    const int verdict = IsWinningHand(hand);
     const int exact = ExactSplit(hand);
     ASSERT_FALSE(verdict == 1 && exact == 0) << "false win " << hand;
     trueSplits += exact;
@@ -150,12 +150,12 @@ TEST(HuPaiF, NeverAcceptsAHandWithoutATrueSplit) {
   ::testing::Test::RecordProperty("RandomRejectedSplits", static_cast<int>(rejected));
 }
 
-TEST(HuPaiF, RejectsAnyHandWithATileAddedOrRemoved) {
+TEST(IsWinningHand, RejectsAnyHandWithATileAddedOrRemoved) {
   Pcg32Random random(3);
   for (int i = 0; i < 1000; ++i) {
     const std::string hand = CompleteHand(random).str();
-    EXPECT_EQ(HuPaiF(hand + "19"), 0) << hand;
-    EXPECT_EQ(HuPaiF(hand.substr(2)), 0) << hand;
+    EXPECT_EQ(IsWinningHand(hand + "19"), 0) << hand;
+    EXPECT_EQ(IsWinningHand(hand.substr(2)), 0) << hand;
   }
 }
 
@@ -163,7 +163,7 @@ TEST(HuPaiF, RejectsAnyHandWithATileAddedOrRemoved) {
 
 namespace {
 // Codes outside the tile set take the slow path; they must still follow the steps exactly.
-TEST(HuPaiF, MatchesTheLiteralStepsOnStringsOfOtherCharacters) {
+TEST(IsWinningHand, MatchesTheLiteralStepsOnStringsOfOtherCharacters) {
   Pcg32Random random(11);
   const char alphabet[] = "0123459x ";
   for (int i = 0; i < 200'000; ++i) {
@@ -171,7 +171,7 @@ TEST(HuPaiF, MatchesTheLiteralStepsOnStringsOfOtherCharacters) {
     const int tiles = 2 + 3 * static_cast<int>(random.NextU32() % 5);
     for (int c = 0; c < 2 * tiles; ++c) hand += alphabet[random.NextU32() % (sizeof alphabet - 1)];
     if (i % 2 == 0) std::sort(hand.begin(), hand.end());  // long equal runs give pairs and shapes
-    ASSERT_EQ(HuPaiF(hand), LiteralHuPaiF(hand)) << '"' << hand << '"';
+    ASSERT_EQ(IsWinningHand(hand), LiteralIsWinningHand(hand)) << '"' << hand << '"';
   }
 }
 }  // namespace
@@ -187,7 +187,7 @@ TEST(MayCompleteWith, NeverSkipsAWinningTile) {
     const std::string_view tile = std::string_view(hand).substr(26, 2);
     if (MayCompleteWith(thirteen, tile)) continue;
     ++skipped;
-    ASSERT_EQ(HuPaiF(WithTileSorted(thirteen, tile)), 0) << hand.view();
+    ASSERT_EQ(IsWinningHand(WithTileSorted(thirteen, tile)), 0) << hand.view();
   }
   EXPECT_GT(skipped, 0);
   EXPECT_FALSE(MayCompleteWith("11121314151617", "59"));
@@ -199,21 +199,21 @@ TEST(MayCompleteWith, NeverSkipsAWinningTile) {
 namespace {
 // Every verdict read from a seat's counts, after any run of draws, discards and claims, is the
 // verdict of its string.
-TEST(HuPaiF, ReadFromASeatsCountsGivesTheStringsVerdict) {
+TEST(IsWinningHand, ReadFromASeatsCountsGivesTheStringsVerdict) {
   Pcg32Random random(17);
   const std::string_view oddTiles[] = {"00", "99", "1", "5x"};
   for (int round = 0; round < 4000; ++round) {
     const HandString wall = WallHand(random);
-    SeatHand seat(PaiXu(std::string_view(wall).substr(0, 26)));
+    SeatHand seat(SortTiles(std::string_view(wall).substr(0, 26)));
     for (int turn = 0; turn < 12 && seat.size() >= 2; ++turn) {
       const std::string hand(seat.view());
-      ASSERT_EQ(HuPaiF(seat), HuPaiF(hand)) << hand;
+      ASSERT_EQ(IsWinningHand(seat), IsWinningHand(hand)) << hand;
       for (std::string_view tile : kTileKinds) {
-        ASSERT_EQ(HuPaiFWith(seat, tile), HuPaiF(WithTileSorted(hand, tile))) << hand << " + " << tile;
+        ASSERT_EQ(IsWinningHandWith(seat, tile), IsWinningHand(WithTileSorted(hand, tile))) << hand << " + " << tile;
         ASSERT_EQ(MayCompleteWith(seat, tile), MayCompleteWith(hand, tile)) << hand << " + " << tile;
       }
       for (std::string_view tile : oddTiles) {
-        ASSERT_EQ(HuPaiFWith(seat, tile), HuPaiF(WithTileSorted(hand, tile))) << hand << " + " << tile;
+        ASSERT_EQ(IsWinningHandWith(seat, tile), IsWinningHand(WithTileSorted(hand, tile))) << hand << " + " << tile;
         ASSERT_EQ(MayCompleteWith(seat, tile), MayCompleteWith(hand, tile)) << hand << " + " << tile;
       }
       // A pong or a kong of the tile when the seat can claim it, else a draw; then a discard.
@@ -224,7 +224,7 @@ TEST(HuPaiF, ReadFromASeatsCountsGivesTheStringsVerdict) {
       } else {
         if (claim == 1 && HoldsCopies(seat.view(), tile, 3)) RemoveCopies(seat, tile, 3);
         AddTile(seat, tile);
-        ASSERT_EQ(HuPaiF(seat), HuPaiF(seat.view())) << hand << " drew " << tile.view();
+        ASSERT_EQ(IsWinningHand(seat), IsWinningHand(seat.view())) << hand << " drew " << tile.view();
       }
       TakeTileOut(seat, 1 + static_cast<int>(random.NextU32() % static_cast<unsigned>(TileCount(seat))));
     }
@@ -236,19 +236,19 @@ namespace {
 // The counts answer most tests on a discard from the seat's suit counts alone; hands of every size
 // that split into a pair and groups, and each hand one tile short of one, must get the steps'
 // verdict (mostly a win) all the same.
-TEST(HuPaiF, CountsNeverMissACompleteHand) {
+TEST(IsWinningHand, CountsNeverMissACompleteHand) {
   Pcg32Random random(23);
   int wins = 0;
   for (int round = 0; round < 20000; ++round) {
     const HandString complete = CompleteHand(random, 2 + 3 * (round % 5));
-    const int verdict = HuPaiF(complete.view());
+    const int verdict = IsWinningHand(complete.view());
     wins += verdict;
-    ASSERT_EQ(HuPaiF(SeatHand(complete)), verdict) << complete.view();
+    ASSERT_EQ(IsWinningHand(SeatHand(complete)), verdict) << complete.view();
     for (int i = 1; i <= TileCount(complete); ++i) {
       SeatHand waiting(complete);
       const HandString tile(TileAt(complete, i));
       TakeTileOut(waiting, i);
-      ASSERT_EQ(HuPaiFWith(waiting, tile), verdict) << complete.view() << " waiting on " << tile.view();
+      ASSERT_EQ(IsWinningHandWith(waiting, tile), verdict) << complete.view() << " waiting on " << tile.view();
     }
   }
   EXPECT_GT(wins, 15000);

@@ -112,8 +112,8 @@ TEST(WinVerdicts, EveryHandShapeInTheTableMatchesTheLiteralSteps) {
       for (bool gapFirst : {true, false}) {
         const auto hand = HandWithRelations(relations, count, gapFirst);
         if (!hand) continue;
-        const int verdict = HuPaiF(*hand);
-        ASSERT_EQ(verdict, LiteralHuPaiF(*hand)) << *hand;
+        const int verdict = IsWinningHand(*hand);
+        ASSERT_EQ(verdict, LiteralIsWinningHand(*hand)) << *hand;
         ASSERT_EQ(verdict, win_verdicts::Complete(neighbours, count) ? 1 : 0) << *hand;
         ++hands;
       }

@@ -8,13 +8,14 @@ namespace {
 class ScoreBoard : public GameFixture {
  protected:
   std::array<Control*, 4> Bars() {
-    return {&game.form.Picture4, &game.form.Picture5, &game.form.Picture6, &game.form.Picture7};
+    return {&game.form.drawMarkerLeft, &game.form.drawMarkerRight, &game.form.drawMarkerTop,
+            &game.form.drawMarkerBottom};
   }
   void ExpectMarkerAt(int k) {
-    EXPECT_EQ(game.form.Picture4.Left, 555 + 660 * k);
-    EXPECT_EQ(game.form.Picture5.Left, 1260 + 660 * k);
-    EXPECT_EQ(game.form.Picture6.Left, 550 + 660 * k);
-    EXPECT_EQ(game.form.Picture7.Left, 550 + 660 * k);
+    EXPECT_EQ(game.form.drawMarkerLeft.Left, 555 + 660 * k);
+    EXPECT_EQ(game.form.drawMarkerRight.Left, 1260 + 660 * k);
+    EXPECT_EQ(game.form.drawMarkerTop.Left, 550 + 660 * k);
+    EXPECT_EQ(game.form.drawMarkerBottom.Left, 550 + 660 * k);
     for (Control* bar : Bars()) EXPECT_TRUE(bar->Visible);
   }
 };
@@ -22,44 +23,44 @@ class ScoreBoard : public GameFixture {
 TEST_F(ScoreBoard, MarkerFramesTheFirstCopyOfTheDrawnTile) {
   game.Hand[0] = std::string_view("11121313133132333435363738395555").substr(0, 28);
   game.LastDrawn = "13";
-  Timer4_Timer(game);
+  OnScoreBoardTick(game);
   ExpectMarkerAt(2);
   // The bars stay in line with the hand's slots: the right bar closes slot k, not a later one.
-  const Control& slot = game.form.Picture8[2];
-  EXPECT_EQ(game.form.Picture5.Left, slot.Left + slot.Width);
-  EXPECT_EQ(game.form.Picture4.Left + game.form.Picture4.Width, slot.Left);
+  const Control& slot = game.form.handTiles[2];
+  EXPECT_EQ(game.form.drawMarkerRight.Left, slot.Left + slot.Width);
+  EXPECT_EQ(game.form.drawMarkerLeft.Left + game.form.drawMarkerLeft.Width, slot.Left);
 }
 
 TEST_F(ScoreBoard, MarkerFollowsTheLastSlot) {
   game.Hand[0] = "1111121213131414151516161759";
   game.LastDrawn = "59";
-  Timer4_Timer(game);
+  OnScoreBoardTick(game);
   ExpectMarkerAt(13);
 }
 
 TEST_F(ScoreBoard, MatchAcrossATileBoundaryLeavesTheMarkerAsItWas) {
   game.Hand[0] = "3131";
   game.LastDrawn = "31";
-  Timer4_Timer(game);
+  OnScoreBoardTick(game);
   ExpectMarkerAt(0);
   game.Hand[0] = "1314313132";  // "31" first reads across 13|14
-  Timer4_Timer(game);
+  OnScoreBoardTick(game);
   ExpectMarkerAt(0);
-  game.form.Picture6.Visible = false;
-  Timer4_Timer(game);
-  EXPECT_FALSE(game.form.Picture6.Visible);
+  game.form.drawMarkerTop.Visible = false;
+  OnScoreBoardTick(game);
+  EXPECT_FALSE(game.form.drawMarkerTop.Visible);
   game.LastDrawn = "57";  // not held at all
-  Timer4_Timer(game);
-  EXPECT_EQ(game.form.Picture4.Left, 555);
+  OnScoreBoardTick(game);
+  EXPECT_EQ(game.form.drawMarkerLeft.Left, 555);
 }
 
 TEST_F(ScoreBoard, MarkerDisappearsOnceTheHandHasDiscarded) {
   game.Hand[0] = "3132";
   game.LastDrawn = "32";
-  Timer4_Timer(game);
+  OnScoreBoardTick(game);
   ExpectMarkerAt(1);
   game.Hand[0] = "32";
-  Timer4_Timer(game);
+  OnScoreBoardTick(game);
   for (Control* bar : Bars()) EXPECT_FALSE(bar->Visible);
 }
 
@@ -70,8 +71,8 @@ TEST_F(ScoreBoard, BoardCopiesTheSettlementTexts) {
     game.form.HandScore(seat).Caption = hand[seat];
     game.form.TotalScore(seat).Caption = total[seat];
   }
-  Timer4_Timer(game);
-  const auto& b = game.form.Label22;
+  OnScoreBoardTick(game);
+  const auto& b = game.form.scoreBoardLabels;
   EXPECT_EQ(b[1].Caption, "本局： 300");
   EXPECT_EQ(b[0].Caption, "总分： 8300");
   EXPECT_EQ(b[7].Caption, "-100");
@@ -88,19 +89,19 @@ TEST_F(ScoreBoard, BoardCopiesTheSettlementTexts) {
 
 TEST_F(ScoreBoard, BoardShowsDesignTextsUntilTheFirstTickThenTheTotals) {
   game.form.TotalScore(1).Caption = "6500";
-  EXPECT_EQ(game.form.Label22[6].Caption, "");
-  EXPECT_EQ(game.form.Label22[1].Caption, "本局： 0");
-  EXPECT_TRUE(game.form.Timer4.Enabled);
+  EXPECT_EQ(game.form.scoreBoardLabels[6].Caption, "");
+  EXPECT_EQ(game.form.scoreBoardLabels[1].Caption, "本局： 0");
+  EXPECT_TRUE(game.form.scoreBoardTimer.Enabled);
   host.advance(99);
-  EXPECT_EQ(game.form.Label22[6].Caption, "");
+  EXPECT_EQ(game.form.scoreBoardLabels[6].Caption, "");
   host.advance(1);
-  EXPECT_EQ(game.form.Label22[6].Caption, "6500");
+  EXPECT_EQ(game.form.scoreBoardLabels[6].Caption, "6500");
 }
 
 TEST_F(ScoreBoard, RestoredWindowLeavesTheTopBandWhileMinimisedItStays) {
   game.form.Topmost = true;
   host.minimized = true;
-  Timer4_Timer(game);
+  OnScoreBoardTick(game);
   EXPECT_TRUE(game.form.Topmost);
   host.minimized = false;
   host.advance(100);
@@ -119,7 +120,7 @@ TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
                           {8, 11055, 5550, 975}, {6, 11055, 5865, 975}, {10, 7665, 600, 1215},  {11, 7665, 915, 1575},
                           {2, 75, 4920, 975},    {4, 75, 5235, 975},    {3, 75, 5550, 975},     {5, 75, 5865, 975}};
   for (const Place& p : places) {
-    const Control& label = game.form.Label22[static_cast<std::size_t>(p.index)];
+    const Control& label = game.form.scoreBoardLabels[static_cast<std::size_t>(p.index)];
     EXPECT_EQ(label.Left, p.left) << p.index;
     EXPECT_EQ(label.Top, p.top) << p.index;
     EXPECT_EQ(label.Width, p.width) << p.index;
@@ -132,10 +133,10 @@ TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
   const struct {
     const Control* bar;
     double left, top, width, height;
-  } bars[] = {{&game.form.Picture4, 555, 7297, 45, 1140},
-              {&game.form.Picture5, 1260, 7297, 45, 1140},
-              {&game.form.Picture6, 550, 7266, 750, 45},
-              {&game.form.Picture7, 550, 8369, 750, 45}};
+  } bars[] = {{&game.form.drawMarkerLeft, 555, 7297, 45, 1140},
+              {&game.form.drawMarkerRight, 1260, 7297, 45, 1140},
+              {&game.form.drawMarkerTop, 550, 7266, 750, 45},
+              {&game.form.drawMarkerBottom, 550, 8369, 750, 45}};
   for (const auto& b : bars) {
     EXPECT_EQ(b.bar->Left, b.left);
     EXPECT_EQ(b.bar->Top, b.top);

@@ -19,17 +19,17 @@ class Settlement : public GameFixture {
     game.LastDiscard = "35";
     game.LastDrawn = "57";
     game.DiscardCount = 23;
-    game.AwaitingHuman = 1;
-    game.form.Timer1.Enabled = true;
-    game.form.Timer2.Enabled = true;
-    for (Control* b : {&game.form.Command2, &game.form.Command3, &game.form.Command4, &game.form.Command5,
-                       &game.form.Command6, &game.form.Command7}) {
+    game.AwaitingPlayer = 1;
+    game.form.handRedrawTimer.Enabled = true;
+    game.form.discardGlideTimer.Enabled = true;
+    for (Control* b : {&game.form.shuffleButton, &game.form.dealButton, &game.form.pongButton, &game.form.kongButton,
+                       &game.form.passButton, &game.form.winButton}) {
       b->Enabled = true;
     }
-    game.form.Command8.Enabled = false;
+    game.form.nextHandButton.Enabled = false;
     for (int seat = 0; seat < 4; ++seat) game.form.TotalScore(seat).Caption = " 8000";
   }
-  void Settle(const std::array<int, 4>& v) { JieShuPai(game, v[0], v[1], v[2], v[3]); }
+  void Settle(const std::array<int, 4>& v) { SettleHand(game, v[0], v[1], v[2], v[3]); }
   std::array<std::string, 4> Captions(Control& (ScoreForm::*column)(int)) {
     std::array<std::string, 4> out;
     for (int seat = 0; seat < 4; ++seat) out[static_cast<std::size_t>(seat)] = (game.form.*column)(seat).Caption;
@@ -71,8 +71,8 @@ TEST_P(SettlementOutcome, AnnouncesMarksAndMovesThePoints) {
             (std::array<std::string, 4>{c.totals[0], c.totals[1], c.totals[2], c.totals[3]}));
   EXPECT_EQ(Captions(&ScoreForm::HandResult),
             (std::array<std::string, 4>{c.handResults[0], c.handResults[1], c.handResults[2], c.handResults[3]}));
-  EXPECT_TRUE(game.form.Image16.Visible);
-  EXPECT_EQ(game.form.Image16.Picture, c.winTilePicture);
+  EXPECT_TRUE(game.form.winTileImage.Visible);
+  EXPECT_EQ(game.form.winTileImage.Picture, c.winTilePicture);
   EXPECT_EQ(game.stats.settlements, 1U);
   EXPECT_EQ(game.stats.*c.counter, 1U);
   EXPECT_EQ(game.stats.selfDraws + game.stats.discardWins + game.stats.drawnHands, 1U);
@@ -129,26 +129,26 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementOutcome,
 TEST_F(Settlement, EndsTheHandAndLocksThePlayButtons) {
   Settle({0, 0, 0, 0});
   EXPECT_EQ(game.HandOver, 1);
-  EXPECT_TRUE(game.form.Frame1.Visible);
-  EXPECT_FALSE(game.form.Timer1.Enabled);
-  EXPECT_FALSE(game.form.Timer2.Enabled);
-  EXPECT_EQ(game.AwaitingHuman, 0);
+  EXPECT_TRUE(game.form.settlementFrame.Visible);
+  EXPECT_FALSE(game.form.handRedrawTimer.Enabled);
+  EXPECT_FALSE(game.form.discardGlideTimer.Enabled);
+  EXPECT_EQ(game.AwaitingPlayer, 0);
   EXPECT_EQ(game.DiscardCount, 0);
-  for (const Control* b : {&game.form.Command2, &game.form.Command3, &game.form.Command4, &game.form.Command5,
-                           &game.form.Command6, &game.form.Command7}) {
+  for (const Control* b : {&game.form.shuffleButton, &game.form.dealButton, &game.form.pongButton,
+                           &game.form.kongButton, &game.form.passButton, &game.form.winButton}) {
     EXPECT_FALSE(b->Enabled) << b->name;
   }
-  EXPECT_TRUE(game.form.Command8.Enabled);
+  EXPECT_TRUE(game.form.nextHandButton.Enabled);
 }
 
 TEST_F(Settlement, RevealsTheComputerHandsInTheirFaceSets) {
   Settle({0, 0, 0, 0});
-  for (const Control* strip : {&game.form.Picture9, &game.form.Picture10, &game.form.Picture11}) {
+  for (const Control* strip : {&game.form.rightBacks, &game.form.topBacks, &game.form.leftBacks}) {
     EXPECT_FALSE(strip->Visible);
   }
-  EXPECT_EQ(game.form.Image14[0].Picture, "bmp/d21.bmp");
-  EXPECT_EQ(game.form.Image15[10].Picture, "bmp/w32.bmp");
-  EXPECT_EQ(game.form.Image13[1].Picture, "bmp/t43.bmp");
+  EXPECT_EQ(game.form.rightRevealTiles[0].Picture, "bmp/d21.bmp");
+  EXPECT_EQ(game.form.topRevealTiles[10].Picture, "bmp/w32.bmp");
+  EXPECT_EQ(game.form.leftRevealTiles[1].Picture, "bmp/t43.bmp");
   auto shown = [](Area area) {
     int n = 0;
     for (const Control& c : area) n += c.Visible ? 1 : 0;
@@ -162,26 +162,26 @@ TEST_F(Settlement, RevealsTheComputerHandsInTheirFaceSets) {
 
 TEST_F(Settlement, WinnerHandIsShownInTheWinnerRow) {
   Settle({-2, -2, 6, -2});
-  EXPECT_EQ(game.form.Image17[0].Picture, "bmp/w11.bmp");
-  EXPECT_EQ(game.form.Image17[10].Picture, "bmp/w12.bmp");
-  for (int k = 0; k < 14; ++k) EXPECT_EQ(game.form.Image17[static_cast<std::size_t>(k)].Visible, k < 11) << k;
+  EXPECT_EQ(game.form.winnerRowTiles[0].Picture, "bmp/w11.bmp");
+  EXPECT_EQ(game.form.winnerRowTiles[10].Picture, "bmp/w12.bmp");
+  for (int k = 0; k < 14; ++k) EXPECT_EQ(game.form.winnerRowTiles[static_cast<std::size_t>(k)].Visible, k < 11) << k;
 }
 
-TEST_F(Settlement, JieVLeavesTheImagesBeyondTheHandAlone) {
-  game.form.Image17[5].Picture = "bmp/d13.bmp";
-  game.form.Image17[5].Visible = true;
-  JieV(game, "121314");
-  EXPECT_EQ(game.form.Image17[2].Picture, "bmp/t14.bmp");
-  EXPECT_TRUE(game.form.Image17[5].Visible);
-  EXPECT_EQ(game.form.Image17[5].Picture, "bmp/d13.bmp");
-  EXPECT_FALSE(game.form.Image17[3].Visible);
+TEST_F(Settlement, ShowWinningHandLeavesTheImagesBeyondTheHandAlone) {
+  game.form.winnerRowTiles[5].Picture = "bmp/d13.bmp";
+  game.form.winnerRowTiles[5].Visible = true;
+  ShowWinningHand(game, "121314");
+  EXPECT_EQ(game.form.winnerRowTiles[2].Picture, "bmp/t14.bmp");
+  EXPECT_TRUE(game.form.winnerRowTiles[5].Visible);
+  EXPECT_EQ(game.form.winnerRowTiles[5].Picture, "bmp/d13.bmp");
+  EXPECT_FALSE(game.form.winnerRowTiles[3].Visible);
 }
 
 TEST_F(Settlement, PlaceholderTileLeavesTheDecidingPictureAlone) {
   game.LastDiscard = "00";
   Settle({0, 0, 0, 0});
-  EXPECT_FALSE(game.form.Image16.Visible);
-  EXPECT_TRUE(game.form.Image16.Picture.empty());
+  EXPECT_FALSE(game.form.winTileImage.Visible);
+  EXPECT_TRUE(game.form.winTileImage.Picture.empty());
 }
 
 TEST_F(Settlement, TotalsMayGoBelowZeroAndRunScoresAddUp) {
@@ -220,27 +220,27 @@ TEST(SettlementFrame, LaysOutTheScoreTable) {
   FakeHost host;
   Game game(random, host);
   ScoreForm& f = game.form;
-  EXPECT_EQ(f.Frame1.Left, 2760);
-  EXPECT_EQ(f.Frame1.Top, 3120);
-  EXPECT_EQ(f.Frame1.Width, 6255);
-  EXPECT_EQ(f.Frame1.Height, 3135);
-  EXPECT_FALSE(f.Frame1.Visible);
-  EXPECT_NE(f.Frame1.style.background, 0xFFFFFFFFU);
+  EXPECT_EQ(f.settlementFrame.Left, 2760);
+  EXPECT_EQ(f.settlementFrame.Top, 3120);
+  EXPECT_EQ(f.settlementFrame.Width, 6255);
+  EXPECT_EQ(f.settlementFrame.Height, 3135);
+  EXPECT_FALSE(f.settlementFrame.Visible);
+  EXPECT_NE(f.settlementFrame.style.background, 0xFFFFFFFFU);
   const char* seats[] = {"己方", "南方", "西方", "北方"};
   const char* headers[] = {"本局得分", "  总 分", "新局积分", "备   注"};
   const double headerLefts[] = {840, 1800, 2760, 4440};
   const double columnLefts[] = {1080, 1800, 2880, 3720};
   for (int i = 0; i < 4; ++i) {
     const std::size_t u = static_cast<std::size_t>(i);
-    EXPECT_EQ(f.SeatTitle[u].Caption, seats[i]);
-    EXPECT_EQ(f.SeatTitle[u].Left, 240);
-    EXPECT_EQ(f.SeatTitle[u].Top, 600 + 360 * i);
-    EXPECT_EQ(f.ColumnHeader[u].Caption, headers[i]);
-    EXPECT_EQ(f.ColumnHeader[u].Left, headerLefts[i]);
-    EXPECT_EQ(f.ColumnHeader[u].Top, 240);
+    EXPECT_EQ(f.seatTitles[u].Caption, seats[i]);
+    EXPECT_EQ(f.seatTitles[u].Left, 240);
+    EXPECT_EQ(f.seatTitles[u].Top, 600 + 360 * i);
+    EXPECT_EQ(f.columnHeaders[u].Caption, headers[i]);
+    EXPECT_EQ(f.columnHeaders[u].Left, headerLefts[i]);
+    EXPECT_EQ(f.columnHeaders[u].Top, 240);
     for (int seat = 0; seat < 4; ++seat) {
-      const Control& label = f.Label20[static_cast<std::size_t>(4 * i + seat)];
-      EXPECT_EQ(label.parent, &f.Frame1);
+      const Control& label = f.scoreCells[static_cast<std::size_t>(4 * i + seat)];
+      EXPECT_EQ(label.parent, &f.settlementFrame);
       EXPECT_EQ(label.Left, columnLefts[i]);
       EXPECT_EQ(label.Top, 600 + 360 * seat);
       EXPECT_TRUE(label.style.bold);
@@ -250,10 +250,10 @@ TEST(SettlementFrame, LaysOutTheScoreTable) {
     }
   }
   EXPECT_EQ(f.HandScore(2).Caption, " 0");
-  EXPECT_EQ(f.Label20[9].Caption, "0");
-  EXPECT_EQ(f.Label20[13].Caption, "");
+  EXPECT_EQ(f.scoreCells[9].Caption, "0");
+  EXPECT_EQ(f.scoreCells[13].Caption, "");
   for (int row = 0; row < 5; ++row) {
-    const Control& line = f.GridLine[static_cast<std::size_t>(row)];
+    const Control& line = f.gridLines[static_cast<std::size_t>(row)];
     EXPECT_EQ(line.kind, ControlKind::Line);
     EXPECT_EQ(line.Y1, 480 + 360 * row);
     EXPECT_EQ(line.Y2, line.Y1);
@@ -262,27 +262,27 @@ TEST(SettlementFrame, LaysOutTheScoreTable) {
   }
   const double columns[] = {720, 1680, 2640, 3600};
   for (int c = 0; c < 4; ++c) {
-    const Control& line = f.GridLine[static_cast<std::size_t>(5 + c)];
+    const Control& line = f.gridLines[static_cast<std::size_t>(5 + c)];
     EXPECT_EQ(line.X1, columns[c]);
     EXPECT_EQ(line.X2, columns[c]);
     EXPECT_EQ(line.Y1, 120);
     EXPECT_EQ(line.Y2, 1920);
   }
-  EXPECT_EQ(f.HeavyLine.Y1, 60);
-  EXPECT_GT(f.HeavyLine.style.lineWidth, 1);
-  EXPECT_EQ(f.Image16.Left, 120);
-  EXPECT_EQ(f.Image16.Top, 2040);
-  EXPECT_EQ(f.Image16.Width, 735);
-  EXPECT_EQ(f.Image16.Height, 975);
+  EXPECT_EQ(f.heavyLine.Y1, 60);
+  EXPECT_GT(f.heavyLine.style.lineWidth, 1);
+  EXPECT_EQ(f.winTileImage.Left, 120);
+  EXPECT_EQ(f.winTileImage.Top, 2040);
+  EXPECT_EQ(f.winTileImage.Width, 735);
+  EXPECT_EQ(f.winTileImage.Height, 975);
   for (int k = 0; k < 14; ++k) {
-    const Control& slot = f.Image17[static_cast<std::size_t>(k)];
+    const Control& slot = f.winnerRowTiles[static_cast<std::size_t>(k)];
     EXPECT_EQ(slot.Left, 960 + 360 * k);
     EXPECT_EQ(slot.Top, 2520);
     EXPECT_EQ(slot.Width, 360);
     EXPECT_EQ(slot.Height, 525);
     EXPECT_FALSE(slot.Visible);
   }
-  for (const Control* box : {&f.Text19, &f.Text20, &f.Text21, &f.Text22}) {
+  for (const Control* box : {&f.ownHandResult, &f.rightHandResult, &f.topHandResult, &f.leftHandResult}) {
     EXPECT_EQ(box->kind, ControlKind::TextBox);
     EXPECT_FALSE(box->Visible);
   }

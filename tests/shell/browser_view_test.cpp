@@ -14,14 +14,14 @@ TEST_F(PageUrlTest, LocalPageStaysOneFileWhateverItsFolderHolds) {
   for (const char* folder : {"/srv/majiang", "/srv/a#b", "/srv/a?b=c", "/srv/100%", "/srv/100%25", "/srv/张 三"}) {
     game.settings.dataDir = folder;
     ShowLocalPage(game);
-    const QUrl url = PageUrl(game.form.WebBrowser1.Caption);
+    const QUrl url = PageUrl(game.form.memberBrowser.Caption);
     EXPECT_TRUE(url.isLocalFile()) << folder;
     EXPECT_EQ(url.toLocalFile().toStdString(), std::string(folder) + "/web/index.html");
   }
 }
 
 TEST_F(PageUrlTest, ScorePageKeepsItsQuery) {
-  game.form.Text27.Caption = "A1";
+  game.form.memberNumberBox.Caption = "A1";
   const QUrl url = PageUrl(ScoreAddress(game));
   EXPECT_EQ(url.scheme().toStdString(), "http");
   EXPECT_FALSE(url.isLocalFile());

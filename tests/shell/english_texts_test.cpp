@@ -65,7 +65,7 @@ class EnglishTexts : public GameFixture {
   // The states that write texts of their own: start-up, the switches, the record with hands and
   // empty, a settlement and the board after it, the link-match's lines.
   void GatherEveryState() {
-    Form_Load(game);
+    OnWindowLoad(game);
     Gather();
     ToggleSound(game);
     LanguageButtonClick(game, -1);
@@ -83,19 +83,19 @@ class EnglishTexts : public GameFixture {
       game.form.HandScore(seat).Caption = seat == 0 ? "-300" : " 900";
       game.form.TotalScore(seat).Caption = "-99999";
     }
-    Timer4_Timer(game);
+    OnScoreBoardTick(game);
     Gather();
     SettleSelfDraw(game, 0);
     Gather();
     SettleDiscardWin(game, 1, 0);
     Gather();
-    Command66_Click(game, -1);
-    Image65_Click(game, 0);
+    OnLinkStartButtonClicked(game, -1);
+    OnLinkTileClicked(game, 0);
     Gather();
-    Timer60_Timer(game);
+    OnLinkCountdownTick(game);
     Gather();
     game.link.LinkPairsCleared = kLinkTiles / 2;
-    Timer60_Timer(game);
+    OnLinkCountdownTick(game);
     Gather();
   }
 
@@ -154,10 +154,10 @@ TEST_F(EnglishTexts, EnglishWordsFitTheirBoxes) {
 // an English counterpart made by the generator.
 TEST_F(EnglishTexts, PicturesWithWordsHaveEnglishCounterparts) {
   const QString data = QStringLiteral(MAJIANG_DATA_DIR);
-  std::vector<std::string> worded = {game.form.Image1.Picture, game.form.Image12.Picture,
-                                     game.form.Command66.Picture};
-  for (const Control* c : {&game.form.Command2, &game.form.Command3, &game.form.Command8, &game.form.Command4,
-                           &game.form.Command5, &game.form.Command6, &game.form.Command7}) {
+  std::vector<std::string> worded = {game.form.titleStrip.Picture, game.form.startingSeatMarker.Picture,
+                                     game.form.linkStartButton.Picture};
+  for (const Control* c : {&game.form.shuffleButton, &game.form.dealButton, &game.form.nextHandButton,
+                           &game.form.pongButton, &game.form.kongButton, &game.form.passButton, &game.form.winButton}) {
     worded.push_back(c->Picture);
   }
   for (int tab = 0; tab < 4; ++tab) {
@@ -186,7 +186,7 @@ namespace {
 class EnglishWindow : public RealWindowTest<ScriptedRandom> {
  protected:
   EnglishWindow() {
-    Form_Load(game);
+    OnWindowLoad(game);
     ChooseStartLanguage(game, Language::Chinese, Language::Chinese);
     ChooseTab(game, 1);
     window.syncFromForm();
@@ -197,26 +197,26 @@ class EnglishWindow : public RealWindowTest<ScriptedRandom> {
 };
 
 TEST_F(EnglishWindow, TheSwitchRedrawsEveryWordAndTurnsBack) {
-  EXPECT_EQ(text(game.form.RecordButton), QStringLiteral("战绩统计"));
+  EXPECT_EQ(text(game.form.recordButton), QStringLiteral("战绩统计"));
   Click(widget(game.form.LanguageButton));
   window.syncFromForm();
   EXPECT_EQ(window.windowTitle(), "Mahjong Table");
-  EXPECT_EQ(text(game.form.RecordButton), "Statistics");
-  EXPECT_EQ(text(game.form.Frame2), "Screen");
-  EXPECT_EQ(text(game.form.Label22[1]), "Hand: 0");
-  EXPECT_EQ(text(game.form.PauseSign), "Paused\n\nPress F3 to go on");
+  EXPECT_EQ(text(game.form.recordButton), "Statistics");
+  EXPECT_EQ(text(game.form.screenSettingsFrame), "Screen");
+  EXPECT_EQ(text(game.form.scoreBoardLabels[1]), "Hand: 0");
+  EXPECT_EQ(text(game.form.pauseSign), "Paused\n\nPress F3 to go on");
   EXPECT_EQ(text(game.form.LanguageButton), QStringLiteral("中文"));
-  EXPECT_EQ(widget(game.form.Command4).toolTip(), "Pong (P)");
+  EXPECT_EQ(widget(game.form.pongButton).toolTip(), "Pong (P)");
   // A caption the game changes later is drawn in English too.
   ToggleSound(game);
   window.syncFromForm();
-  EXPECT_EQ(text(game.form.SoundButton), "Sound: off (M)");
+  EXPECT_EQ(text(game.form.soundButton), "Sound: off (M)");
 
   Click(widget(game.form.LanguageButton));
   window.syncFromForm();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("麻将桌"));
-  EXPECT_EQ(text(game.form.RecordButton), QStringLiteral("战绩统计"));
-  EXPECT_EQ(widget(game.form.Command4).toolTip(), QStringLiteral("碰 (P)"));
+  EXPECT_EQ(text(game.form.recordButton), QStringLiteral("战绩统计"));
+  EXPECT_EQ(widget(game.form.pongButton).toolTip(), QStringLiteral("碰 (P)"));
   EXPECT_EQ(text(game.form.LanguageButton), "English");
 }
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 struct StartedTable {
   explicit StartedTable(const QString& folder) : host(folder), game(random, host), window(game, MAJIANG_DATA_DIR) {
     host.attach(game, &window);
-    Form_Load(game);
+    OnWindowLoad(game);
     ChooseStartLanguage(game, Language::Chinese, Language::Chinese);
   }
 

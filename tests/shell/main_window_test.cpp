@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, WindowHasTheFixedClientSize) {
 }
 
 TEST_F(MainWindowTest, OpacityFollowsTheLayeredForm) {
-  game.form.Form1.Value = 200;
+  game.form.windowControl.Value = 200;
   window.syncFromForm();
   EXPECT_DOUBLE_EQ(window.windowOpacity(), 1.0);  // not layered yet
   game.form.Layered = true;
@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, OpacityFollowsTheLayeredForm) {
 
 TEST_F(MainWindowTest, EveryControlHasAWidgetExceptTheWindowItself) {
   for (const Control* c : game.form.controls()) {
-    if (c == &game.form.Form1) {
+    if (c == &game.form.windowControl) {
       EXPECT_EQ(window.renderer().widgetFor(*c), nullptr);
     } else {
       EXPECT_NE(window.renderer().widgetFor(*c), nullptr) << c->name;
@@ -68,11 +68,11 @@ TEST_F(MainWindowTest, LeavingAcrossTheRightOrBottomEdgeEndsTheHover) {
     std::function<bool()> hovered;
   };
   ChromeForm& f = game.form;
-  Control& tile = game.form.Picture8[0];
+  Control& tile = game.form.handTiles[0];
   const Hover hovers[] = {
-      {&f.Picture1, [&f] { return f.Picture1.Picture == "bj/xiaohua.jpg"; }},
-      {&f.Picture2, [&f] { return f.Picture2.Picture == "bj/huanhu.jpg"; }},
-      {&f.Picture3, [&f] { return f.Picture3.Picture == "bj/guanbi.jpg"; }},
+      {&f.minimizeButton, [&f] { return f.minimizeButton.Picture == "bj/xiaohua.jpg"; }},
+      {&f.skinButton, [&f] { return f.skinButton.Picture == "bj/huanhu.jpg"; }},
+      {&f.closeButton, [&f] { return f.closeButton.Picture == "bj/guanbi.jpg"; }},
       {&tile, [&tile] { return tile.Top == 7920; }},
   };
   for (const Hover& h : hovers) {

@@ -51,7 +51,7 @@ struct LoopbackReply {
     return done();
   }
   bool PeerGone() const { return peer != nullptr && peer->state() == QAbstractSocket::UnconnectedState; }
-  const std::string& Ticker() const { return game.form.Label41.Caption; }
+  const std::string& Ticker() const { return game.form.tickerLabel.Caption; }
 
   QTemporaryDir data;
   QtHost host;

@@ -22,7 +22,7 @@ namespace {
 class QuickClicksShellTest : public RealWindowTest<Pcg32Random> {
  protected:
   QuickClicksShellTest() : RealWindowTest(31), dice(5) {
-    Form_Load(game);
+    OnWindowLoad(game);
     window.syncFromForm();
     window.show();
   }
@@ -32,8 +32,8 @@ class QuickClicksShellTest : public RealWindowTest<Pcg32Random> {
     }
     Form& f = game.form;
     const int choice = static_cast<int>(dice.Next() * 18);
-    Control& target = choice < 14 ? f.Picture8[static_cast<std::size_t>(choice)]
-                                  : *std::array{&f.Command4, &f.Command5, &f.Command6, &f.Command7}[choice - 14];
+    Control& target = choice < 14 ? f.handTiles[static_cast<std::size_t>(choice)]
+                                  : *std::array{&f.pongButton, &f.kongButton, &f.passButton, &f.winButton}[choice - 14];
     QWidget& w = widget(target);
     if (!w.isVisible()) return;
     ++clicks;
@@ -49,19 +49,19 @@ TEST_F(QuickClicksShellTest, RandomClicksInsideThePausesEndEachHandSoundly) {
   QTimer player;
   QObject::connect(&player, &QTimer::timeout, [this] { RandomClick(); });
   player.start(3);
-  game.form.HScroll2.Value = 1;
-  Command2_Click(game);
+  game.form.speedBar.Value = 1;
+  OnShuffleButtonClicked(game);
   for (int hand = 0; hand < 3; ++hand) {
-    if (hand > 0) Click(widget(game.form.Command8));
+    if (hand > 0) Click(widget(game.form.nextHandButton));
     window.syncFromForm();
     const auto settlements = game.stats.settlements;
-    Click(widget(game.form.Command3));  // returns once the hand is settled
+    Click(widget(game.form.dealButton));  // returns once the hand is settled
     EXPECT_EQ(game.HandOver, 1);
     EXPECT_EQ(game.stats.settlements, settlements + 1);
     EXPECT_EQ(SettlementOfALosingHand(game), "") << "hand " << hand;
     EXPECT_EQ(violation, "") << "hand " << hand;
     window.syncFromForm();
-    EXPECT_TRUE(widget(game.form.Command8).isVisible());
+    EXPECT_TRUE(widget(game.form.nextHandButton).isVisible());
   }
   EXPECT_GT(clicks, 0);
 }

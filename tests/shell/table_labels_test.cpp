@@ -15,14 +15,14 @@ class TableLabels : public GameFixture {
  protected:
   std::vector<const Control*> BoardLabels() const {
     std::vector<const Control*> labels;
-    for (const Control& label : game.form.Label22) labels.push_back(&label);
-    labels.push_back(&game.form.OwnTurnLabel);
+    for (const Control& label : game.form.scoreBoardLabels) labels.push_back(&label);
+    labels.push_back(&game.form.ownTurnLabel);
     return labels;
   }
 };
 
 TEST_F(TableLabels, TheBoardIsDrawnInThePackagedCjkFace) {
-  const QFontInfo face(FontFor(game.form.Label22[0].style));
+  const QFontInfo face(FontFor(game.form.scoreBoardLabels[0].style));
   EXPECT_EQ(face.family(), QStringLiteral("Noto Sans CJK SC"));
   EXPECT_TRUE(face.bold());
 }
@@ -35,7 +35,7 @@ TEST_F(TableLabels, WidestScoresFitTheirBoxesOnOneLine) {
       game.form.HandScore(seat).Caption = hand;
       game.form.TotalScore(seat).Caption = "-99999";
     }
-    Timer4_Timer(game);
+    OnScoreBoardTick(game);
     for (const Control* label : BoardLabels()) {
       const PixelBox box = PixelBoxOf(*label);
       const QFontMetrics metrics(FontFor(label->style));

@@ -18,15 +18,15 @@ namespace {
 class WholeHandTest : public RealWindowTest<Pcg32Random> {
  protected:
   WholeHandTest() : RealWindowTest(99) {
-    Form_Load(game);
-    game.form.HScroll2.Value = 4;
+    OnWindowLoad(game);
+    game.form.speedBar.Value = 4;
     window.syncFromForm();
     window.show();
   }
   // Answers like a greedy player: every win, kong and pong shown, else throws the last tile.
   void PlayerMove() {
     if (game.HandOver == 1) return;
-    for (const Control* button : {&game.form.Command7, &game.form.Command5, &game.form.Command4}) {
+    for (const Control* button : {&game.form.winButton, &game.form.kongButton, &game.form.pongButton}) {
       if (widget(*button).isVisible()) {
         ++buttonPresses;
         return Click(widget(*button));
@@ -35,7 +35,7 @@ class WholeHandTest : public RealWindowTest<Pcg32Random> {
     const int tiles = TileCount(game.Hand[0]);
     if (IsDueToDiscard(game.Hand[0].size())) {
       ++tileClicks;
-      Click(widget(game.form.Picture8[static_cast<std::size_t>(tiles - 1)]));
+      Click(widget(game.form.handTiles[static_cast<std::size_t>(tiles - 1)]));
     }
   }
 
@@ -48,23 +48,23 @@ TEST_F(WholeHandTest, ShuffleDealPlaySettleAndGoOnToTheNextHand) {
   QObject::connect(&player, &QTimer::timeout, [this] { PlayerMove(); });
   player.start(10);
 
-  ASSERT_TRUE(widget(game.form.Command2).isVisible());
-  Click(widget(game.form.Command2));
+  ASSERT_TRUE(widget(game.form.shuffleButton).isVisible());
+  Click(widget(game.form.shuffleButton));
   window.syncFromForm();
-  ASSERT_TRUE(widget(game.form.Command3).isVisible());
-  Click(widget(game.form.Command3));  // returns once the hand is settled
+  ASSERT_TRUE(widget(game.form.dealButton).isVisible());
+  Click(widget(game.form.dealButton));  // returns once the hand is settled
 
   window.syncFromForm();
   EXPECT_EQ(game.HandOver, 1);
-  EXPECT_TRUE(widget(game.form.Frame1).isVisible());
-  EXPECT_TRUE(widget(game.form.Command8).isVisible());
-  EXPECT_FALSE(widget(game.form.Command3).isVisible());
+  EXPECT_TRUE(widget(game.form.settlementFrame).isVisible());
+  EXPECT_TRUE(widget(game.form.nextHandButton).isVisible());
+  EXPECT_FALSE(widget(game.form.dealButton).isVisible());
   EXPECT_GT(tileClicks + buttonPresses, 0);
 
-  Click(widget(game.form.Command8));
+  Click(widget(game.form.nextHandButton));
   window.syncFromForm();
-  EXPECT_FALSE(widget(game.form.Frame1).isVisible());
-  EXPECT_TRUE(widget(game.form.Command3).isVisible());
+  EXPECT_FALSE(widget(game.form.settlementFrame).isVisible());
+  EXPECT_TRUE(widget(game.form.dealButton).isVisible());
   EXPECT_TRUE(QFileInfo::exists(QDir(dataDir.path()).filePath("majiang.ini")));
 }
 }  // namespace

@@ -109,8 +109,8 @@ TEST(ZoomedFonts, TakeTheirPixelSizeTimesTheZoom) {
 class ZoomedWindowTest : public RealWindowTest<Pcg32Random> {
  protected:
   ZoomedWindowTest() : RealWindowTest(99) {
-    Form_Load(game);
-    game.form.HScroll2.Value = 4;
+    OnWindowLoad(game);
+    game.form.speedBar.Value = 4;
     game.settings.zoomPercent = 200;
     window.syncFromForm();
     window.show();
@@ -124,10 +124,10 @@ class ZoomedWindowTest : public RealWindowTest<Pcg32Random> {
 
   void PlayerMove() {
     if (discarded || game.HandOver == 1) return;
-    if (game.Prompt == PlayerPrompt::ClaimOffer) return Click(*window.renderer().widgetFor(game.form.Command6));
+    if (game.Prompt == PlayerPrompt::ClaimOffer) return Click(*window.renderer().widgetFor(game.form.passButton));
     if (game.Prompt != PlayerPrompt::Discard) return;
     const int last = TileCount(game.Hand[0]);
-    Control& tile = game.form.Picture8[static_cast<std::size_t>(last - 1)];
+    Control& tile = game.form.handTiles[static_cast<std::size_t>(last - 1)];
     // A player points only at what has been drawn.
     window.syncFromForm();
     if (!window.renderer().widgetFor(tile)->isVisible()) return;
@@ -151,9 +151,9 @@ TEST_F(ZoomedWindowTest, AClickOnAHandTileAtTwiceTheSizeDiscardsIt) {
   QTimer player;
   QObject::connect(&player, &QTimer::timeout, [this] { PlayerMove(); });
   player.start(10);
-  Click(*window.renderer().widgetFor(game.form.Command2));
+  Click(*window.renderer().widgetFor(game.form.shuffleButton));
   window.syncFromForm();
-  Click(*window.renderer().widgetFor(game.form.Command3));  // returns when the window closes
+  Click(*window.renderer().widgetFor(game.form.dealButton));  // returns when the window closes
   EXPECT_TRUE(discarded);
   EXPECT_TRUE(raised) << "the pointer over the tile raises it";
   EXPECT_TRUE(discardSeen) << "the tile under the zoomed pointer is the one thrown";

@@ -27,7 +27,7 @@ void LoadBoard(Game& g, const Board& rows) {
       const auto i = static_cast<std::size_t>(r * kLinkColumns + c);
       s.LinkTiles[i] = code;
       s.Board({c, r}) = code;
-      g.form.Image65[i].Visible = code != kLinkEmpty;
+      g.form.linkTileImages[i].Visible = code != kLinkEmpty;
     }
   }
 }
@@ -35,7 +35,7 @@ void LoadBoard(Game& g, const Board& rows) {
 constexpr int At(int column, int row) { return row * kLinkColumns + column; }
 
 void Click(Game& g, int index) {
-  Control& tile = g.form.Image65[static_cast<std::size_t>(index)];
+  Control& tile = g.form.linkTileImages[static_cast<std::size_t>(index)];
   ASSERT_TRUE(tile.Visible) << "hidden tiles take no clicks: " << index;
   tile.onClick(g, index);
 }
@@ -136,9 +136,9 @@ void PushDeal(ScriptedRandom& random, std::uint64_t seed) {
 class LinkMatchTest : public GameFixture {
  protected:
   void SetUp() override {
-    game.form.Label20[4].Caption = "8000";
+    game.form.scoreCells[4].Caption = "8000";
     PushDeal(random, 7);
-    Command66_Click(game, 0);
+    OnLinkStartButtonClicked(game, 0);
   }
 };
 
@@ -149,7 +149,7 @@ TEST_F(LinkMatchTest, DealUsesTheWallShuffleAndShowsEveryTile) {
   ShuffleTiles(wall, same);
   EXPECT_EQ(game.link.LinkTiles, wall);
   for (int i = 0; i < kLinkTiles; ++i) {
-    const Control& tile = game.form.Image65[static_cast<std::size_t>(i)];
+    const Control& tile = game.form.linkTileImages[static_cast<std::size_t>(i)];
     EXPECT_TRUE(tile.Visible);
     EXPECT_EQ(tile.Picture, "pic/" + wall[static_cast<std::size_t>(i)].str() + ".gif");
     EXPECT_EQ(game.link.Board(LinkCellOf(i)), wall[static_cast<std::size_t>(i)]);
@@ -158,30 +158,30 @@ TEST_F(LinkMatchTest, DealUsesTheWallShuffleAndShowsEveryTile) {
     EXPECT_EQ(game.link.Board({c, -1}), kLinkEmpty);
     EXPECT_EQ(game.link.Board({c, kLinkRows}), kLinkEmpty);
   }
-  EXPECT_TRUE(game.form.Timer60.Enabled);
-  EXPECT_EQ(game.form.Label67.Caption, "已清除： 0");
+  EXPECT_TRUE(game.form.linkCountdownTimer.Enabled);
+  EXPECT_EQ(game.form.linkClearedLabel.Caption, "已清除： 0");
 }
 
 TEST_F(LinkMatchTest, FirstPickFramesTheTileAndSecondPickRemovesThePair) {
   LoadBoard(game, {kWall, kWall, "## ## ## ## ## 15 15 ## ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall});
   Click(game, At(5, 2));
-  EXPECT_EQ(game.form.Label66.Caption, "提示：查找另一张牌");
-  const Control& top = game.form.Line61;
+  EXPECT_EQ(game.form.linkHintLine.Caption, "提示：查找另一张牌");
+  const Control& top = game.form.linkSelectionTop;
   EXPECT_TRUE(top.Visible);
   EXPECT_EQ((std::array{top.X1, top.Y1, top.X2, top.Y2}), (std::array{4080.0, 2400.0, 4680.0, 2400.0}));
-  const Control& right = game.form.Line64;
+  const Control& right = game.form.linkSelectionRight;
   EXPECT_EQ((std::array{right.X1, right.Y1, right.X2, right.Y2}), (std::array{4680.0, 2400.0, 4680.0, 3360.0}));
 
   Click(game, At(6, 2));
-  EXPECT_EQ(game.form.Label66.Caption, kLinkChooseTile);
-  EXPECT_FALSE(game.form.Line61.Visible);
-  EXPECT_FALSE(game.form.Image65[At(5, 2)].Visible);
-  EXPECT_FALSE(game.form.Image65[At(6, 2)].Visible);
+  EXPECT_EQ(game.form.linkHintLine.Caption, kLinkChooseTile);
+  EXPECT_FALSE(game.form.linkSelectionTop.Visible);
+  EXPECT_FALSE(game.form.linkTileImages[At(5, 2)].Visible);
+  EXPECT_FALSE(game.form.linkTileImages[At(6, 2)].Visible);
   EXPECT_EQ(game.link.Board({5, 2}), kLinkEmpty);
   EXPECT_EQ(game.link.Board({6, 2}), kLinkEmpty);
   EXPECT_EQ(game.link.LinkPairsCleared, 1);
-  EXPECT_EQ(game.form.Label67.Caption, "已清除： 1");
-  const Control& path = game.form.Line67;
+  EXPECT_EQ(game.form.linkClearedLabel.Caption, "已清除： 1");
+  const Control& path = game.form.linkPathMiddleLeg;
   EXPECT_TRUE(path.Visible);
   EXPECT_EQ((std::array{path.X1, path.Y1, path.X2, path.Y2}), (std::array{4380.0, 2880.0, 4980.0, 2880.0}));
 }
@@ -191,10 +191,12 @@ TEST_F(LinkMatchTest, PathThroughTheRingIsDrawnAboveTheBoard) {
   Click(game, At(2, 0));
   Click(game, At(7, 0));
   const Form& f = game.form;
-  EXPECT_EQ((std::array{f.Line66.X1, f.Line66.Y1, f.Line66.X2, f.Line66.Y2}),
+  EXPECT_EQ((std::array{f.linkPathFirstLeg.X1, f.linkPathFirstLeg.Y1, f.linkPathFirstLeg.X2, f.linkPathFirstLeg.Y2}),
             (std::array{2580.0, 960.0, 2580.0, 0.0}));
-  EXPECT_EQ((std::array{f.Line67.X1, f.Line67.Y1, f.Line67.X2, f.Line67.Y2}), (std::array{2580.0, 0.0, 5580.0, 0.0}));
-  EXPECT_EQ((std::array{f.Line65.X1, f.Line65.Y1, f.Line65.X2, f.Line65.Y2}),
+  EXPECT_EQ(
+      (std::array{f.linkPathMiddleLeg.X1, f.linkPathMiddleLeg.Y1, f.linkPathMiddleLeg.X2, f.linkPathMiddleLeg.Y2}),
+      (std::array{2580.0, 0.0, 5580.0, 0.0}));
+  EXPECT_EQ((std::array{f.linkPathLastLeg.X1, f.linkPathLastLeg.Y1, f.linkPathLastLeg.X2, f.linkPathLastLeg.Y2}),
             (std::array{5580.0, 960.0, 5580.0, 0.0}));
 }
 
@@ -225,10 +227,10 @@ TEST_F(LinkMatchTest, PairsThatMustNotGoLeaveTheBoardAndCloseThePick) {
     Click(game, r.first);
     Click(game, r.second);
     EXPECT_EQ(game.link.LinkBoard, before);
-    EXPECT_TRUE(game.form.Image65[static_cast<std::size_t>(r.first)].Visible);
+    EXPECT_TRUE(game.form.linkTileImages[static_cast<std::size_t>(r.first)].Visible);
     EXPECT_EQ(game.link.LinkPairsCleared, 0);
-    EXPECT_EQ(game.form.Label66.Caption, kLinkChooseTile) << "a failed pair needs a new first pick";
-    EXPECT_FALSE(game.form.Line62.Visible);
+    EXPECT_EQ(game.form.linkHintLine.Caption, kLinkChooseTile) << "a failed pair needs a new first pick";
+    EXPECT_FALSE(game.form.linkSelectionLeft.Visible);
   }
 }
 
@@ -238,20 +240,21 @@ TEST_F(LinkMatchTest, RestartMidGameResetsCountdownLinesAndCounts) {
   Click(game, At(6, 2));
   Click(game, At(7, 2));
   host.advance(30'000);
-  ASSERT_EQ(game.form.Label69.Caption, " 210");
+  ASSERT_EQ(game.form.linkCountdown.Caption, " 210");
 
   PushDeal(random, 8);
-  Command66_Click(game, 0);
+  OnLinkStartButtonClicked(game, 0);
   const Form& f = game.form;
-  EXPECT_EQ(f.Label69.Caption, " 240");
-  EXPECT_EQ(f.Label67.Caption, "已清除： 0");
-  EXPECT_EQ(f.Label66.Caption, kLinkChooseTile);
+  EXPECT_EQ(f.linkCountdown.Caption, " 240");
+  EXPECT_EQ(f.linkClearedLabel.Caption, "已清除： 0");
+  EXPECT_EQ(f.linkHintLine.Caption, kLinkChooseTile);
   EXPECT_EQ(game.link.LinkPairsCleared, 0);
-  for (const Control* line : {&f.Line61, &f.Line62, &f.Line63, &f.Line64, &f.Line65, &f.Line66, &f.Line67}) {
+  for (const Control* line : {&f.linkSelectionTop, &f.linkSelectionLeft, &f.linkSelectionBottom, &f.linkSelectionRight,
+                              &f.linkPathLastLeg, &f.linkPathFirstLeg, &f.linkPathMiddleLeg}) {
     EXPECT_FALSE(line->Visible) << line->name;
   }
   host.advance(1000);
-  EXPECT_EQ(f.Label69.Caption, " 239");
+  EXPECT_EQ(f.linkCountdown.Caption, " 239");
 }
 
 struct CountdownCase {
@@ -268,20 +271,20 @@ class LinkCountdownTest : public LinkMatchTest, public ::testing::WithParamInter
 TEST_P(LinkCountdownTest, RewardFollowsTheCountdownOnTheTickAfterTheLastPair) {
   const CountdownCase& c = GetParam();
   host.advance(static_cast<std::int64_t>(240 - c.shows) * 1000);
-  ASSERT_EQ(game.form.Label69.Caption, StrNum(c.shows));
+  ASSERT_EQ(game.form.linkCountdown.Caption, FormatSignedNumber(c.shows));
   LoadBoard(game, {kWall, kWall, "00 00 00 00 00 39 39 00 00 00 00 00 00 00 00 00 00 00", kWall, kWall, kWall});
   game.link.LinkPairsCleared = 53;
   Click(game, At(5, 2));
   Click(game, At(6, 2));
   ASSERT_EQ(game.link.LinkPairsCleared, 54);
-  EXPECT_EQ(game.form.Label20[4].Caption, "8000") << "nothing is paid before the tick";
+  EXPECT_EQ(game.form.scoreCells[4].Caption, "8000") << "nothing is paid before the tick";
 
   host.advance(1000);
-  EXPECT_EQ(game.form.Label20[4].Caption, c.total);
-  EXPECT_EQ(game.form.Label70.Caption, c.scoreLine);
-  EXPECT_FALSE(game.form.Timer60.Enabled);
+  EXPECT_EQ(game.form.scoreCells[4].Caption, c.total);
+  EXPECT_EQ(game.form.linkScoreLabel.Caption, c.scoreLine);
+  EXPECT_FALSE(game.form.linkCountdownTimer.Enabled);
   host.advance(10'000);
-  EXPECT_EQ(game.form.Label20[4].Caption, c.total) << "paid once";
+  EXPECT_EQ(game.form.scoreCells[4].Caption, c.total) << "paid once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, LinkCountdownTest,
@@ -297,20 +300,20 @@ TEST_F(LinkMatchTest, CountdownStopsAtZeroAndScoreLineFollowsIt) {
   for (const auto& [seconds, line] : lines) {
     host.advance((seconds - elapsed) * 1000);
     elapsed = seconds;
-    EXPECT_EQ(game.form.Label70.Caption, line) << seconds;
+    EXPECT_EQ(game.form.linkScoreLabel.Caption, line) << seconds;
   }
-  EXPECT_EQ(game.form.Label69.Caption, " 0");
-  EXPECT_FALSE(game.form.Timer60.Enabled);
+  EXPECT_EQ(game.form.linkCountdown.Caption, " 0");
+  EXPECT_FALSE(game.form.linkCountdownTimer.Enabled);
   host.advance(5000);
-  EXPECT_EQ(game.form.Label69.Caption, " 0");
+  EXPECT_EQ(game.form.linkCountdown.Caption, " 0");
 }
 
 // Greedy play: the first removable pair in board order, found with the game's own path test.
 bool ClearOnePair(Game& g) {
   for (int i = 0; i < kLinkTiles; ++i) {
-    if (!g.form.Image65[static_cast<std::size_t>(i)].Visible) continue;
+    if (!g.form.linkTileImages[static_cast<std::size_t>(i)].Visible) continue;
     for (int j = i + 1; j < kLinkTiles; ++j) {
-      if (!g.form.Image65[static_cast<std::size_t>(j)].Visible) continue;
+      if (!g.form.linkTileImages[static_cast<std::size_t>(j)].Visible) continue;
       if (g.link.Board(LinkCellOf(i)) != g.link.Board(LinkCellOf(j)) || IsLine(g.link, i, j) == 0) continue;
       Click(g, i);
       Click(g, j);
@@ -324,7 +327,7 @@ TEST_F(LinkMatchTest, WholeGamePlayedThroughTheClicksPaysTheReward) {
   bool finished = false;
   for (std::uint64_t seed = 1; seed <= 200 && !finished; ++seed) {
     PushDeal(random, seed);
-    Command66_Click(game, 0);
+    OnLinkStartButtonClicked(game, 0);
     int pairs = 0;
     while (ClearOnePair(game)) {
       ++pairs;
@@ -335,8 +338,8 @@ TEST_F(LinkMatchTest, WholeGamePlayedThroughTheClicksPaysTheReward) {
   }
   ASSERT_TRUE(finished) << "no seed in 1..200 deals a board the greedy player clears";
   // 54 pairs at one a second: the last goes while the countdown shows 187, so 300 is paid.
-  EXPECT_EQ(game.form.Label20[4].Caption, "8300");
-  EXPECT_EQ(game.form.Label70.Caption, "完成，本局您加300分");
-  for (const Control& tile : game.form.Image65) EXPECT_FALSE(tile.Visible);
+  EXPECT_EQ(game.form.scoreCells[4].Caption, "8300");
+  EXPECT_EQ(game.form.linkScoreLabel.Caption, "完成，本局您加300分");
+  for (const Control& tile : game.form.linkTileImages) EXPECT_FALSE(tile.Visible);
 }
 }  // namespace

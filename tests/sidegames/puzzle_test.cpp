@@ -35,14 +35,14 @@ constexpr PuzzleBoard kColumnsButOne = {{"211 112 113 114 415 116 117 118 119",
 class PuzzleTest : public GameFixture {
  protected:
   void SetUp() override {
-    game.form.Label20[4].Caption = "8000";
+    game.form.scoreCells[4].Caption = "8000";
     ChooseTab(game, kPuzzlePanel);
   }
 
   void Deal(std::uint64_t seed) {
     Pcg32Random source(seed);
     for (int i = 0; i < 35; ++i) random.push(source.Next());
-    Form_KeyDown(game, kSpace);
+    OnKeyDown(game, kSpace);
   }
 
   // A game in progress on the given board, the clock showing `seconds`.
@@ -62,7 +62,7 @@ class PuzzleTest : public GameFixture {
       }
     }
     s.PuzzleCells[kPuzzleExit] = board.exit;
-    game.form.Label30.Caption = StrNum(seconds);
+    game.form.puzzleClock.Caption = FormatSignedNumber(seconds);
   }
 
   std::array<PuzzleId, 37> Cells() const { return game.puzzle.PuzzleCells; }
@@ -73,7 +73,7 @@ TEST_F(PuzzleTest, DealKeepsTheLastTileHomeAndTheExitEmpty) {
   random.push(0.5F);   // 17: "219"
   random.push(0.5F);   // 17 is gone, the next one up: "311"
   random.push(0.99F);  // 33.66 rounds to 34: "418"
-  Form_KeyDown(game, kSpace);
+  OnKeyDown(game, kSpace);
   const auto& cells = game.puzzle.PuzzleCells;
   EXPECT_EQ(cells[0].str(), "219");
   EXPECT_EQ(cells[1].str(), "311");
@@ -82,43 +82,43 @@ TEST_F(PuzzleTest, DealKeepsTheLastTileHomeAndTheExitEmpty) {
   EXPECT_EQ(cells[35].str(), "419");
   EXPECT_EQ(cells[36].str(), "00");
   EXPECT_EQ(Gap(), std::make_pair(10, 4));
-  EXPECT_EQ(game.form.Image55[0].Picture, "pic/219.gif");
-  EXPECT_EQ(game.form.Image55[36].Picture, "");
+  EXPECT_EQ(game.form.puzzleCells[0].Picture, "pic/219.gif");
+  EXPECT_EQ(game.form.puzzleCells[36].Picture, "");
   EXPECT_EQ(game.puzzle.PuzzleActive, 1);
-  EXPECT_TRUE(game.form.Timer5.Enabled);
+  EXPECT_TRUE(game.form.puzzleClockTimer.Enabled);
 }
 
 TEST_F(PuzzleTest, AfterADealOnlyRightMoves) {
   Deal(3);
   const auto dealt = Cells();
   for (int key : {kLeft, kUp, kDown}) {
-    Form_KeyDown(game, key);
+    OnKeyDown(game, key);
     EXPECT_EQ(Cells(), dealt) << key;
     EXPECT_EQ(Gap(), std::make_pair(10, 4)) << key;
   }
-  Form_KeyDown(game, kRight);
+  OnKeyDown(game, kRight);
   EXPECT_EQ(game.puzzle.PuzzleCells[36].str(), "419");
   EXPECT_EQ(game.puzzle.PuzzleCells[35].str(), "00");
   EXPECT_EQ(Gap(), std::make_pair(9, 4));
-  EXPECT_EQ(game.form.Image55[36].Picture, "pic/419.gif");
-  EXPECT_EQ(game.form.Image55[35].Picture, "");
+  EXPECT_EQ(game.form.puzzleCells[36].Picture, "pic/419.gif");
+  EXPECT_EQ(game.form.puzzleCells[35].Picture, "");
 }
 
 TEST_F(PuzzleTest, ExitCellIsEnteredAndLeftOnlyThroughRowFour) {
   Deal(3);
   const auto dealt = Cells();
-  Form_KeyDown(game, kRight);
-  Form_KeyDown(game, kDown);  // the tile of row 3, column 9 comes down
+  OnKeyDown(game, kRight);
+  OnKeyDown(game, kDown);  // the tile of row 3, column 9 comes down
   EXPECT_EQ(Gap(), std::make_pair(9, 3));
   EXPECT_EQ(game.puzzle.PuzzleCells[35], dealt[26]);
-  Form_KeyDown(game, kLeft);  // rows 1..3 end at column 9
+  OnKeyDown(game, kLeft);  // rows 1..3 end at column 9
   EXPECT_EQ(Gap(), std::make_pair(9, 3));
-  Form_KeyDown(game, kUp);
-  Form_KeyDown(game, kLeft);
+  OnKeyDown(game, kUp);
+  OnKeyDown(game, kLeft);
   EXPECT_EQ(Gap(), std::make_pair(10, 4));
   EXPECT_EQ(Cells(), dealt);
-  EXPECT_EQ(game.form.Image55[36].Picture, "");
-  EXPECT_EQ(game.form.Image55[35].Picture, "pic/419.gif");
+  EXPECT_EQ(game.form.puzzleCells[36].Picture, "");
+  EXPECT_EQ(game.form.puzzleCells[35].Picture, "pic/419.gif");
 }
 
 TEST_F(PuzzleTest, PictureSetKeysChangeOnlyThePictures) {
@@ -126,34 +126,34 @@ TEST_F(PuzzleTest, PictureSetKeysChangeOnlyThePictures) {
   const auto dealt = Cells();
   const std::pair<int, int> sets[] = {{50, 20}, {51, 40}, {49, 0}};
   for (const auto& [key, offset] : sets) {
-    Form_KeyDown(game, key);
+    OnKeyDown(game, key);
     EXPECT_EQ(Cells(), dealt);
     for (int n = 0; n < 36; ++n) {
-      const int shown = static_cast<int>(ValNum(dealt[static_cast<std::size_t>(n)])) + offset;
-      EXPECT_EQ(game.form.Image55[static_cast<std::size_t>(n)].Picture, "pic/" + std::to_string(shown) + ".gif");
+      const int shown = static_cast<int>(ParseLeadingNumber(dealt[static_cast<std::size_t>(n)])) + offset;
+      EXPECT_EQ(game.form.puzzleCells[static_cast<std::size_t>(n)].Picture, "pic/" + std::to_string(shown) + ".gif");
     }
-    EXPECT_EQ(game.form.Image55[36].Picture, "");
+    EXPECT_EQ(game.form.puzzleCells[36].Picture, "");
   }
 }
 
 TEST_F(PuzzleTest, KeysDoNothingWhileAnotherPanelIsShownOrBeforeTheFirstDeal) {
-  Form_KeyDown(game, kRight);
-  Form_KeyDown(game, 50);
+  OnKeyDown(game, kRight);
+  OnKeyDown(game, 50);
   EXPECT_EQ(game.puzzle.PuzzleActive, 0);
   EXPECT_EQ(game.puzzle.PuzzlePictureOffset, 0);
-  EXPECT_EQ(game.form.Image55[8].Picture, "pic/119.gif") << "built-in pictures stay before a deal";
-  EXPECT_EQ(game.form.Image55[17].Picture, "pic/119.gif");
+  EXPECT_EQ(game.form.puzzleCells[8].Picture, "pic/119.gif") << "built-in pictures stay before a deal";
+  EXPECT_EQ(game.form.puzzleCells[17].Picture, "pic/119.gif");
 
   Deal(5);
   const auto dealt = Cells();
   for (int panel : {kTablePanel, kLinkPanel}) {
     ChooseTab(game, panel);
-    for (int key : {kRight, kSpace, 51}) Form_KeyDown(game, key);
+    for (int key : {kRight, kSpace, 51}) OnKeyDown(game, key);
     EXPECT_EQ(Cells(), dealt);
     EXPECT_EQ(game.puzzle.PuzzlePictureOffset, 0);
   }
   host.advance(3000);
-  EXPECT_EQ(game.form.Label30.Caption, " 3") << "the clock runs on while the panel is hidden";
+  EXPECT_EQ(game.form.puzzleClock.Caption, " 3") << "the clock runs on while the panel is hidden";
 }
 
 struct RewardCase {
@@ -169,24 +169,24 @@ class PuzzleRewardTest : public PuzzleTest, public ::testing::WithParamInterface
 TEST_P(PuzzleRewardTest, ColumnsRightButRowsMixedPayOnlyTheColumnReward) {
   const RewardCase& c = GetParam();
   Arrange(kColumnsButOne, c.seconds);
-  Form_KeyDown(game, kLeft);
-  EXPECT_EQ(game.form.Label36.Caption, PlainNum(c.columnReward));
-  EXPECT_EQ(game.form.Label20[4].Caption, StrNum(8000 + c.columnReward));
+  OnKeyDown(game, kLeft);
+  EXPECT_EQ(game.form.puzzleReward.Caption, FormatPlainNumber(c.columnReward));
+  EXPECT_EQ(game.form.scoreCells[4].Caption, FormatSignedNumber(8000 + c.columnReward));
   EXPECT_EQ(game.puzzle.PuzzleActive, 0);
-  EXPECT_FALSE(game.form.Timer5.Enabled);
+  EXPECT_FALSE(game.form.puzzleClockTimer.Enabled);
 }
 
 TEST_P(PuzzleRewardTest, ExactBoardPaysBothRewardsOnce) {
   const RewardCase& c = GetParam();
   Arrange(kExactButOne, c.seconds);
-  Form_KeyDown(game, 51);  // the picture set plays no part in the tests
-  Form_KeyDown(game, kLeft);
-  const std::string paid = StrNum(8000 + c.columnReward + c.exactReward);
-  EXPECT_EQ(game.form.Label20[4].Caption, paid);
-  EXPECT_EQ(game.form.Label36.Caption, PlainNum(c.exactReward));
+  OnKeyDown(game, 51);  // the picture set plays no part in the tests
+  OnKeyDown(game, kLeft);
+  const std::string paid = FormatSignedNumber(8000 + c.columnReward + c.exactReward);
+  EXPECT_EQ(game.form.scoreCells[4].Caption, paid);
+  EXPECT_EQ(game.form.puzzleReward.Caption, FormatPlainNumber(c.exactReward));
   const auto won = Cells();
-  for (int key : {kRight, kLeft, kDown, 49}) Form_KeyDown(game, key);
-  EXPECT_EQ(game.form.Label20[4].Caption, paid) << "a won board pays once";
+  for (int key : {kRight, kLeft, kDown, 49}) OnKeyDown(game, key);
+  EXPECT_EQ(game.form.scoreCells[4].Caption, paid) << "a won board pays once";
   EXPECT_EQ(Cells(), won) << "a won board takes no more moves";
 }
 
@@ -198,14 +198,14 @@ INSTANTIATE_TEST_SUITE_P(ClockValues, PuzzleRewardTest,
 
 TEST_F(PuzzleTest, SpaceDealsAnewAfterAWin) {
   Arrange(kExactButOne, 10);
-  Form_KeyDown(game, kLeft);
+  OnKeyDown(game, kLeft);
   ASSERT_EQ(game.puzzle.PuzzleActive, 0);
   host.advance(5000);
-  EXPECT_EQ(game.form.Label30.Caption, " 10") << "the clock stops at the win";
+  EXPECT_EQ(game.form.puzzleClock.Caption, " 10") << "the clock stops at the win";
   Deal(9);
   EXPECT_EQ(game.puzzle.PuzzleActive, 1);
-  EXPECT_EQ(game.form.Label30.Caption, "0");
+  EXPECT_EQ(game.form.puzzleClock.Caption, "0");
   host.advance(2000);
-  EXPECT_EQ(game.form.Label30.Caption, " 2");
+  EXPECT_EQ(game.form.puzzleClock.Caption, " 2");
 }
 }  // namespace

@@ -30,19 +30,19 @@ void WriteAll(const std::string& path, const std::string& text) { std::ofstream(
 
 struct Table : SeededGame {
   Table() : SeededGame(31) {
-    Form_Load(game);
-    game.form.HScroll2.Value = 4;
+    OnWindowLoad(game);
+    game.form.speedBar.Value = 4;
   }
 };
 
 // Takes every win and pong it is offered, throws the first tile; wins, losses and drawn hands
 // all come in a few dozen hands.
 void EagerPlayer(Game& g) {
-  if (g.form.Command7.Enabled) return Command7_Click(g);
-  if (g.form.Command5.Enabled) return Command5_Click(g);
-  if (g.form.Command4.Enabled) return Command4_Click(g);
-  if (g.form.Command6.Enabled) return Command6_Click(g);
-  if (g.Prompt == PlayerPrompt::Discard) Picture8_Click(g, 0);
+  if (g.form.winButton.Enabled) return OnWinButtonClicked(g);
+  if (g.form.kongButton.Enabled) return OnKongButtonClicked(g);
+  if (g.form.pongButton.Enabled) return OnPongButtonClicked(g);
+  if (g.form.passButton.Enabled) return OnPassButtonClicked(g);
+  if (g.Prompt == PlayerPrompt::Discard) OnHandTileClicked(g, 0);
 }
 
 TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
@@ -50,11 +50,11 @@ TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
   t.host.onPump = EagerPlayer;
   PlayerRecord expected;
   long wins = 0, streak = 0;
-  Command2_Click(t.game);
+  OnShuffleButtonClicked(t.game);
   for (int hand = 0; hand < 60; ++hand) {
     if (hand == 30) t.host.day += 1;  // the run goes past midnight
-    if (hand > 0) Command8_Click(t.game);
-    Command3_Click(t.game);
+    if (hand > 0) OnNextHandButtonClicked(t.game);
+    OnDealButtonClicked(t.game);
     ASSERT_EQ(t.game.HandOver, 1);
     // Counted here from the settlement's own boxes, apart from the record's arithmetic.
     const std::array<int, 4> v = HandResultValues(t.game);
@@ -82,14 +82,14 @@ TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
   PlayerRecord reloaded;
   EXPECT_EQ(LoadRecordFile(reloaded), RecordLoad::Loaded);
   EXPECT_EQ(reloaded, expected);
-  EXPECT_NE(t.game.form.RecordSummary.Caption.find("已玩局数：60"), std::string::npos);
+  EXPECT_NE(t.game.form.recordSummary.Caption.find("已玩局数：60"), std::string::npos);
 }
 
 TEST(PlayerRecordFile, SelfPlayHandsAreNotThePlayers) {
   Table t;
   t.game.autoPlay = true;
-  Command2_Click(t.game);
-  Command3_Click(t.game);
+  OnShuffleButtonClicked(t.game);
+  OnDealButtonClicked(t.game);
   EXPECT_EQ(t.game.record.hands, 0);
   EXPECT_FALSE(std::filesystem::exists(kRecordFile));
 }
@@ -132,8 +132,8 @@ TEST(PlayerRecordFile, ADamagedFileIsSetAsideAndTheGameGoesOn) {
   EXPECT_EQ(ReadAll(kDamagedRecordFile), "majiang record 1\nhands banana\n");
 
   t.host.onPump = EagerPlayer;
-  Command2_Click(t.game);
-  Command3_Click(t.game);
+  OnShuffleButtonClicked(t.game);
+  OnDealButtonClicked(t.game);
   EXPECT_EQ(t.game.HandOver, 1);
   EXPECT_EQ(ReadAll("majiang.ini"), scoreFile) << "the record never writes the score file";
   PlayerRecord reloaded;
@@ -145,8 +145,8 @@ TEST(PlayerRecordFile, AnUnwritableRecordNeverStopsAHand) {
   std::filesystem::create_directory(kRecordFile);  // a folder where the file should be
   Table t;
   t.host.onPump = EagerPlayer;
-  Command2_Click(t.game);
-  Command3_Click(t.game);
+  OnShuffleButtonClicked(t.game);
+  OnDealButtonClicked(t.game);
   EXPECT_EQ(t.game.HandOver, 1);
   EXPECT_EQ(t.game.record.hands, 1);
 }
@@ -155,39 +155,39 @@ TEST(PlayerRecordPage, ResetAsksFirstThenClearsRecordAndFile) {
   Table t;
   RecordHand(t.game.record, {6, -2, -2, -2}, t.host.day);
   SaveRecordFile(t.game.record);
-  RecordButtonClick(t.game, -1);
-  EXPECT_TRUE(t.game.form.RecordFrame.Visible);
-  RecordResetClick(t.game, -1);
-  EXPECT_TRUE(t.game.form.RecordConfirm.Visible);
+  OnRecordButtonClicked(t.game, -1);
+  EXPECT_TRUE(t.game.form.recordFrame.Visible);
+  OnRecordResetClicked(t.game, -1);
+  EXPECT_TRUE(t.game.form.recordConfirm.Visible);
   EXPECT_EQ(t.game.record.hands, 1) << "nothing is cleared before the answer";
-  RecordResetNoClick(t.game, -1);
-  EXPECT_FALSE(t.game.form.RecordConfirm.Visible);
+  OnRecordResetNoClicked(t.game, -1);
+  EXPECT_FALSE(t.game.form.recordConfirm.Visible);
   EXPECT_EQ(t.game.record.hands, 1);
-  RecordResetClick(t.game, -1);
-  RecordResetYesClick(t.game, -1);
+  OnRecordResetClicked(t.game, -1);
+  OnRecordResetYesClicked(t.game, -1);
   EXPECT_EQ(t.game.record, PlayerRecord{});
   PlayerRecord reloaded;
   LoadRecordFile(reloaded);
   EXPECT_EQ(reloaded, PlayerRecord{});
-  RecordCloseClick(t.game, -1);
-  EXPECT_FALSE(t.game.form.RecordFrame.Visible);
+  OnRecordCloseClicked(t.game, -1);
+  EXPECT_FALSE(t.game.form.recordFrame.Visible);
 }
 
 TEST(PlayerSound, MuteSilencesEverySoundAndIsRemembered) {
   {
     Table t;
     ASSERT_TRUE(t.game.settings.soundOn);
-    Form_KeyDown(t.game, 'M');
+    OnKeyDown(t.game, 'M');
     EXPECT_FALSE(t.game.settings.soundOn);
     t.host.onPump = EagerPlayer;
-    Command2_Click(t.game);
-    Command3_Click(t.game);
+    OnShuffleButtonClicked(t.game);
+    OnDealButtonClicked(t.game);
     EXPECT_EQ(t.host.sounds, std::vector<std::string>{});
-    EXPECT_NE(t.game.form.SoundButton.Caption.find("关"), std::string::npos);
+    EXPECT_NE(t.game.form.soundButton.Caption.find("关"), std::string::npos);
   }
   Table next;
   EXPECT_FALSE(next.game.settings.soundOn);
-  SoundButtonClick(next.game, -1);
+  OnSoundButtonClicked(next.game, -1);
   Table third;
   EXPECT_TRUE(third.game.settings.soundOn);
 }

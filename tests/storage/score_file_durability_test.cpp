@@ -111,13 +111,13 @@ TEST_F(ScoreFileDurability, SaveOnAFullDiskFailsAndKeepsTheOldFileByteForByte) {
   fs::current_path(mountPoint);
 
   SetAllTotals("8300");
-  game.form.Text24.Caption = "张三";
+  game.form.memberNameBox.Caption = "张三";
   ASSERT_TRUE(Save());
   const std::string old = ReadBytes("majiang.ini");
   FillDisk("filler");
 
   SetAllTotals("9900");
-  game.form.Text24.Caption = std::string(3000, 'n');
+  game.form.memberNameBox.Caption = std::string(3000, 'n');
   EXPECT_FALSE(Save(true));
   EXPECT_EQ(ReadBytes("majiang.ini"), old);
   EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 2) << "temporary file left";

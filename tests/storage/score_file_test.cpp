@@ -32,21 +32,21 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
 
 TEST_F(ScoreFileTest, SavedTotalsMemberDetailsAndOpacityLoadAtTheNextStart) {
   SetTotals({"8300", " 7000", "9150", "7550"});
-  game.form.Text23.Caption = "180";
-  game.form.Text24.Caption = "张三";
-  game.form.Text26.Caption = "13800138000";
-  game.form.Text25.Caption = "北京市 1号";
-  game.form.Text27.Caption = "A-17";
+  game.form.opacityBox.Caption = "180";
+  game.form.memberNameBox.Caption = "张三";
+  game.form.memberPhoneBox.Caption = "13800138000";
+  game.form.memberAddressBox.Caption = "北京市 1号";
+  game.form.memberNumberBox.Caption = "A-17";
   ASSERT_TRUE(Save());
 
   auto next = Reload();
   EXPECT_EQ(TotalsOf(*next), (Totals{"8300", "7000", "9150", "7550"}));
-  EXPECT_EQ(next->form.HScroll1.Value, 180);
+  EXPECT_EQ(next->form.opacityBar.Value, 180);
   EXPECT_TRUE(next->form.Layered);
-  EXPECT_EQ(next->form.Text24.Caption, "张三");
-  EXPECT_EQ(next->form.Text26.Caption, "13800138000");
-  EXPECT_EQ(next->form.Text25.Caption, "北京市 1号");
-  EXPECT_EQ(next->form.Text27.Caption, "A-17");
+  EXPECT_EQ(next->form.memberNameBox.Caption, "张三");
+  EXPECT_EQ(next->form.memberPhoneBox.Caption, "13800138000");
+  EXPECT_EQ(next->form.memberAddressBox.Caption, "北京市 1号");
+  EXPECT_EQ(next->form.memberNumberBox.Caption, "A-17");
 }
 
 TEST_F(ScoreFileTest, TotalsNotAboveZeroAreSavedButReadBackAs8000) {
@@ -62,7 +62,7 @@ TEST_F(ScoreFileTest, CaptionsAreReadAsNumbersAndFractionsRoundedHalfToEven) {
 }
 
 TEST_F(ScoreFileTest, FileIsGbkTextWithCrLfEndsAndElevenLinesOnlyWhenClosing) {
-  game.form.Text24.Caption = "张三";
+  game.form.memberNameBox.Caption = "张三";
   for (const bool closing : {false, true}) {
     ASSERT_TRUE(Save(closing));
     const std::string bytes = ReadBytes("majiang.ini");
@@ -84,19 +84,19 @@ TEST_F(ScoreFileTest, FileIsGbkTextWithCrLfEndsAndElevenLinesOnlyWhenClosing) {
 
 // A line break pasted into a member box would shift the later lines at the next start.
 TEST_F(ScoreFileTest, LineBreaksInABoxStayOnItsLine) {
-  game.form.Text24.Caption = "a\r\nb\nc";
-  game.form.Text27.Caption = "N1";
+  game.form.memberNameBox.Caption = "a\r\nb\nc";
+  game.form.memberNumberBox.Caption = "N1";
   ASSERT_TRUE(Save());
   EXPECT_EQ(SplitCrLf(ReadBytes("majiang.ini")).size(), 10U);
   auto next = Reload();
-  EXPECT_EQ(next->form.Text24.Caption, "a  b c");
-  EXPECT_EQ(next->form.Text27.Caption, "N1");
+  EXPECT_EQ(next->form.memberNameBox.Caption, "a  b c");
+  EXPECT_EQ(next->form.memberNumberBox.Caption, "N1");
 }
 
 TEST_F(ScoreFileTest, CharacterGbkCannotHoldIsSavedAsQuestionMark) {
-  game.form.Text24.Caption = "王😀五";
+  game.form.memberNameBox.Caption = "王😀五";
   ASSERT_TRUE(Save());
-  EXPECT_EQ(Reload()->form.Text24.Caption, "王?五");
+  EXPECT_EQ(Reload()->form.memberNameBox.Caption, "王?五");
 }
 
 // A file of ten lines as saved with totals 8300, 7000, 9150, 7550, then damaged.
@@ -161,11 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScoreFileTest, MissingFileGivesStartValues) {
   auto next = Reload();
   EXPECT_EQ(TotalsOf(*next), kAll8000);
-  EXPECT_EQ(next->form.HScroll1.Value, 255);
+  EXPECT_EQ(next->form.opacityBar.Value, 255);
   EXPECT_FALSE(next->form.Layered);
-  EXPECT_EQ(next->form.Text23.Caption, "255");
-  EXPECT_EQ(next->form.Text24.Caption, "");
-  EXPECT_EQ(next->form.Text27.Caption, "");
+  EXPECT_EQ(next->form.opacityBox.Caption, "255");
+  EXPECT_EQ(next->form.memberNameBox.Caption, "");
+  EXPECT_EQ(next->form.memberNumberBox.Caption, "");
 }
 
 TEST_F(ScoreFileTest, RandomBytesAndHugeLinesLoadWithinBoundsWithoutCrash) {
@@ -180,13 +180,13 @@ TEST_F(ScoreFileTest, RandomBytesAndHugeLinesLoadWithinBoundsWithoutCrash) {
     }
     WriteBytes("majiang.ini", bytes);
     auto next = Reload();
-    for (const Control* box : {&next->form.Text24, &next->form.Text25, &next->form.Text26,
-                               &next->form.Text27}) {
+    for (const Control* box : {&next->form.memberNameBox, &next->form.memberAddressBox, &next->form.memberPhoneBox,
+                               &next->form.memberNumberBox}) {
       EXPECT_LE(box->Caption.size(), 3U * 4096U);
       EXPECT_TRUE(IsValidUtf8(box->Caption));
     }
-    EXPECT_GE(next->form.HScroll1.Value, 50);
-    EXPECT_LE(next->form.HScroll1.Value, 255);
+    EXPECT_GE(next->form.opacityBar.Value, 50);
+    EXPECT_LE(next->form.opacityBar.Value, 255);
   }
 }
 
@@ -203,7 +203,7 @@ class SavedOpacity : public ScoreFileTest, public ::testing::WithParamInterface<
 TEST_P(SavedOpacity, GoesOnTheBarOnlyFrom50ToBelow255) {
   WriteBytes("majiang.ini", JoinCrLf({"", "", "", "", "", GetParam().line}));
   auto next = Reload();
-  EXPECT_EQ(next->form.HScroll1.Value, GetParam().bar);
+  EXPECT_EQ(next->form.opacityBar.Value, GetParam().bar);
   EXPECT_EQ(next->form.Layered, GetParam().layered);
 }
 

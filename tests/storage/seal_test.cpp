@@ -10,15 +10,14 @@ namespace {
 
 const SealAddends kAddends = Settings{}.sealAddends;
 
-TEST(JiaMi, BuildsSixRightAlignedFieldsFromDrawsInOrderABC) {
+TEST(SealScore, BuildsSixRightAlignedFieldsFromDrawsInOrderABC) {
   ScriptedRandom random{0.5F, 0.25F, 0.125F};  // a = 50000, b = 25000, c = 12500
-  EXPECT_EQ(JiaMi(8300, kAddends, random),
-            "  74617  79721 187737  50000 199319  45858");
+  EXPECT_EQ(SealScore(8300, kAddends, random), "  74617  79721 187737  50000 199319  45858");
 }
 
-TEST(JiaMi, SameTotalSealsDifferentlyEachTime) {
+TEST(SealScore, SameTotalSealsDifferentlyEachTime) {
   Pcg32Random random(7);
-  EXPECT_NE(JiaMi(8300, kAddends, random), JiaMi(8300, kAddends, random));
+  EXPECT_NE(SealScore(8300, kAddends, random), SealScore(8300, kAddends, random));
 }
 
 struct SealCase {
@@ -31,9 +30,9 @@ class SealRoundTrip : public ::testing::TestWithParam<SealCase> {};
 TEST_P(SealRoundTrip, ReadsBackAsTheRulesSay) {
   Pcg32Random random(2024);
   for (int round = 0; round < 200; ++round) {
-    const std::string line = JiaMi(GetParam().saved, kAddends, random);
+    const std::string line = SealScore(GetParam().saved, kAddends, random);
     ASSERT_EQ(line.size(), 42U) << line;
-    EXPECT_EQ(JieMi(line, kAddends), GetParam().readBack) << line;
+    EXPECT_EQ(UnsealScore(line, kAddends), GetParam().readBack) << line;
   }
 }
 
@@ -45,34 +44,34 @@ INSTANTIATE_TEST_SUITE_P(Totals, SealRoundTrip,
                                            // Too wide for a field: its leading digits are cut.
                                            SealCase{99999999, 8000}));
 
-TEST(JieMi, ZeroDrawMakesTheLineUnproven) {
+TEST(UnsealScore, ZeroDrawMakesTheLineUnproven) {
   for (int zeroAt = 0; zeroAt < 3; ++zeroAt) {
     ScriptedRandom random(
         {zeroAt == 0 ? 0.0F : 0.5F, zeroAt == 1 ? 0.0F : 0.25F, zeroAt == 2 ? 0.0F : 0.125F});
-    EXPECT_EQ(JieMi(JiaMi(8300, kAddends, random), kAddends), 8000) << zeroAt;
+    EXPECT_EQ(UnsealScore(SealScore(8300, kAddends, random), kAddends), 8000) << zeroAt;
   }
 }
 
-TEST(JieMi, DamagedOrForeignLinesReadAs8000) {
+TEST(UnsealScore, DamagedOrForeignLinesReadAs8000) {
   const std::string good = "  74617  79721 187737  50000 199319  45858";
-  ASSERT_EQ(JieMi(good, kAddends), 8300);
+  ASSERT_EQ(UnsealScore(good, kAddends), 8300);
   std::string edited = good;
   edited[5] = '9';  // the total raised by hand in one field only
   const char* damaged[] = {"", "abc", "  74617  79721 187737  50000", "  74617  79721 187737",
                            "  74617  79721 187737  50000 19931945858.5",
                            "  74617  79721 187737  50000 199319 4.5e99",
                            "9e99999  79721 187737  50000 199319  45858"};
-  EXPECT_EQ(JieMi(edited, kAddends), 8000);
-  for (const char* line : damaged) EXPECT_EQ(JieMi(line, kAddends), 8000) << line;
+  EXPECT_EQ(UnsealScore(edited, kAddends), 8000);
+  for (const char* line : damaged) EXPECT_EQ(UnsealScore(line, kAddends), 8000) << line;
   SealAddends other = kAddends;
   other[4] += 1;
-  EXPECT_EQ(JieMi(good, other), 8000);
+  EXPECT_EQ(UnsealScore(good, other), 8000);
 }
 
-TEST(JieMi, PiecesAreCutAtFixedPlacesAndBlanksInsideAreSkipped) {
-  EXPECT_EQ(JieMi("  746 17  79721 187737  50000 199319  45858", kAddends), 8000);
-  EXPECT_EQ(JieMi("  74617  79721 187737  50000 199319  45858 trailing", kAddends), 8300);
-  EXPECT_EQ(JieMi(" 7 4617  79721 187737  50000 199319  45858", kAddends), 8300);
+TEST(UnsealScore, PiecesAreCutAtFixedPlacesAndBlanksInsideAreSkipped) {
+  EXPECT_EQ(UnsealScore("  746 17  79721 187737  50000 199319  45858", kAddends), 8000);
+  EXPECT_EQ(UnsealScore("  74617  79721 187737  50000 199319  45858 trailing", kAddends), 8300);
+  EXPECT_EQ(UnsealScore(" 7 4617  79721 187737  50000 199319  45858", kAddends), 8300);
 }
 
 }  // namespace

@@ -61,14 +61,15 @@ std::string SettlementOfALosingHand(const Game& g) {
     if (value <= 0) continue;
     const SeatHand& hand = g.Hand[static_cast<std::size_t>(w)];
     if (value >= 6) {
-      if (!IsDueToDiscard(hand.size()) || HuPaiF(hand.view()) != 1) return Seat(w) + " paid a self-draw on " + std::string(hand.view());
+      if (!IsDueToDiscard(hand.size()) || IsWinningHand(hand.view()) != 1)
+        return Seat(w) + " paid a self-draw on " + std::string(hand.view());
       return {};
     }
     const int d = g.LastDiscarder;
     HandString withDiscard = hand.tiles();  // the string routines, apart from the counts
     withDiscard.append(g.LastDiscard);
     if (d == w || v[static_cast<std::size_t>(d)] != -value) return Seat(w) + " paid by a seat that did not discard";
-    if (!IsWaiting(hand.size()) || HuPaiF(PaiXu(withDiscard)) != 1) {
+    if (!IsWaiting(hand.size()) || IsWinningHand(SortTiles(withDiscard)) != 1) {
       return Seat(w) + " paid a win on " + std::string(g.LastDiscard.view()) + " with " + std::string(hand.view());
     }
   }

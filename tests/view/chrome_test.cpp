@@ -10,7 +10,9 @@
 namespace {
 class Chrome : public GameFixture {
  protected:
-  std::array<ControlArray<4>*, 4> Bars() { return {&game.form.Image18, &game.form.Image19, &game.form.Image20, &game.form.Image24}; }
+  std::array<ControlArray<4>*, 4> Bars() {
+    return {&game.form.tableTabs, &game.form.settingsTabs, &game.form.linkMatchTabs, &game.form.puzzleTabs};
+  }
 };
 
 // Every tab bar, the three on the side panels included, shows the clicked tab as chosen.
@@ -26,18 +28,18 @@ TEST_F(Chrome, EveryTabBarFollowsEveryClick) {
         }
       }
       for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(game.form.Picture12[static_cast<std::size_t>(k)].Visible, k == clicked - 1) << "panel " << k;
+        EXPECT_EQ(game.form.sidePanels[static_cast<std::size_t>(k)].Visible, k == clicked - 1) << "panel " << k;
       }
     }
   }
 }
 
 TEST_F(Chrome, PanelsOpenAtTheirPlaceAndThePuzzleLoadsItsBackground) {
-  game.form.Picture12[2].Move(500, 500);
+  game.form.sidePanels[2].Move(500, 500);
   ChooseTab(game, 3);
-  EXPECT_EQ(game.form.Picture12[2].Left, 0);
-  EXPECT_EQ(game.form.Picture12[2].Top, 460);
-  EXPECT_FALSE(game.form.Picture12[2].Picture.empty());
+  EXPECT_EQ(game.form.sidePanels[2].Left, 0);
+  EXPECT_EQ(game.form.sidePanels[2].Top, 460);
+  EXPECT_FALSE(game.form.sidePanels[2].Picture.empty());
   EXPECT_TRUE(PuzzlePanelShown(game));
   ChooseTab(game, 0);
   EXPECT_FALSE(PuzzlePanelShown(game));
@@ -46,56 +48,56 @@ TEST_F(Chrome, PanelsOpenAtTheirPlaceAndThePuzzleLoadsItsBackground) {
 // The window opens on the first background; the first click used to load it again and show no
 // change.
 TEST_F(Chrome, EverySkinClickShowsTheNextOfTheSixBackgrounds) {
-  ASSERT_EQ(game.form.Form1.Picture, "bj/bj01.jpg");
+  ASSERT_EQ(game.form.windowControl.Picture, "bj/bj01.jpg");
   const char* expected[] = {"bj/bj02.jpg", "bj/bj03.jpg", "bj/bj04.jpg", "bj/bj05.jpg",
                             "bj/bj06.jpg", "bj/bj01.jpg", "bj/bj02.jpg"};
   for (const char* background : expected) {
-    Picture2_Click(game, -1);
-    EXPECT_EQ(game.form.Form1.Picture, background);
+    OnSkinButtonClicked(game, -1);
+    EXPECT_EQ(game.form.windowControl.Picture, background);
   }
 }
 
 TEST_F(Chrome, OpacityBarLayersTheWindowForGood) {
-  game.form.HScroll1.Value = 120;
-  game.form.HScroll1.onChange(game);
+  game.form.opacityBar.Value = 120;
+  game.form.opacityBar.onChange(game);
   EXPECT_TRUE(game.form.Layered);
-  EXPECT_EQ(game.form.Form1.Value, 120);
-  EXPECT_EQ(game.form.Text23.Caption, "120");
-  game.form.HScroll1.Value = 255;
-  game.form.HScroll1.onChange(game);
+  EXPECT_EQ(game.form.windowControl.Value, 120);
+  EXPECT_EQ(game.form.opacityBox.Caption, "120");
+  game.form.opacityBar.Value = 255;
+  game.form.opacityBar.onChange(game);
   EXPECT_TRUE(game.form.Layered);  // stays layered at 255
 }
 
 // Typing in the box changes nothing now; it is what gets saved and applied at the next start.
 TEST_F(Chrome, TypedOpacityIsNotApplied) {
   TempWorkDir folder;
-  Control& box = game.form.Text23;
+  Control& box = game.form.opacityBox;
   box.Caption = "60";
   if (box.onChange != nullptr) box.onChange(game);  // as the window does after every edit
   host.advance(1000);  // the timers that always run have ticked
   EXPECT_FALSE(game.form.Layered);
-  EXPECT_EQ(game.form.Form1.Value, 255);
-  EXPECT_EQ(game.form.HScroll1.Value, 255);
+  EXPECT_EQ(game.form.windowControl.Value, 255);
+  EXPECT_EQ(game.form.opacityBar.Value, 255);
 
   ASSERT_TRUE(SaveScoreFile(game, true));
   Game next(random, host);
   LoadScoreFile(next);
   EXPECT_TRUE(next.form.Layered);
-  EXPECT_EQ(next.form.Form1.Value, 60);
+  EXPECT_EQ(next.form.windowControl.Value, 60);
 }
 
 TEST_F(Chrome, SpeedBarFeedsThePause) {
-  EXPECT_EQ(game.form.Label40.Caption, "12");
-  game.form.HScroll2.Value = 30;
-  game.form.HScroll2.onChange(game);
-  EXPECT_EQ(game.form.Label40.Caption, "30");
-  Wait2(game);
+  EXPECT_EQ(game.form.speedValue.Caption, "12");
+  game.form.speedBar.Value = 30;
+  game.form.speedBar.onChange(game);
+  EXPECT_EQ(game.form.speedValue.Caption, "30");
+  PauseBetweenMoves(game);
   EXPECT_EQ(host.now(), 600);
 }
 
 // Inside runs from 0 to the width and height, edges included; one twip past any edge is outside.
 TEST_F(Chrome, HoverPicturesFollowThePointerForEachButton) {
-  Control* buttons[] = {&game.form.Picture1, &game.form.Picture2, &game.form.Picture3};
+  Control* buttons[] = {&game.form.minimizeButton, &game.form.skinButton, &game.form.closeButton};
   for (Control* button : buttons) {
     const double w = button->Width, h = button->Height;
     const std::string normal = button->Picture;
@@ -116,16 +118,16 @@ TEST_F(Chrome, HoverPicturesFollowThePointerForEachButton) {
 }
 
 TEST_F(Chrome, MinimiseGoesTopmostAndTheTitleStripDragsTheWindow) {
-  Picture1_Click(game, -1);
+  OnMinimizeButtonClicked(game, -1);
   EXPECT_TRUE(host.minimized);
   EXPECT_TRUE(game.form.Topmost);
-  game.form.Image1.onMouseDown(game, -1, 100, 100);
+  game.form.titleStrip.onMouseDown(game, -1, 100, 100);
   EXPECT_EQ(host.windowMoves, 1);
 }
 
 TEST_F(Chrome, CloseButtonSavesAndQuits) {
   TempWorkDir folder;
-  Picture3_Click(game, -1);
+  OnCloseButtonClicked(game, -1);
   EXPECT_TRUE(host.quitting());
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "majiang.ini"));
 }

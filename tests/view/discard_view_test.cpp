@@ -23,7 +23,7 @@ TEST_P(DiscardGlide, MovesInFourFiftyMillisecondTicksOntoItsSlot) {
   game.LastDiscard = "35";
   game.LastDiscarder = c.seat;
   game.DiscardCount = c.discardNumber;
-  game.form.HScroll2.Value = 12;
+  game.form.speedBar.Value = 12;
   std::vector<SlotPosition> seen;
   std::vector<bool> shown;
   const int slot = c.discardNumber - 1;
@@ -36,7 +36,7 @@ TEST_P(DiscardGlide, MovesInFourFiftyMillisecondTicksOntoItsSlot) {
       nextTick += 50;
     }
   };
-  ChuPaiV(game, game.LastDiscard);
+  ShowDiscard(game, game.LastDiscard);
   EXPECT_EQ(host.now(), 240);  // the pause: 20 slices of the speed setting
   ASSERT_EQ(seen.size(), 4U);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -45,7 +45,7 @@ TEST_P(DiscardGlide, MovesInFourFiftyMillisecondTicksOntoItsSlot) {
     EXPECT_TRUE(shown[i]);
   }
   EXPECT_EQ(game.anim.AnimStep, 0);
-  EXPECT_FALSE(game.form.Timer2.Enabled);
+  EXPECT_FALSE(game.form.discardGlideTimer.Enabled);
   EXPECT_EQ(game.form.Discards()[static_cast<std::size_t>(slot)].Picture, "bmp/d15.bmp");
   EXPECT_EQ(host.sounds, std::vector<std::string>{"sound/35.wav"});
 }
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 class DiscardView : public GameFixture {};
 
 TEST_F(DiscardView, ComputerSeatsGlideFromTheirStripOfBacks) {
-  const Control* strips[] = {&game.form.Picture9, &game.form.Picture10, &game.form.Picture11};
+  const Control* strips[] = {&game.form.rightBacks, &game.form.topBacks, &game.form.leftBacks};
   for (int seat = 1; seat <= 3; ++seat) {
     const Control& strip = *strips[seat - 1];
     const TablePlace start = GlideStart(seat);
@@ -76,21 +76,21 @@ TEST_F(DiscardView, PlaceholderTileDoesNothingAndDoesNotPause) {
   for (const char* code : {"00", "10", "60", "", "ab"}) {
     game.LastDiscard = code;
     game.DiscardCount = 1;
-    ChuPaiV(game, code);
+    ShowDiscard(game, code);
   }
   EXPECT_EQ(host.now(), 0);
   EXPECT_EQ(host.waits, 0);
   EXPECT_TRUE(host.sounds.empty());
-  EXPECT_FALSE(game.form.Timer2.Enabled);
+  EXPECT_FALSE(game.form.discardGlideTimer.Enabled);
   EXPECT_TRUE(game.form.Discards()[0].Picture.empty());
 }
 
 TEST_F(DiscardView, DiscardBeyondTheGridStillSounds) {
   game.LastDiscard = "59";
   game.DiscardCount = 71;
-  ChuPaiV(game, "59");
+  ShowDiscard(game, "59");
   EXPECT_EQ(host.sounds, std::vector<std::string>{"sound/59.wav"});
-  for (const Control& slot : game.form.Image7) {
+  for (const Control& slot : game.form.discardTiles) {
     EXPECT_FALSE(slot.Visible);
     EXPECT_TRUE(slot.Picture.empty());
   }
@@ -99,16 +99,16 @@ TEST_F(DiscardView, DiscardBeyondTheGridStillSounds) {
 TEST_F(DiscardView, NewDiscardFinishesTheGlideBeforeIt) {
   // At the fastest speed the pause is shorter than the glide; the earlier picture must not stay
   // stranded half way across the table.
-  game.form.HScroll2.Value = 4;
+  game.form.speedBar.Value = 4;
   game.LastDiscarder = 1;
   game.LastDiscard = "11";
   game.DiscardCount = 1;
-  ChuPaiV(game, "11");
+  ShowDiscard(game, "11");
   ASSERT_GT(game.anim.AnimStep, 0);
   game.LastDiscarder = 2;
   game.LastDiscard = "12";
   game.DiscardCount = 2;
-  ChuPaiV(game, "12");
+  ShowDiscard(game, "12");
   EXPECT_EQ(PositionOf(game.form.Discards(), 0).Left, 3360);
   EXPECT_EQ(PositionOf(game.form.Discards(), 0).Top, 3000);
   EXPECT_TRUE(IsVisible(game.form.Discards(), 0));
@@ -119,7 +119,7 @@ TEST_F(DiscardView, NewDiscardFinishesTheGlideBeforeIt) {
 
 TEST_F(DiscardView, TickForAnUnknownSeatShowsWithoutMoving) {
   game.anim = {7, 2, 3360, 3000, 0};
-  Timer2_Timer(game);
+  OnDiscardGlideTick(game);
   EXPECT_EQ(PositionOf(game.form.Discards(), 0).Left, 3360);
   EXPECT_TRUE(IsVisible(game.form.Discards(), 0));
   EXPECT_EQ(game.anim.AnimStep, 1);
@@ -129,7 +129,7 @@ TEST_F(DiscardView, ProductBeyondSixteenBitsLeavesTheCoordinate) {
   // 4000 - (-30000) does not fit a 16-bit difference; the top still moves.
   game.anim = {0, 4, -30000, 3000, 0};
   MoveTo(game.form.Discards(), 0, 100, 100);
-  Timer2_Timer(game);
+  OnDiscardGlideTick(game);
   EXPECT_EQ(PositionOf(game.form.Discards(), 0).Left, 100);
   EXPECT_EQ(PositionOf(game.form.Discards(), 0).Top, 6750);
 }
@@ -141,7 +141,7 @@ int glideTicks = 0;
 // A glide cut short by the next discard switches its timer off and on within one handler; the
 // new glide's first tick comes a whole interval later, not when the old one's was due.
 TEST_F(DiscardView, TimerSwitchedOffAndOnStartsItsIntervalAfresh) {
-  Timer& glide = game.form.Timer2;
+  Timer& glide = game.form.discardGlideTimer;
   glide.onTick = [](Game&) { ++glideTicks; };
   glideTicks = 0;
   glide.Start();

@@ -21,7 +21,7 @@ TEST_F(HandView, DiscardSlotsStandInRowsOfFourteen) {
 
 TEST_F(HandView, ThirteenTilesShowSlotsZeroToTwelveAndHideTheLast) {
   game.Hand[0] = "11131531333539515355575919";
-  Timer1_Timer(game);
+  OnHandRedrawTick(game);
   Area hand = game.form.OwnHand();
   for (int k = 0; k < 13; ++k) EXPECT_TRUE(IsVisible(hand, k)) << k;
   EXPECT_FALSE(IsVisible(hand, 13));
@@ -32,10 +32,10 @@ TEST_F(HandView, ThirteenTilesShowSlotsZeroToTwelveAndHideTheLast) {
 
 TEST_F(HandView, FourteenTilesShowEverySlotAndAShorterHandHidesTheRest) {
   game.Hand[0] = "1111111112121212131313131414";
-  Timer1_Timer(game);
+  OnHandRedrawTick(game);
   for (int k = 0; k < 14; ++k) EXPECT_TRUE(IsVisible(game.form.OwnHand(), k)) << k;
   game.Hand[0] = "1414";
-  Timer1_Timer(game);
+  OnHandRedrawTick(game);
   for (int k = 0; k < 14; ++k) EXPECT_EQ(IsVisible(game.form.OwnHand(), k), k < 2) << k;
   // A hidden slot keeps the picture it had; only showing matters.
   EXPECT_EQ(game.form.OwnHand()[5].Picture, "bmp/t2.bmp");
@@ -52,17 +52,17 @@ class BackStrips : public GameFixture, public ::testing::WithParamInterface<Stri
 TEST_P(BackStrips, AreCutToTheTilesHeldAndCentred) {
   const StripCase c = GetParam();
   for (int seat = 1; seat < 4; ++seat) game.Hand[static_cast<std::size_t>(seat)] = std::string(2 * c.tiles, '1');
-  Timer1_Timer(game);
-  for (const Control* side : {&game.form.Picture9, &game.form.Picture11}) {
+  OnHandRedrawTick(game);
+  for (const Control* side : {&game.form.rightBacks, &game.form.leftBacks}) {
     EXPECT_DOUBLE_EQ(side->Height, c.sideHeight);
     EXPECT_NEAR(side->Top, c.sideTop, 1e-9);
   }
-  EXPECT_DOUBLE_EQ(game.form.Picture10.Width, c.topWidth);
-  EXPECT_NEAR(game.form.Picture10.Left, c.topLeft, 1e-9);
+  EXPECT_DOUBLE_EQ(game.form.topBacks.Width, c.topWidth);
+  EXPECT_NEAR(game.form.topBacks.Left, c.topLeft, 1e-9);
   // Only the length along the seat's side changes.
-  EXPECT_EQ(game.form.Picture9.Left, 10170);
-  EXPECT_EQ(game.form.Picture11.Width, 240);
-  EXPECT_EQ(game.form.Picture10.Top, 1560);
+  EXPECT_EQ(game.form.rightBacks.Left, 10170);
+  EXPECT_EQ(game.form.leftBacks.Width, 240);
+  EXPECT_EQ(game.form.topBacks.Top, 1560);
 }
 
 INSTANTIATE_TEST_SUITE_P(HandSizes, BackStrips,
@@ -73,29 +73,29 @@ INSTANTIATE_TEST_SUITE_P(HandSizes, BackStrips,
 TEST_F(HandView, StripsFollowEachSeatSeparately) {
   game.Hand[1] = std::string(26, '1');
   game.Hand[3] = std::string(20, '1');
-  Timer1_Timer(game);
-  EXPECT_DOUBLE_EQ(game.form.Picture9.Height, 5368.5);
-  EXPECT_DOUBLE_EQ(game.form.Picture11.Height, 10 * 391.5 + 279);
+  OnHandRedrawTick(game);
+  EXPECT_DOUBLE_EQ(game.form.rightBacks.Height, 5368.5);
+  EXPECT_DOUBLE_EQ(game.form.leftBacks.Height, 10 * 391.5 + 279);
 }
 
 TEST_F(HandView, WallPictureOfTheLatestDrawIsHidden) {
   Area wall = game.form.WallTiles();
   for (int k = 0; k < 56; ++k) SetVisible(wall, k, true);
   game.WallPos = 52;
-  MoPaiShuV(game);  // before the first draw: index -1, nothing
+  HideDrawnWallTile(game);  // before the first draw: index -1, nothing
   for (int k = 0; k < 56; ++k) EXPECT_TRUE(IsVisible(wall, k));
   game.WallPos = 53;
-  Timer1_Timer(game);
-  Timer1_Timer(game);
+  OnHandRedrawTick(game);
+  OnHandRedrawTick(game);
   EXPECT_FALSE(IsVisible(wall, 0));
   EXPECT_TRUE(IsVisible(wall, 1));
   game.WallPos = 108;
-  MoPaiShuV(game);
+  HideDrawnWallTile(game);
   EXPECT_FALSE(IsVisible(wall, 55));
 }
 
 TEST_F(HandView, RefreshRunsEveryHundredMillisecondsWhileEnabled) {
-  game.form.Timer1.Enabled = true;
+  game.form.handRedrawTimer.Enabled = true;
   game.Hand[0] = "1112";
   host.advance(99);
   EXPECT_TRUE(IsVisible(game.form.OwnHand(), 13));  // design state until the first tick

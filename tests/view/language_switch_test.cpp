@@ -26,7 +26,7 @@ struct Table {
   Game game{random, host};
   explicit Table(std::optional<Language> asked = std::nullopt, Language desktops = kZh) {
     host.attach(game);
-    Form_Load(game);
+    OnWindowLoad(game);
     ChooseStartLanguage(game, asked, desktops);
   }
 };
@@ -78,7 +78,7 @@ TEST(LanguageSwitch, TurnsTheWindowAndIsRememberedOverTheDesktop) {
 TEST(LanguageSwitch, CommandLineLanguageIsNotSavedAsTheChoice) {
   {
     Table t(kEn, kZh);
-    SoundButtonClick(t.game, -1);
+    OnSoundButtonClicked(t.game, -1);
   }
   EXPECT_EQ(Table(std::nullopt, kZh).game.settings.shownLanguage, kZh);
 }

@@ -26,7 +26,7 @@ class MeldView : public GameFixture {
 TEST_F(MeldView, TopSeatFirstPongShowsThreeTilesAlongTheTop) {
   Record(2, 1, "35");
   game.LastDiscard = "35";
-  PengPaiV(game, 2);
+  ShowPongMeld(game, 2);
   EXPECT_EQ(ShownSlots(2), (std::vector<int>{0, 1, 2}));
   const double lefts[] = {1320, 1680, 2040};
   for (int k = 0; k < 3; ++k) {
@@ -41,7 +41,7 @@ TEST_F(MeldView, EachSeatUsesItsOwnAreaAndPictureSet) {
   game.LastDiscard = "57";
   for (int seat = 0; seat < 4; ++seat) {
     Record(seat, 1, "57");
-    PengPaiV(game, seat);
+    ShowPongMeld(game, seat);
     EXPECT_EQ(Slot(seat, 0).Picture, expected[seat]);
     EXPECT_EQ(ShownSlots(seat), (std::vector<int>{0, 1, 2}));
   }
@@ -51,7 +51,7 @@ TEST_F(MeldView, SecondMeldKongStandsItsFourthTileOverTheMiddle) {
   Record(1, 1, "11");
   Record(1, 2, "35");
   game.LastDiscard = "35";
-  GangPaiV(game, 1);
+  ShowExposedKongMeld(game, 1);
   EXPECT_EQ(ShownSlots(1), (std::vector<int>{4, 5, 6, 7}));
   EXPECT_EQ(Slot(1, 7).Left, Slot(1, 5).Left);
   EXPECT_EQ(Slot(1, 7).Top, Slot(1, 5).Top - 120);
@@ -63,7 +63,7 @@ TEST_F(MeldView, SecondMeldKongStandsItsFourthTileOverTheMiddle) {
 }
 
 TEST_F(MeldView, ConcealedKongWithABlankCountBecomesMeldOne) {
-  GangPaiMoV(game, 3, "19191919");
+  ShowConcealedKongMeld(game, 3, "19191919");
   EXPECT_EQ(game.MeldRow[3][0].view(), " 1");
   EXPECT_EQ(ShownSlots(3), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(Slot(3, 3).Picture, "bmp/t49.bmp");
@@ -72,32 +72,32 @@ TEST_F(MeldView, ConcealedKongWithABlankCountBecomesMeldOne) {
 TEST_F(MeldView, AddedKongFillsTheFourthSlotOfTheMatchingMeldOnce) {
   Record(3, 1, "11");
   Record(3, 2, "35");
-  GangPaiMoV1(game, 3, "35");
+  ShowAddedKongMeld(game, 3, "35");
   EXPECT_EQ(ShownSlots(3), (std::vector<int>{7}));
   EXPECT_EQ(Slot(3, 7).Left, 1260);
   EXPECT_EQ(Slot(3, 7).Top, 4680);
   EXPECT_EQ(Slot(3, 7).Picture, "bmp/d45.bmp");
   SetPicture(game.form.MeldArea(3), 7, "bmp/marked.bmp");
-  GangPaiMoV1(game, 3, "35");
+  ShowAddedKongMeld(game, 3, "35");
   EXPECT_EQ(Slot(3, 7).Picture, "bmp/marked.bmp");
 }
 
 TEST_F(MeldView, AddedKongOfATileNoMeldHoldsDrawsNothing) {
   Record(0, 1, "11");
-  GangPaiMoV1(game, 0, "12");
-  GangPaiMoV1(game, 0, "11111111");  // a quad pattern is not the meld cell's text
+  ShowAddedKongMeld(game, 0, "12");
+  ShowAddedKongMeld(game, 0, "11111111");  // a quad pattern is not the meld cell's text
   EXPECT_TRUE(ShownSlots(0).empty());
 }
 
 TEST_F(MeldView, BlankCountOrUnknownSeatDrawsNothing) {
   game.LastDiscard = "35";
-  PengPaiV(game, 1);
-  GangPaiV(game, 1);
+  ShowPongMeld(game, 1);
+  ShowExposedKongMeld(game, 1);
   for (int seat : {-1, 4}) {
-    PengPaiV(game, seat);
-    GangPaiV(game, seat);
-    GangPaiMoV(game, seat, "35");
-    GangPaiMoV1(game, seat, "35");
+    ShowPongMeld(game, seat);
+    ShowExposedKongMeld(game, seat);
+    ShowConcealedKongMeld(game, seat, "35");
+    ShowAddedKongMeld(game, seat, "35");
   }
   for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(ShownSlots(seat).empty());
 }
@@ -108,7 +108,7 @@ TEST_F(MeldView, HumanMeldsFillTheBottomRowFromTheRight) {
   double previousLowest = 1e9;
   for (int meld = 1; meld <= 4; ++meld) {
     Record(0, meld, "22");
-    GangPaiV(game, 0);
+    ShowExposedKongMeld(game, 0);
     double lowest = 1e9, highest = 0;
     for (int k : ShownSlots(0)) {
       lowest = std::min(lowest, Slot(0, k).Left);

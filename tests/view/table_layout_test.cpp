@@ -32,8 +32,10 @@ struct Piece {
 // Pieces that belong together count as one kind: the title strip with what sits on it, and the
 // four bars of the drawn-tile frame. Each label is a kind of its own, so two texts never cross.
 std::string KindOf(const Control& c) {
-  static const std::set<std::string> kTitleStrip = {"Image1", "Picture1", "Picture2", "Picture3", "Label41"};
-  static const std::set<std::string> kDrawnTileFrame = {"Picture4", "Picture5", "Picture6", "Picture7"};
+  static const std::set<std::string> kTitleStrip = {"titleStrip", "minimizeButton", "skinButton", "closeButton",
+                                                    "tickerLabel"};
+  static const std::set<std::string> kDrawnTileFrame = {"drawMarkerLeft", "drawMarkerRight", "drawMarkerTop",
+                                                        "drawMarkerBottom"};
   if (kTitleStrip.count(c.name) != 0) return "title strip";
   if (kDrawnTileFrame.count(c.name) != 0) return "drawn-tile frame";
   if (c.kind == ControlKind::Label) return std::string(c.name) + "(" + std::to_string(c.index) + ")";
@@ -43,15 +45,17 @@ std::string KindOf(const Control& c) {
 // Covering on purpose: the settlement frame lies over the felt, the drawn-tile frame over the
 // hand row it marks, the turn frame over its portrait.
 bool MayOverlap(const std::string& a, const std::string& b) {
-  static const std::set<std::pair<std::string, std::string>> kAllowed = {
-      {"Frame1", "Image7"}, {"Frame1", "Image8"}, {"drawn-tile frame", "Picture8"}, {"TurnFrame", "Portrait"}};
+  static const std::set<std::pair<std::string, std::string>> kAllowed = {{"settlementFrame", "discardTiles"},
+                                                                         {"settlementFrame", "wallTiles"},
+                                                                         {"drawn-tile frame", "handTiles"},
+                                                                         {"turnFrames", "portraits"}};
   return kAllowed.count({a, b}) != 0 || kAllowed.count({b, a}) != 0;
 }
 
 // The hand row and its frame reach a little below the window's edge, and the ticker scrolls
 // past both ends of the title strip.
 bool MayLeaveTheWindow(const std::string& kind) {
-  return kind == "Picture8" || kind == "drawn-tile frame" || kind == "title strip";
+  return kind == "handTiles" || kind == "drawn-tile frame" || kind == "title strip";
 }
 
 std::string Describe(const Piece& p) {
@@ -66,7 +70,7 @@ class TableLayout : public GameFixture {
     std::vector<Piece> pieces;
     for (const Control* c : game.form.controls()) {
       // Controls inside a panel or frame move with it; the window's own background is the felt.
-      if (c->parent != nullptr || c == &game.form.Form1 || !ShownOnScreen(*c)) continue;
+      if (c->parent != nullptr || c == &game.form.windowControl || !ShownOnScreen(*c)) continue;
       std::string label = c->name;
       if (c->index >= 0) label += "(" + std::to_string(c->index) + ")";
       pieces.push_back({KindOf(*c), label, PixelBoxOf(*c)});
@@ -102,10 +106,10 @@ class TableLayout : public GameFixture {
 
   // A dealt hand from the starting seat's point of view; the turn loop stops before the first draw.
   void Deal(int startingSeat) {
-    Command2_Click(game);
+    OnShuffleButtonClicked(game);
     game.CurrentSeat = (startingSeat + 3) % 4;
     host.requestQuit();
-    Command3_Click(game);
+    OnDealButtonClicked(game);
   }
 
   void ShowKongs(int seat, int kongs) {
@@ -113,25 +117,25 @@ class TableLayout : public GameFixture {
     for (int n = 1; n <= kongs; ++n) {
       SetMeldCount(game, seat, n);
       game.LastDiscard = kTiles[n - 1];
-      GangPaiV(game, seat);
+      ShowExposedKongMeld(game, seat);
     }
   }
 
   // The player holds the most tiles the melds leave, has just drawn the last and points at it.
   void ShowOwnRow(int kongs) {
-    for (Control& slot : game.form.Image6) slot.Visible = false;
+    for (Control& slot : game.form.ownMeldTiles) slot.Visible = false;
     ShowKongs(0, kongs);
     game.Hand[0] = std::string(static_cast<std::size_t>(2 * (14 - 3 * kongs) - 2), '1') + "19";
     game.LastDrawn = "19";
     const int last = 13 - 3 * kongs;
-    Timer1_Timer(game);
-    Picture8_MouseMove(game, last, 1, 1);
-    Timer4_Timer(game);
+    OnHandRedrawTick(game);
+    OnHandTileMouseMove(game, last, 1, 1);
+    OnScoreBoardTick(game);
   }
 
   void ShowComputerHands(int tiles) {
     for (int seat = 1; seat < 4; ++seat) game.Hand[static_cast<std::size_t>(seat)] = std::string(2 * static_cast<std::size_t>(tiles), '3');
-    Timer1_Timer(game);
+    OnHandRedrawTick(game);
   }
 
   // Every seat holds four kongs, every discard place is taken, every claim button is offered.
@@ -139,7 +143,7 @@ class TableLayout : public GameFixture {
     Deal(startingSeat);
     for (int seat = 1; seat < 4; ++seat) ShowKongs(seat, 4);
     for (int k = 0; k < 70; ++k) SetVisible(game.form.Discards(), k, true);
-    for (Control* claim : {&game.form.Command4, &game.form.Command5, &game.form.Command6, &game.form.Command7}) {
+    for (Control* claim : {&game.form.pongButton, &game.form.kongButton, &game.form.passButton, &game.form.winButton}) {
       claim->Enabled = true;
     }
     ShowOwnRow(4);
@@ -148,7 +152,7 @@ class TableLayout : public GameFixture {
 };
 
 TEST_F(TableLayout, StartScreenPiecesStandApart) {
-  Timer4_Timer(game);
+  OnScoreBoardTick(game);
   ExpectApart("start screen");
 }
 
@@ -174,7 +178,7 @@ TEST_F(TableLayout, FourKongsAtEverySeatStandApartFromEverythingElse) {
   game.Prompt = PlayerPrompt::Discard;
   for (int seat = 0; seat < 4; ++seat) {
     game.SeatToAct = seat;
-    Timer4_Timer(game);
+    OnScoreBoardTick(game);
     ExpectApart("seat " + std::to_string(seat) + " to act");
   }
 }
@@ -182,8 +186,8 @@ TEST_F(TableLayout, FourKongsAtEverySeatStandApartFromEverythingElse) {
 TEST_F(TableLayout, SettlementWithFullRevealedHandsStandsApart) {
   FourKongsEverywhere(1);
   ShowComputerHands(14);
-  JieShuPai(game, 0, 0, 0, 0);
-  Timer4_Timer(game);
+  SettleHand(game, 0, 0, 0, 0);
+  OnScoreBoardTick(game);
   ExpectApart("settlement");
 }
 }  // namespace

@@ -31,18 +31,18 @@ TEST_F(TurnView, FramesTheSeatToActAndAsksForTheDiscardOnlyWhileOneIsDue) {
   for (const TurnCase& c : cases) {
     game.SeatToAct = c.seatToAct;
     game.Prompt = c.prompt;
-    Timer4_Timer(game);  // the score board's tick keeps the turn shown
+    OnScoreBoardTick(game);  // the score board's tick keeps the turn shown
     for (std::size_t i = 0; i < 3; ++i) {
-      EXPECT_EQ(game.form.TurnFrame[i].Visible, c.framed[i]) << "seat " << c.seatToAct << ", frame " << i;
+      EXPECT_EQ(game.form.turnFrames[i].Visible, c.framed[i]) << "seat " << c.seatToAct << ", frame " << i;
     }
-    EXPECT_EQ(game.form.OwnTurnLabel.Visible, c.askedToDiscard) << "seat " << c.seatToAct;
+    EXPECT_EQ(game.form.ownTurnLabel.Visible, c.askedToDiscard) << "seat " << c.seatToAct;
   }
 }
 
 TEST_F(TurnView, EachFrameLiesExactlyOverItsPortrait) {
   for (std::size_t i = 0; i < 3; ++i) {
-    const Control& frame = game.form.TurnFrame[i];
-    const Control& portrait = game.form.Portrait[i];
+    const Control& frame = game.form.turnFrames[i];
+    const Control& portrait = game.form.portraits[i];
     EXPECT_EQ(frame.Left, portrait.Left);
     EXPECT_EQ(frame.Top, portrait.Top);
     EXPECT_EQ(frame.Width, portrait.Width);

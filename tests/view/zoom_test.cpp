@@ -20,7 +20,7 @@ struct Table {
   Game game{random, host};
   Table() {
     host.attach(game);
-    Form_Load(game);
+    OnWindowLoad(game);
   }
 };
 
@@ -38,7 +38,7 @@ TEST(ZoomSetting, EachClickTakesTheNextStepAndTheNextStartKeepsIt) {
 
 TEST(ZoomSetting, KeepsTheSoundChoiceBesideIt) {
   Table t;
-  SoundButtonClick(t.game, -1);
+  OnSoundButtonClicked(t.game, -1);
   ZoomButtonClick(t.game, -1);
   Table next;
   EXPECT_FALSE(next.game.settings.soundOn);
@@ -105,7 +105,7 @@ TEST(ZoomedLayout, EveryControlScalesAndStaysInsideWhatHoldsIt) {
         EXPECT_TRUE(Inside(zoomed, ZoomedBox(ParentBox(*c), zoom)));
       }
     }
-    const auto& hand = t.game.form.Picture8;
+    const auto& hand = t.game.form.handTiles;
     for (std::size_t i = 0; i + 1 < hand.size(); ++i) {
       if (PixelBoxOf(hand[i]).right() != PixelBoxOf(hand[i + 1]).left) continue;
       EXPECT_EQ(ZoomedBox(PixelBoxOf(hand[i]), zoom).right(), ZoomedBox(PixelBoxOf(hand[i + 1]), zoom).left);

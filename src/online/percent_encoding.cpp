@@ -1,10 +1,10 @@
 #include "core/gbk.h"
 #include "online/announcement.h"
 
-std::string STR2WY(std::string_view t1) {
+std::string PercentEncodeGbk(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
-  for (const char c : Utf8ToGbk(t1)) {
+  for (const char c : Utf8ToGbk(text)) {
     if (c == '.') {
       out += c;
       continue;
