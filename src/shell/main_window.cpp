@@ -88,6 +88,7 @@ void MainWindow::syncWindow() {
     // One named before and not yet drawn still stands in for a new one that cannot be read.
     if (backgroundDue_) fitBackground();
     background_ = f.windowControl.Picture;
+    pictures_.prefetch(background_, renderer_->zoom() * devicePixelRatioF());
     backgroundDue_ = true;
     update();
   }

@@ -5,14 +5,13 @@
 
 namespace {
 // Read as its extension says, so Qt does not load every image plugin to ask it about the file;
-// a file whose content is of another kind is still read, by looking at it. Not kept in Qt's own
-// pixmap cache, which would hold a second reference to each picture.
-QPixmap ReadPicture(const QString& path) {
+// a file whose content is of another kind is still read, by looking at it. An image, unlike a
+// pixmap, may be read on any thread.
+QImage ReadImage(const QString& path) {
   QImageReader byExtension(path, QFileInfo(path).suffix().toLatin1());
   byExtension.setAutoDetectImageFormat(false);
   QImage image = byExtension.read();
-  if (image.isNull()) image = QImageReader(path).read();
-  return QPixmap::fromImage(std::move(image));
+  return image.isNull() ? QImageReader(path).read() : image;
 }
 }  // namespace
 
@@ -33,10 +32,20 @@ const QPixmap& PictureCache::load(const std::string& name, double pixelRatio) {
   QPixmap pixmap;
   if (StaysInDataFolder(name)) {
     ++loads_;
-    pixmap = ReadPicture(dataDir_ + '/' + QString::fromStdString(name));
+    auto reading = reading_.find(name);
+    // Not kept in Qt's own pixmap cache, which would hold a second reference to each picture.
+    pixmap = QPixmap::fromImage(reading != reading_.end() ? reading->second.get()
+                                                          : ReadImage(dataDir_ + '/' + QString::fromStdString(name)));
+    if (reading != reading_.end()) reading_.erase(reading);
     pixmap.setDevicePixelRatio(pixelRatio);
   }
   return pixmaps_.emplace(name, std::move(pixmap)).first->second;
+}
+
+void PictureCache::prefetch(const std::string& name, double ratio) {
+  const std::string first = ratio > 1 ? TwiceAsLargeName(name) : name;
+  if (!StaysInDataFolder(first) || pixmaps_.count(first) != 0 || reading_.count(first) != 0) return;
+  reading_.emplace(first, std::async(std::launch::async, ReadImage, dataDir_ + '/' + QString::fromStdString(first)));
 }
 
 const QPixmap& PictureCache::get(const std::string& name) { return load(name, 1); }

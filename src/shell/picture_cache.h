@@ -1,6 +1,8 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +19,9 @@ class PictureCache {
   // device-independent size is the classic one; the classic picture when there is none. Only
   // what is asked for is read, so a table at 100 % never touches the large files.
   const QPixmap& get(const std::string& name, double ratio);
+  // Starts reading, on a thread of its own, the picture get(name, ratio) will want first: the
+  // window's background is read while the window sets itself up instead of when it first draws.
+  void prefetch(const std::string& name, double ratio);
   std::size_t loads() const { return loads_; }
 
  private:
@@ -24,6 +29,7 @@ class PictureCache {
 
   QString dataDir_;
   std::unordered_map<std::string, QPixmap> pixmaps_;
+  std::unordered_map<std::string, std::future<QImage>> reading_;
   std::size_t loads_ = 0;
 };
 

@@ -65,6 +65,33 @@ TEST_F(ZoomedPictures, TheClassicSizeNeverReadsTheLargeFiles) {
   EXPECT_EQ(pictures.loads(), 2u);
 }
 
+// A picture read ahead on another thread is the one get() would read, at the size the ratio asks
+// for, read once; one that does not exist or leaves the folder reads as nothing, as without it.
+TEST_F(ZoomedPictures, APictureReadAheadIsTheOneAskedForReadOnce) {
+  const struct {
+    const char* name;
+    double ratio;
+    QColor color;
+    int pixels;
+  } cases[] = {{"a.bmp", 1, Qt::red, 30}, {"a.bmp", 2, Qt::blue, 60}, {"only.bmp", 2, Qt::green, 30}};
+  for (const auto& c : cases) {
+    PictureCache ahead(dataDir.path());
+    ahead.prefetch(c.name, c.ratio);
+    const QPixmap& picture = ahead.get(c.name, c.ratio);
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.ratio));
+    EXPECT_EQ(picture.toImage().pixelColor(5, 5), c.color);
+    EXPECT_EQ(picture.width(), c.pixels);
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(30, 30));
+    ahead.get(c.name, c.ratio);
+    EXPECT_EQ(ahead.loads(), c.name == std::string("only.bmp") ? 2u : 1u);  // only@2x.bmp was looked for
+  }
+  PictureCache ahead(dataDir.path());
+  for (const char* name : {"missing.bmp", "../a.bmp"}) {
+    ahead.prefetch(name, 1);
+    EXPECT_TRUE(ahead.get(name, 1).isNull()) << name;
+  }
+}
+
 // The renderer places a picture box at twice its place and size and draws it from the large
 // file, copied pixel for pixel; back at 100 % the classic picture returns.
 TEST_F(ZoomedPictures, ARendererAtTwiceTheSizeDrawsTheLargePicture) {
