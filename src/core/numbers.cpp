@@ -89,25 +89,22 @@ bool ReadWholeNumber(std::string_view text, double& value) {
   return true;
 }
 
-// A tile code's digits, or a number as FormatSignedNumber and FormatPlainNumber write it (a blank or minus, then
-// digits): read on every discard and settlement.
-bool ReadWrittenNumber(std::string_view text, double& value) {
-  const bool negative = !text.empty() && text.front() == '-';
-  if (negative || (!text.empty() && text.front() == ' ')) text.remove_prefix(1);
-  if (text.empty() || text.size() > 15) return false;
-  long long number = 0;
+// Digits only, as a tile code is: read on every discard.
+bool ReadDigits(std::string_view text, double& value) {
+  if (text.empty() || text.size() > 9) return false;
+  long number = 0;
   for (char c : text) {
     if (!IsDigit(c)) return false;
     number = number * 10 + (c - '0');
   }
-  value = negative ? -static_cast<double>(number) : static_cast<double>(number);
+  value = static_cast<double>(number);
   return true;
 }
 }  // namespace
 
 double ParseLeadingNumber(std::string_view text) {
   double value = 0;
-  if (ReadWrittenNumber(text, value) || ReadWholeNumber(text, value)) return value;
+  if (ReadDigits(text, value) || ReadWholeNumber(text, value)) return value;
   BlankSkippingReader in(text);
   std::string number;
   if (in.Peek() == '-' || in.Peek() == '+') {

@@ -6,8 +6,6 @@ namespace {
 // The count cells are read on every turn and hold " 1" or "1": digits and blanks are read
 // directly, anything else the classic way.
 int CellNumber(const MeldCell& cell) {
-  const std::string_view text = cell.view();
-  if (text.size() == 2 && text[0] == ' ' && text[1] >= '0' && text[1] <= '9') return text[1] - '0';
   int value = 0;
   for (char c : cell.view()) {
     if (c == ' ') continue;

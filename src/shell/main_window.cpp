@@ -66,11 +66,13 @@ void MainWindow::syncZoom() {
 void MainWindow::fitBackground() {
   backgroundDue_ = false;
   const double ratio = devicePixelRatioF();
-  const QPixmap& picture = pictures_.get(background_, renderer_->zoom() * ratio);
+  const QPixmap& picture = pictures_.get(background_, backgroundRatio());
   if (picture.isNull()) return;
   backgroundPixmap_ = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   backgroundPixmap_.setDevicePixelRatio(ratio);
 }
+
+double MainWindow::backgroundRatio() const { return renderer_->zoom() * devicePixelRatioF(); }
 
 void MainWindow::showBeforeControls() {
   syncWindow();
@@ -88,7 +90,7 @@ void MainWindow::syncWindow() {
     // One named before and not yet drawn still stands in for a new one that cannot be read.
     if (backgroundDue_) fitBackground();
     background_ = f.windowControl.Picture;
-    pictures_.prefetch(background_, renderer_->zoom() * devicePixelRatioF());
+    pictures_.prefetch(background_, backgroundRatio());
     backgroundDue_ = true;
     update();
   }

@@ -46,6 +46,8 @@ class MainWindow final : public QWidget {
   void syncWindow();
   void syncZoom();
   void fitBackground();
+  // Device pixels per classic pixel of the background: the zoom times the desktop's own scale.
+  double backgroundRatio() const;
 
   Game& game_;
   PictureCache pictures_;

@@ -38,22 +38,30 @@ class ZoomedPictures : public ShellFixture {
   }
 };
 
-// Above a ratio of 1 (a zoom or the desktop's own scale) the twice-as-large file is drawn, read
-// as the classic size; without one the classic picture stands in.
+// Which file a name and ratio give: above a ratio of 1 (a zoom or the desktop's own scale) the
+// twice-as-large file, read as the classic size; without one the classic picture stands in.
+struct PictureCase {
+  const char* name;
+  double ratio;
+  QColor color;
+  int pixels;
+};
+const PictureCase kPictureCases[] = {{"a.bmp", 1, Qt::red, 30},      {"a.bmp", 1.25, Qt::blue, 60},
+                                         {"a.bmp", 2, Qt::blue, 60},     {"only.bmp", 2, Qt::green, 30},
+                                         {"only.bmp", 1, Qt::green, 30}};
+
+void ExpectPicture(const QPixmap& picture, const PictureCase& c) {
+  EXPECT_EQ(picture.toImage().pixelColor(5, 5), c.color);
+  EXPECT_EQ(picture.width(), c.pixels);
+  EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(30, 30));
+}
+
+std::string Describe(const PictureCase& c) { return std::string(c.name) + " at " + std::to_string(c.ratio); }
+
 TEST_F(ZoomedPictures, TheTwiceAsLargeFileIsChosenAboveARatioOfOne) {
-  const struct {
-    const char* name;
-    double ratio;
-    QColor color;
-    int pixels;
-  } cases[] = {{"a.bmp", 1, Qt::red, 30},       {"a.bmp", 1.25, Qt::blue, 60}, {"a.bmp", 2, Qt::blue, 60},
-               {"only.bmp", 2, Qt::green, 30}, {"only.bmp", 1, Qt::green, 30}};
-  for (const auto& c : cases) {
-    const QPixmap& picture = pictures.get(c.name, c.ratio);
-    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.ratio));
-    EXPECT_EQ(picture.toImage().pixelColor(5, 5), c.color);
-    EXPECT_EQ(picture.width(), c.pixels);
-    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(30, 30));
+  for (const PictureCase& c : kPictureCases) {
+    SCOPED_TRACE(Describe(c));
+    ExpectPicture(pictures.get(c.name, c.ratio), c);
   }
 }
 
@@ -68,22 +76,14 @@ TEST_F(ZoomedPictures, TheClassicSizeNeverReadsTheLargeFiles) {
 // A picture read ahead on another thread is the one get() would read, at the size the ratio asks
 // for, read once; one that does not exist or leaves the folder reads as nothing, as without it.
 TEST_F(ZoomedPictures, APictureReadAheadIsTheOneAskedForReadOnce) {
-  const struct {
-    const char* name;
-    double ratio;
-    QColor color;
-    int pixels;
-  } cases[] = {{"a.bmp", 1, Qt::red, 30}, {"a.bmp", 2, Qt::blue, 60}, {"only.bmp", 2, Qt::green, 30}};
-  for (const auto& c : cases) {
+  for (const PictureCase& c : kPictureCases) {
+    SCOPED_TRACE(Describe(c));
     PictureCache ahead(dataDir.path());
     ahead.prefetch(c.name, c.ratio);
-    const QPixmap& picture = ahead.get(c.name, c.ratio);
-    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.ratio));
-    EXPECT_EQ(picture.toImage().pixelColor(5, 5), c.color);
-    EXPECT_EQ(picture.width(), c.pixels);
-    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(30, 30));
+    ExpectPicture(ahead.get(c.name, c.ratio), c);
     ahead.get(c.name, c.ratio);
-    EXPECT_EQ(ahead.loads(), c.name == std::string("only.bmp") ? 2u : 1u);  // only@2x.bmp was looked for
+    const bool largeMissing = c.ratio > 1 && c.pixels == 30;  // the large file was looked for too
+    EXPECT_EQ(ahead.loads(), largeMissing ? 2u : 1u);
   }
   PictureCache ahead(dataDir.path());
   for (const char* name : {"missing.bmp", "../a.bmp"}) {
