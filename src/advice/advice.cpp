@@ -26,6 +26,10 @@ std::uint64_t HintSeed(const Game& g) {
   return hash;
 }
 
+HintPosition PositionNow(const Game& g) { return {ViewAtTable(g, 0), g.WallLeft, HintSeed(g)}; }
+
+bool HintIsForThisPosition(const Game& g) { return g.advice.hintFor == PositionNow(g); }
+
 void ShowWaits(Game& g) {
   AdviceForm& f = g.form;
   const bool shown = g.settings.showWaits && g.HandOver != 1 && IsWaiting(g.Hand[0].size());
@@ -50,7 +54,7 @@ void ShowWaits(Game& g) {
 
 void ShowHint(Game& g) {
   AdviceForm& f = g.form;
-  const bool current = MustDiscard(g) && g.advice.hintHand == g.Hand[0].tiles();
+  const bool current = MustDiscard(g) && HintIsForThisPosition(g);
   f.hintButton.Visible = MustDiscard(g);
   f.hintButton.Enabled = MustDiscard(g) && !(current && g.advice.search);
   f.hintMark.Visible = false;
@@ -67,17 +71,20 @@ void ShowHint(Game& g) {
 }  // namespace
 
 void OnHintButtonClicked(Game& g, int) {
-  if (!MustDiscard(g) || (g.advice.hintHand == g.Hand[0].tiles() && (g.advice.search || g.advice.hintKind >= 0))) return;
-  g.advice.hintHand = g.Hand[0].tiles();
-  g.advice.hintKind = -1;
-  g.advice.search = std::make_unique<HintSearch>(ViewAtTable(g, 0), HintSeed(g));
+  if (!MustDiscard(g)) return;
+  const HintPosition now = PositionNow(g);
+  AdviceState& a = g.advice;
+  if (a.hintFor == now && (a.search || a.hintKind >= 0)) return;
+  a.hintFor = now;
+  a.hintKind = -1;
+  a.search = std::make_unique<HintSearch>(now.view, now.seed);
   g.form.hintTimer.Start();
   ShowHint(g);
 }
 
 void OnHintSearchTick(Game& g) {
   AdviceState& a = g.advice;
-  if (!a.search || a.hintHand != g.Hand[0].tiles()) {
+  if (!a.search || !HintIsForThisPosition(g)) {
     a.search.reset();
     g.form.hintTimer.Enabled = false;
     return ShowHint(g);

@@ -17,6 +17,8 @@ struct SeatView {
   std::array<int, 4> kongs{};      // kongs per seat, which raise a winner's score
   std::array<std::uint32_t, 4> melded{};  // per seat, bit k set for a meld of kind k
   TileCounts unseen{};             // in the wall and the other hands
+
+  bool operator==(const SeatView&) const = default;
 };
 
 // The view of a lone typed hand: nothing else in sight, the other three hands just dealt.

@@ -21,14 +21,15 @@ constexpr double kRaisedHandTop = 7920;
 
 bool DueToDiscard(const Game& g) { return IsDueToDiscard(g.Hand[0].size()); }
 
-// A kong's replacement draw with its pauses; false once the replacement tile ended the hand.
+// A kong's replacement draw with its pauses; false once the replacement tile or the win check
+// after the kong ended the hand, so no further kong is laid on a settled hand.
 bool DrawReplacement(Game& g) {
   PauseBetweenMoves(g);
   DrawReplacementTile(g, 0);
   PauseBetweenMoves(g);
   if (g.HandOver == 1) return false;
   CheckWinsAfterKong(g);
-  return true;
+  return g.HandOver != 1;
 }
 
 bool ConcealedKongs(Game& g) {

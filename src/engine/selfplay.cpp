@@ -12,10 +12,11 @@
 #include "scoring/settlement.h"
 
 namespace {
-// Nothing to show, hear or wait for: the hands run as fast as the rules go.
+// Nothing to show, hear or wait for: the hands run as fast as the rules go. No event ever comes,
+// so a wait passes its time at once, and one without a deadline would never end: it ends the play.
 class HeadlessHost final : public Host {
  public:
-  void wait(int, WaitDone) override {}
+  std::int64_t elapsedMs() const override { return now_; }
   void playSound(std::string_view) override {}
   void socketClose() override {}
   void socketConnect(const std::string&, int) override {}
@@ -24,6 +25,14 @@ class HeadlessHost final : public Host {
   void minimizeWindow() override {}
   bool isMinimized() const override { return false; }
   void startWindowMove() override {}
+
+ private:
+  void runEvents(std::int64_t deadline) override {
+    if (deadline == kNoDeadline) return requestQuit();
+    now_ = deadline;
+  }
+
+  std::int64_t now_ = 0;
 };
 
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;

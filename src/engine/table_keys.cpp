@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "advice/advice.h"
 #include "core/game.h"
 #include "engine/controls.h"
 
@@ -57,6 +58,7 @@ bool TableKeyDown(Game& g, int keyCode) {
     case 'P': ClickIfShown(g, f.pongButton); return true;
     case 'K': ClickIfShown(g, f.kongButton); return true;
     case 'H': ClickIfShown(g, f.winButton); return true;
+    case kHintKey: ClickIfShown(g, f.hintButton); return true;
     case kKeyEscape: ClickIfShown(g, f.passButton); return true;
     default: return false;
   }

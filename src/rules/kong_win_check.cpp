@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "advice/strong_play.h"
 #include "core/game.h"
 #include "core/tiles.h"
 #include "engine/offers.h"
@@ -52,7 +53,8 @@ void DiscardWinCheck(Game& g) {
     if (s < 0 || g.HandOver == 1 || wins[static_cast<std::size_t>(s)] <= 0) continue;
     if (s == 0) {
       OfferHumanWin(g);
-    } else {
+    } else if (SeatTakesClaim(g, s, ClaimStage::Win)) {
+      // A win the seat's rule declined when the tile was thrown stays declined.
       SettleDiscardWin(g, s, g.LastDiscarder);
     }
   }

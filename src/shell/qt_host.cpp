@@ -1,5 +1,6 @@
 #include "shell/qt_host.h"
 
+#include <algorithm>
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -24,35 +25,35 @@ QtHost::~QtHost() = default;
 void QtHost::attach(Game& game, MainWindow* window) {
   game_ = &game;
   window_ = window;
+  watch(game);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-          &QtHost::endSatisfiedWaits, Qt::UniqueConnection);
+          &QtHost::wakeEndedWait, Qt::UniqueConnection);
 }
 
-void QtHost::wait(int ms, WaitDone done) {
-  if (quitting() || (done != nullptr && game_ != nullptr && done(*game_))) return;
+void QtHost::runEvents(std::int64_t deadline) {
   if (window_ != nullptr) window_->syncFromForm();
   QEventLoop loop;
-  QTimer deadline;
-  if (ms >= 0) {
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(ms);
+  QTimer deadlineTimer;
+  if (deadline != kNoDeadline) {
+    deadlineTimer.setSingleShot(true);
+    deadlineTimer.setTimerType(Qt::PreciseTimer);
+    connect(&deadlineTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadlineTimer.start(static_cast<int>(std::max<std::int64_t>(deadline - elapsedMs(), 0)));
   }
-  waits_.push_back({&loop, done});
+  loops_.push_back(&loop);
   loop.exec();
-  waits_.pop_back();
+  loops_.pop_back();
 }
 
-void QtHost::endSatisfiedWaits() {
-  for (const ActiveWait& w : waits_) {
-    if (quitting() || (w.done != nullptr && game_ != nullptr && w.done(*game_))) w.loop->quit();
-  }
+// Only the innermost run is woken: an outer wait's condition is tested when control is back in
+// its own loop, never on a state that a nested handler has not finished with.
+void QtHost::wakeEndedWait() {
+  if (!loops_.empty() && innermostWaitEnded()) loops_.back()->quit();
 }
 
 void QtHost::requestQuit() {
   Host::requestQuit();
-  endSatisfiedWaits();
+  wakeEndedWait();
   // Queued: the application loop ends once the nested waits have returned to it, and a request
   // made before the loop runs is not lost.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

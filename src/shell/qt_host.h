@@ -28,7 +28,6 @@ class QtHost final : public QObject, public Host {
   void attach(Game& game, MainWindow* window);
   const QString& dataDir() const { return dataDir_; }
 
-  void wait(int ms, WaitDone done) override;
   void requestQuit() override;
   void playSound(std::string_view relativePath) override;
   void socketClose() override;
@@ -43,13 +42,10 @@ class QtHost final : public QObject, public Host {
   qint64 bytesDelivered() const { return static_cast<qint64>(reply_.size()); }
 
  private:
-  struct ActiveWait {
-    QEventLoop* loop;
-    WaitDone done;
-  };
+  void runEvents(std::int64_t deadline) override;
   // Runs whenever the event loop is about to sleep, so a wait ends right after the event that
   // satisfied it.
-  void endSatisfiedWaits();
+  void wakeEndedWait();
   // The connection, made on first use; nullptr when the network plugin does not load.
   Connection* connection();
   void onConnected();
@@ -58,7 +54,7 @@ class QtHost final : public QObject, public Host {
   QString dataDir_;
   Game* game_ = nullptr;
   MainWindow* window_ = nullptr;
-  std::vector<ActiveWait> waits_;  // innermost last
+  std::vector<QEventLoop*> loops_;  // one per run of events, innermost last
   // Made on the first sound, so the audio libraries load only when a sound is played.
   bool soundsTried_ = false;
   SoundPlayer* sounds_ = nullptr;  // child of this

@@ -1,6 +1,5 @@
 #include "sidegames/keys.h"
 
-#include "advice/advice.h"
 #include "core/game.h"
 #include "engine/table_keys.h"
 #include "sidegames/puzzle_game.h"
@@ -22,7 +21,6 @@ void OnKeyDown(Game& g, int keyCode) {
   if (keyCode == kKeyF3 || keyCode == kKeyPause) return TogglePause(g);
   if (keyCode == 'M') return ToggleSound(g);
   if (TablePaused(g)) return;
-  if (keyCode == kHintKey && !PuzzlePanelShown(g)) OnHintButtonClicked(g);
   if (PuzzlePanelShown(g)) {
     if (keyCode == kKeySpace) {
       PuzzleStart(g);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "advice/advice.h"
 #include "advice/seat_view.h"
 #include "advice/tile_counts.h"
+#include "sidegames/keys.h"
 #include "support/game_fixture.h"
 #include "view/hand_view.h"
 #include "view/view_ops.h"
@@ -98,5 +101,45 @@ TEST_F(TableAdvice, HintForAnotherHandIsDropped) {
   for (int tick = 0; tick < 30 && game.form.hintTimer.Enabled; ++tick) OnHintSearchTick(game);
   EXPECT_FALSE(game.form.hintTimer.Enabled);
   EXPECT_FALSE(game.form.hintMark.Visible);
+}
+// The mark was kept for the tiles alone, so advice worked out before a new discard, a meld or a
+// draw elsewhere stayed on screen for a position it was never worked out for.
+TEST_F(TableAdvice, HintMarkBelongsToThePositionItWasWorkedOutFor) {
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a new discard in view", [this] { Discarded(0, "59"); }},
+      {"a new meld in view", [this] { Melded(1, 0, "17", 3); }},
+      {"fewer tiles left", [this] { game.WallLeft -= 4; }},
+  };
+  for (const Change& change : changes) {
+    game.Hand[0] = "1112133132333951525355555758";
+    game.Prompt = PlayerPrompt::Discard;
+    game.WallLeft = 40;
+    OnHintButtonClicked(game);
+    for (int tick = 0; tick < 30 && game.form.hintTimer.Enabled; ++tick) OnHintSearchTick(game);
+    ASSERT_TRUE(game.form.hintMark.Visible) << change.what;
+    change.apply();
+    RedrawOwnHand(game);
+    EXPECT_FALSE(game.form.hintMark.Visible) << change.what;
+    EXPECT_TRUE(game.form.hintButton.Enabled) << change.what;  // asking again works it out anew
+  }
+}
+
+// T acted wherever the puzzle was not shown, over the link-match and settings panels too.
+TEST_F(TableAdvice, HintKeyActsOnlyThroughTheButtonOnScreen) {
+  game.Hand[0] = "1112133132333951525355555758";
+  game.Prompt = PlayerPrompt::Discard;
+  RedrawOwnHand(game);
+  for (int panel : {0, 1}) {
+    game.form.sidePanels[static_cast<std::size_t>(panel)].Visible = true;
+    OnKeyDown(game, kHintKey);
+    EXPECT_FALSE(game.form.hintTimer.Enabled) << "side panel " << panel;
+    game.form.sidePanels[static_cast<std::size_t>(panel)].Visible = false;
+  }
+  OnKeyDown(game, kHintKey);
+  EXPECT_TRUE(game.form.hintTimer.Enabled);
 }
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(StartupGame, PauseBetweenMovesWaitsTwentyTimesTheSpeedWithEventsThroughou
   host.onPump = [&](Game&) { moments.push_back(host.now()); };
   PauseBetweenMoves(game);
   EXPECT_EQ(host.now(), 240);
-  EXPECT_EQ(host.waits, 1);
+  EXPECT_EQ(host.waitsStarted(), 1);
   ASSERT_FALSE(moments.empty());
   EXPECT_EQ(moments.front(), 0);
   EXPECT_EQ(moments.back(), 240);

@@ -4,26 +4,15 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/sort.h"
 #include "engine/controls.h"
 #include "engine/turn_loop.h"
 #include "support/game_fixture.h"
+#include "support/table_setup.h"
 
-// A hand set up mid-deal: given hands, the next ordinary draws from slot 52 on, and an empty
-// wall after them, so the hand ends as drawn if nobody wins.
 class TableScenario : public GameFixture {
  protected:
   void SetUpTable(std::array<const char*, 4> hands, std::initializer_list<const char*> draws, int startSeat) {
-    for (std::size_t s = 0; s < 4; ++s) game.Hand[s] = SortTiles(hands[s]);
-    for (TileCode& slot : game.Wall) slot.clear();
-    int slot = 52;
-    for (const char* tile : draws) game.Wall[static_cast<std::size_t>(slot++)] = tile;
-    game.WallPos = 52;
-    game.WallLeft = static_cast<int>(draws.size()) + 4;  // room for replacement draws
-    game.CurrentSeat = startSeat;
-    game.LastDiscard = "00";
-    game.form.shuffleButton.Enabled = false;
-    game.form.speedBar.Value = 4;
+    ::SetUpTable(game, hands, draws, startSeat);
   }
 
   void Play() { PlayHand(game); }

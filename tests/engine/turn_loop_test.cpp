@@ -101,6 +101,27 @@ TEST_F(TurnLoop, KongButtonMakesTheAddedKongOf31) {
   EXPECT_TRUE(game.form.ownMeldTiles[3].Visible);  // the fourth tile over the pong
 }
 
+// The player holds two concealed kongs and presses kong once. Seat 2's earlier 59 is still the
+// latest discard, and the win check after the first kong settles seat 1's win on it: the second
+// kong used to be laid on the settled hand, with no replacement tile.
+TEST_F(TurnLoop, KongButtonLaysNoFurtherKongOnceTheWinCheckSettledTheHand) {
+  SetUpTable({"11111111313131315152535455", "12131415161733343555555559", "32333436373839515253545657",
+              "12141719353856585712363918"},
+             {"19"}, 0);
+  game.LastDiscard = "59";
+  game.LastDiscarder = 2;
+  game.Wall[106] = "18";
+  game.Wall[107] = "57";
+  host.onPump = [](Game& g) {
+    if (g.form.kongButton.Enabled) OnKongButtonClicked(g);
+  };
+  Play();
+  EXPECT_EQ(HandResult(), "0 1 -1 0");
+  EXPECT_EQ(KongCount(game, 0), 1);
+  EXPECT_EQ(MeldCount(game, 0), 1);
+  EXPECT_EQ(game.Wall[107].view(), "57");  // no second replacement draw either
+}
+
 // Offered a pong, the player clicks a tile instead: no pong, no discard, the loop goes on.
 TEST_F(TurnLoop, ClickingATileDeclinesAPongOffer) {
   SetUpTable({"59591213151719313335373951", kSeat1, "11141719353851545712363918", "11141719353851545712363918"},

@@ -30,12 +30,13 @@ class SocketHost final : public Host {
  public:
   ~SocketHost() override { socketClose(); }
   void attach(Game& game) { game_ = &game; }
-  void wait(int, WaitDone) override {}
   void playSound(std::string_view) override {}
   void openUrl(const std::string&) override {}
   void minimizeWindow() override {}
   bool isMinimized() const override { return false; }
   void startWindowMove() override {}
+  // The socket is read by the test itself; no other event ever comes.
+  void runEvents(std::int64_t) override { requestQuit(); }
 
   void socketClose() override {
     if (fd_ >= 0) ::close(fd_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "advice/strong_play.h"
 #include "rules/rules_table.h"
 
 namespace {
@@ -87,6 +88,27 @@ TEST_F(KongWinCheckFixture, DoesNothingOnceTheHandIsOver) {
   CheckWinsAfterKong(game);
   EXPECT_EQ(game.stats.winTests, 0U);
   EXPECT_FALSE(game.form.winButton.Enabled);
+}
+
+// A strong seat declines a win on an early discard, to draw its own; the win check after a later
+// kong used to settle that same win all the same. It asks the seat's rule now, as the claim does.
+TEST_F(KongWinCheckFixture, StrongSeatsWinOnTheDiscardOnlyWhenTheirRuleTakesIt) {
+  struct Case {
+    int wallLeft;
+    bool taken;
+  };
+  // Declined first: it leaves the table as it was for the next case.
+  for (const Case c : {Case{40, false}, Case{4, true}}) {
+    Game& g = game;
+    g.seatPlay[1] = SeatPlay::Strong;
+    g.Hand[1] = "11121331323351525355565719";  // a lone 19 waits for its pair
+    g.LastDiscard = "19";
+    g.LastDiscarder = 3;
+    g.WallLeft = c.wallLeft;
+    EXPECT_EQ(SeatTakesClaim(g, 1, ClaimStage::Win), c.taken) << c.wallLeft;
+    CheckWinsAfterKong(g);
+    EXPECT_EQ(g.HandOver == 1, c.taken) << c.wallLeft;
+  }
 }
 
 }  // namespace

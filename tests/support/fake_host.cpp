@@ -71,21 +71,23 @@ void FakeHost::letPlayerAct() {
   --playerDepth_;
 }
 
-void FakeHost::wait(int ms, WaitDone done) {
-  ++waits;
-  const std::int64_t start = now_;
-  const std::int64_t deadline = ms < 0 ? start + kHangMs : start + ms;
+void FakeHost::step(std::int64_t until) {
   const bool player = onPump && game_ != nullptr;
-  for (;;) {
-    if (quitting() || (done != nullptr && game_ != nullptr && done(*game_))) return;
-    if (now_ >= deadline) break;
-    const std::int64_t playerAt = player ? std::max(nextPlayerAt_, now_) : deadline;
-    const std::int64_t until = std::min(playerAt, deadline);
-    if (fireDueTimer(until)) continue;
-    now_ = until;
-    if (player && now_ == playerAt) letPlayerAct();
+  const std::int64_t playerAt = player ? std::max(nextPlayerAt_, now_) : until;
+  const std::int64_t stepEnd = std::min(playerAt, until);
+  if (fireDueTimer(stepEnd)) return;
+  now_ = stepEnd;
+  if (player && now_ == playerAt) letPlayerAct();
+}
+
+void FakeHost::runEvents(std::int64_t deadline) {
+  const bool endless = deadline == kNoDeadline;
+  const std::int64_t until = endless ? now_ + kHangMs : deadline;
+  while (now_ < until) {
+    step(until);
+    if (innermostWaitEnded()) return;
   }
-  if (ms < 0) {
+  if (endless) {
     hung = true;
     requestQuit();
   }

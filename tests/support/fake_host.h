@@ -19,9 +19,11 @@ class FakeHost final : public Host {
   // A wait without a deadline that lasts this long has hung; the game is told to quit.
   static constexpr std::int64_t kHangMs = 60 * 60 * 1000;
 
-  void attach(Game& game) { game_ = &game; }
+  void attach(Game& game) {
+    game_ = &game;
+    watch(game);
+  }
 
-  void wait(int ms, WaitDone done) override;
   std::int64_t elapsedMs() const override { return now_; }
   int today() const override { return day; }
   void playSound(std::string_view path) override { sounds.emplace_back(path); }
@@ -43,9 +45,8 @@ class FakeHost final : public Host {
   // wait of a handler the player's own click started.
   std::function<void(Game&)> onPump;
   int playerStepMs = 10;
-  std::int64_t waits = 0;
   std::int64_t playerMoments = 0;
-  bool hung = false;  // a wait without a deadline never ended
+  bool hung = false;  // a wait without a deadline did not end within kHangMs
   std::vector<std::string> sounds;
   std::vector<std::string> socketEvents;
   std::vector<std::string> sent;
@@ -56,6 +57,11 @@ class FakeHost final : public Host {
 
  private:
   static constexpr int kMaxPlayerDepth = 8;
+
+  void runEvents(std::int64_t deadline) override;
+  // One step of virtual time: the next due timer, or the clock moved on to the player's moment
+  // (who then acts) or to `until`.
+  void step(std::int64_t until);
 
   void scheduleNewlyEnabled();
   // A pause holds the table's timers where they were: they fire as much later as it lasted.

@@ -79,7 +79,7 @@ TEST_F(DiscardView, PlaceholderTileDoesNothingAndDoesNotPause) {
     ShowDiscard(game, code);
   }
   EXPECT_EQ(host.now(), 0);
-  EXPECT_EQ(host.waits, 0);
+  EXPECT_EQ(host.waitsStarted(), 0);
   EXPECT_TRUE(host.sounds.empty());
   EXPECT_FALSE(game.form.discardGlideTimer.Enabled);
   EXPECT_TRUE(game.form.Discards()[0].Picture.empty());
