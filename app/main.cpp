@@ -17,7 +17,7 @@
 #include "core/startup.h"
 #include "advice/hint.h"
 #include "advice/waits.h"
-#include "engine/selfplay.h"
+#include "engine/selfplay_console.h"
 #include "shell/command_line.h"
 #include "shell/file_places.h"
 #include "storage/settings_file.h"
@@ -132,12 +132,19 @@ int main(int argc, char** argv) {
       std::cerr << "majiang: " << options.error << "\n" << UsageText();
       return 2;
     case CommandLine::Action::SelfPlay:
-      return RunSelfPlay(options.selfPlayHands, options.seed.value_or(ClockSeed()), std::cout, options.seatPlay);
+      return RunSelfPlayAtConsole(options.selfPlayHands, options.seed.value_or(ClockSeed()), options.seatPlay, std::cout,
+                                  std::cerr);
     case CommandLine::Action::Waits:
     case CommandLine::Action::Hint:
       return PrintAdvice(options);
     case CommandLine::Action::Run:
       break;
+  }
+  if (!options.dataDir.empty()) {
+    if (const std::string problem = DataFolderProblem(options.dataDir); !problem.empty()) {
+      std::cerr << "majiang: --data: " << problem << '\n';
+      return 2;
+    }
   }
   if (options.inUserDataFolder) {
     AnchorPathsHere(options);

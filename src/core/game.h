@@ -39,6 +39,9 @@ class Game : public TableState {
   PauseCause pause = PauseCause::None;
   int handSelection = -1;  // the hand tile the arrow keys have raised, -1: none
   PlayerRecord record;
+  // majiang.ini was there but could not be read: a save would put the starting totals over the
+  // real ones, so this run leaves the file alone.
+  bool scoreFileUnreadable = false;
   // How each automated seat chooses its discards and claims.
   SeatPlays seatPlay{};
   AdviceState advice;

@@ -72,7 +72,7 @@ void PrintSeatLines(const SelfPlayResult& r, const SeatPlays& seats, std::ostrea
 }
 }  // namespace
 
-SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const SeatPlays& seats) {
+SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const SeatPlays& seats, const AfterHand& afterHand) {
   Pcg32Random random(seed);
   HeadlessHost host;
   Game g(random, host);
@@ -97,15 +97,16 @@ SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const SeatPlays& sea
       result.checksum = Mix(result.checksum, values[s]);
     }
     result.checksum = Mix(result.checksum, g.WallLeft);
+    result.hands = hand + 1;
+    if (afterHand && !afterHand(result.hands)) break;
   }
-  result.hands = hands;
   result.stats = g.stats;
   return result;
 }
 
-int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out, const SeatPlays& seats) {
+int RunSelfPlay(long hands, std::uint64_t seed, std::ostream& out, const SeatPlays& seats, const AfterHand& afterHand) {
   const auto start = std::chrono::steady_clock::now();
-  const SelfPlayResult r = PlaySelfPlay(hands, seed, seats);
+  const SelfPlayResult r = PlaySelfPlay(hands, seed, seats, afterHand);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   const PlayStats& s = r.stats;
   char checksum[20];

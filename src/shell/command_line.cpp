@@ -5,7 +5,9 @@
 #include <charconv>
 #include <variant>
 
+#include "advice/tile_counts.h"
 #include "core/settings.h"
+#include "core/tiles.h"
 #include "online/web_address.h"
 
 namespace {
@@ -17,6 +19,8 @@ std::optional<T> ParseNumber(std::string_view text, T min, T max) {
   if (ec != std::errc() || ptr != end || text.empty() || value < min || value > max) return std::nullopt;
   return value;
 }
+
+constexpr const char* kOneTask = "--selfplay, --waits and --hint each do a whole run: give one of them";
 
 CommandLine Only(CommandLine::Action action) {
   CommandLine c;
@@ -80,9 +84,16 @@ bool ParseSeats(std::string_view list, SeatPlay play, SeatPlays& seats) {
 }
 }  // namespace
 
+bool ReadShownHand(std::string_view hand, std::string& error) {
+  if (!ReadTypedHand(hand, error)) return false;
+  if (IsWaiting(hand.size()) || IsDueToDiscard(hand.size())) return true;
+  error = "a hand has 1, 2, 4, 5, 7, 8, 10, 11, 13 or 14 tiles";
+  return false;
+}
+
 bool IsHandString(std::string_view hand) {
-  if (hand.size() % 2 != 0 || hand.size() > 28) return false;
-  return std::all_of(hand.begin(), hand.end(), [](char c) { return c >= '0' && c <= '9'; });
+  std::string error;
+  return ReadShownHand(hand, error);
 }
 
 std::string UsageText() {
@@ -110,8 +121,12 @@ std::string UsageText() {
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   CommandLine c;
-  bool selfPlay = false;
-  std::optional<CommandLine::Action> advice;
+  std::optional<CommandLine::Action> chosen;  // by --selfplay, --waits or --hint
+  const auto choose = [&chosen](CommandLine::Action action) {
+    if (chosen && *chosen != action) return false;
+    chosen = action;
+    return true;
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") return Only(CommandLine::Action::Help);
@@ -133,7 +148,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       c.seed = ParseNumber<std::uint64_t>(value, 0, UINT64_MAX);
       if (!c.seed) return Fail("--seed needs a whole number");
     } else if (arg == "--show-hand") {
-      if (!IsHandString(value)) return Fail("--show-hand needs up to 14 two-digit tiles such as 1112131415");
+      if (std::string error; !ReadShownHand(value, error)) return Fail("--show-hand: " + error);
       c.showHand = std::string(value);
     } else if (arg == "--tab") {
       c.tab = ParseNumber<int>(value, 0, 3);
@@ -149,7 +164,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       if (auto* message = std::get_if<std::string>(&server)) return Fail(std::move(*message));
       c.server = std::get<CommandLine::Server>(std::move(server));
     } else if (arg == "--waits" || arg == "--hint") {
-      advice = arg == "--waits" ? CommandLine::Action::Waits : CommandLine::Action::Hint;
+      if (!choose(arg == "--waits" ? CommandLine::Action::Waits : CommandLine::Action::Hint)) return Fail(kOneTask);
       c.adviceHand = value;
     } else if (arg == "--strong-seats") {
       if (!ParseSeats(value, SeatPlay::Strong, c.seatPlay)) return Fail("--strong-seats needs seats 0 to 3 such as 1,3");
@@ -158,12 +173,14 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     } else {
       const auto hands = ParseNumber<long>(value, 1, 1'000'000'000'000L);
       if (!hands) return Fail("--selfplay needs a number of hands");
+      if (!choose(CommandLine::Action::SelfPlay)) return Fail(kOneTask);
       c.selfPlayHands = *hands;
-      selfPlay = true;
     }
   }
-  if (selfPlay) c.action = CommandLine::Action::SelfPlay;
-  if (advice) c.action = *advice;
+  if (chosen != CommandLine::Action::SelfPlay && c.seatPlay != SeatPlays{}) {
+    return Fail("--strong-seats and --hint-seats choose seats for --selfplay only");
+  }
+  if (chosen) c.action = *chosen;
   return c;
 }
 

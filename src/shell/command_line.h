@@ -39,5 +39,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
 // Puts what the command line sets over the settings read from majiang.conf.
 void ApplyCommandLine(const CommandLine& c, Settings& settings);
 std::string UsageText();
-// Up to 14 two-digit tile codes; the hand view leaves codes it does not know as they were.
+// A hand the player's row can hold: real tile codes, no kind more than four times, and 1, 2, 4,
+// 5, 7, 8, 10, 11, 13 or 14 tiles. False with a message saying what is wrong otherwise.
+bool ReadShownHand(std::string_view hand, std::string& error);
 bool IsHandString(std::string_view hand);

@@ -15,6 +15,14 @@ fs::path InstalledOrBeside(const fs::path& programFolder, const fs::path& fromPr
 }
 
 bool IsAbsoluteFolder(const char* value) { return value != nullptr && std::string_view(value).starts_with('/'); }
+
+bool HoldsPictures(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == ".bmp" && it->is_regular_file(error)) return true;
+  }
+  return false;
+}
 }  // namespace
 
 fs::path InstalledDataFromProgram() { return MAJIANG_DATA_FROM_PROGRAM; }
@@ -47,4 +55,11 @@ bool EnterFolder(const fs::path& folder, std::ostream& errors) {
     return false;
   }
   return true;
+}
+
+std::string DataFolderProblem(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return "no folder " + folder.string();
+  if (!HoldsPictures(folder / "bmp")) return "no tile pictures in " + (folder / "bmp").string();
+  return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 // Where the program finds what it reads and keeps what it writes. A build folder holds the
 // pictures, sounds and the browser plugin beside the executable; an installed program finds them
@@ -20,3 +21,6 @@ std::filesystem::path UserDataFolder(const char* xdgDataHome, const char* home);
 // Makes folder when missing and makes it the working folder; false and one line on errors when
 // either fails.
 bool EnterFolder(const std::filesystem::path& folder, std::ostream& errors);
+// Why folder cannot be the data folder (it is missing, or its bmp folder holds no pictures), or
+// nothing to say when it can.
+std::string DataFolderProblem(const std::filesystem::path& folder);

@@ -39,10 +39,12 @@ std::optional<std::string> FinalTarget(fs::path path) {
 
 // A file nobody may write was replaced all the same by the rename. access() lets root write
 // anything, so a file without a single write bit, one marked read-only, is refused for everyone.
+// Only a regular file is replaced: the rename would turn a device node or FIFO that a link
+// points to into a plain file.
 bool MayReplace(const std::string& path) {
   struct stat old {};
   if (::stat(path.c_str(), &old) != 0) return errno == ENOENT;
-  return (old.st_mode & kAnyWriteBit) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  return S_ISREG(old.st_mode) && (old.st_mode & kAnyWriteBit) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 bool WriteAll(int fd, std::string_view content) {

@@ -11,7 +11,8 @@
 // answers false (the new file is in place but may not survive a power cut).
 // A file the user may not write is kept and the answer is false: the access check refuses it,
 // or it has no write permission bit at all (which counts for root too, whom the access check
-// never refuses).
+// never refuses). Anything but a regular file (a device node, a FIFO, a socket, a folder) is
+// kept and the answer is false.
 bool WriteFileAtomically(const std::string& path, std::string_view content);
 
 // Removes the temporary files an interrupted WriteFileAtomically(path, ...) left behind, beside

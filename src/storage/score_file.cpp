@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,12 @@ std::string ScoreFileText(Game& g, bool closing) {
 
 void LoadScoreFile(Game& g) {
   SweepStaleTemporaries(kScoreFile);
-  std::vector<std::string> lines = ReadTextLines(kScoreFile, kLinesRead, kMaxLineBytes);
+  TextLines file = ReadTextLines(kScoreFile, kLinesRead, kMaxLineBytes);
+  if (file.outcome == FileRead::Unreadable) {
+    g.scoreFileUnreadable = true;
+    std::cerr << "majiang: " << kScoreFile << " cannot be read; playing from 8000 points and not saving over it\n";
+  }
+  std::vector<std::string>& lines = file.lines;
   lines.resize(kLinesRead);
   for (std::string& line : lines) line = GbkToUtf8(line);
   ApplySavedOpacity(g, lines[5]);
@@ -75,5 +81,6 @@ void LoadScoreFile(Game& g) {
 }
 
 bool SaveScoreFile(Game& g, bool closing) {
+  if (g.scoreFileUnreadable) return false;
   return WriteFileAtomically(kScoreFile, ScoreFileText(g, closing));
 }

@@ -19,8 +19,10 @@ std::string Field(long long value) {
   return std::string(kFieldWidth - text.size(), ' ') + text;
 }
 
+// A draw of 0 would seal a line that reads back as 8000, so draws run from 1 to 99999.
 long long Draw(Random& random) {
-  return static_cast<long long>(100000.0 * static_cast<double>(random.Next()));
+  constexpr double kDrawValues = 99999.0;
+  return 1 + static_cast<long long>(kDrawValues * static_cast<double>(random.Next()));
 }
 
 // The number of the piece-th 7-character piece, or false when it is no whole number in range.

@@ -138,9 +138,9 @@ void ApplyLine(std::string_view line, Settings& s) {
 }  // namespace
 
 bool LoadSettingsFile(const std::string& path, Settings& s) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::vector<std::string> lines = ReadTextLines(path, kMaxLines, kMaxLineBytes);
+  TextLines file = ReadTextLines(path, kMaxLines, kMaxLineBytes);
+  if (file.outcome != FileRead::Read) return false;
+  std::vector<std::string>& lines = file.lines;
   if (!lines.empty() && lines[0].starts_with(kUtf8Mark)) lines[0].erase(0, kUtf8Mark.size());
   for (const std::string& line : lines) ApplyLine(line, s);
   return true;

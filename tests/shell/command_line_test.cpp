@@ -41,7 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--show-hand", "111"}, Action::Error},
                       Case{{"--show-hand", "11121314151617181931323334353"}, Action::Error},
                       Case{{"--show-hand", "11;rm -rf"}, Action::Error},
-                      Case{{"--show-hand", "1111213141516171819313233334"}, Action::Run},
+                      Case{{"--show-hand", "1111121314151617181931323334"}, Action::Run},
+                      Case{{"--show-hand", "11"}, Action::Run}, Case{{"--show-hand", "1111111112"}, Action::Run},
+                      // Codes no tile has, a fifth copy, no tiles, or a count a hand never has.
+                      Case{{"--show-hand", "1111213141516171819313233334"}, Action::Error},
+                      Case{{"--show-hand", "00"}, Action::Error}, Case{{"--show-hand", "1141"}, Action::Error},
+                      Case{{"--show-hand", "1199"}, Action::Error}, Case{{"--show-hand", "111111111112"}, Action::Error},
+                      Case{{"--show-hand", ""}, Action::Error}, Case{{"--show-hand", "111213"}, Action::Error},
+                      Case{{"--show-hand", "111213141516171819"}, Action::Error},
                       Case{{"--screenshot", ""}, Action::Error}, Case{{"--frobnicate"}, Action::Error},
                       Case{{"--server", "127.0.0.1:8080"}, Action::Run},
                       Case{{"--server", "news.example.org"}, Action::Run},
@@ -61,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--strong-seats", ""}, Action::Error}, Case{{"--strong-seats", "1;3"}, Action::Error},
                       Case{{"--selfplay", "10", "--hint-seats", "0"}, Action::SelfPlay},
                       Case{{"--hint-seats", "0,4"}, Action::Error},
+                      // Seat lists mean nothing without self-play.
+                      Case{{"--strong-seats", "1,3"}, Action::Error}, Case{{"--hint-seats", "0"}, Action::Error},
+                      Case{{"--strong-seats", "1", "--waits", "1112131415"}, Action::Error},
+                      Case{{"--hint-seats", "0", "--selfplay", "5"}, Action::SelfPlay},
+                      // One whole run at a time.
+                      Case{{"--selfplay", "5", "--waits", "1112131415"}, Action::Error},
+                      Case{{"--hint", "1112", "--waits", "1112131415"}, Action::Error},
+                      Case{{"--waits", "11", "--waits", "1112131415"}, Action::Waits},
                       Case{{"--lang", "en"}, Action::Run}, Case{{"--lang", "zh"}, Action::Run},
                       Case{{"--lang", "EN"}, Action::Error}, Case{{"--lang", "fr"}, Action::Error},
                       Case{{"--lang", ""}, Action::Error}, Case{{"--lang"}, Action::Error}));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "support/temp_work_dir.h"
 
@@ -67,5 +68,26 @@ TEST(FilePlacesTest, EnterFolderRefusesWhatItCannotUse) {
     const std::string text = errors.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
   }
+}
+}  // namespace
+
+namespace {
+// A mistyped --data opened a window of blank tiles with no word of what was wrong.
+TEST(FilePlacesTest, DataFolderMustHoldTilePictures) {
+  TempWorkDir work;
+  fs::create_directories("empty");
+  fs::create_directories("other/bmp");
+  std::ofstream("other/bmp/readme.txt") << "no picture";
+  fs::create_directories("tiles/bmp/t1.bmp");  // a folder with a picture's name
+  fs::create_directories("good/bmp");
+  std::ofstream("good/bmp/t1.bmp") << "BM";
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing", "no folder missing"},
+      {"empty", "no tile pictures in empty/bmp"},
+      {"other", "no tile pictures in other/bmp"},
+      {"tiles", "no tile pictures in tiles/bmp"},
+      {"good", ""},
+  };
+  for (const auto& [folder, problem] : cases) EXPECT_EQ(DataFolderProblem(folder), problem) << folder;
 }
 }  // namespace

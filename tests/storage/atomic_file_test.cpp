@@ -1,8 +1,15 @@
 #include "storage/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <utility>
@@ -147,6 +154,46 @@ TEST_F(LinkedFile, DanglingLinkGetsItsTargetAndALoopFails) {
   EXPECT_TRUE(fs::is_symlink("loop-a.ini"));
   EXPECT_EQ(EntriesIn("."), 4);
 }
+
+struct SpecialFile {
+  const char* name;
+  int (*make)(const char* path);
+  bool (*isStill)(const fs::path& path);
+};
+void PrintTo(const SpecialFile& f, std::ostream* out) { *out << f.name; }
+
+int MakeSocket(const char* path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path);
+  const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  ::close(fd);
+  return bound;
+}
+
+const SpecialFile kSpecialFiles[] = {
+    {"fifo", [](const char* path) { return ::mkfifo(path, 0666); }, [](const fs::path& p) { return fs::is_fifo(p); }},
+    {"device", [](const char* path) { return ::mknod(path, S_IFCHR | 0666, ::makedev(1, 3)); },
+     [](const fs::path& p) { return fs::is_character_file(p); }},
+    {"socket", MakeSocket, [](const fs::path& p) { return fs::is_socket(p); }},
+};
+
+class SpecialTarget : public LinkedFile, public ::testing::WithParamInterface<SpecialFile> {};
+
+// A save through a link to a device node turned the node into a plain file holding the save.
+TEST_P(SpecialTarget, IsNeverReplacedWhetherLinkedOrInThePlace) {
+  if (GetParam().make("data/special") != 0) GTEST_SKIP() << "cannot make it here: " << std::strerror(errno);
+  fs::create_symlink("data/special", "a.ini");
+  EXPECT_FALSE(WriteFileAtomically("a.ini", "new"));
+  EXPECT_FALSE(WriteFileAtomically("data/special", "new"));
+  EXPECT_TRUE(GetParam().isStill("data/special"));
+  EXPECT_TRUE(fs::is_symlink("a.ini"));
+  EXPECT_EQ(EntriesIn("data"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTarget, ::testing::ValuesIn(kSpecialFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Leftovers of a save through a link lie beside the target.
 TEST_F(LinkedFile, SweepFollowsTheLink) {

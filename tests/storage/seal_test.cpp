@@ -44,11 +44,16 @@ INSTANTIATE_TEST_SUITE_P(Totals, SealRoundTrip,
                                            // Too wide for a field: its leading digits are cut.
                                            SealCase{99999999, 8000}));
 
-TEST(UnsealScore, ZeroDrawMakesTheLineUnproven) {
-  for (int zeroAt = 0; zeroAt < 3; ++zeroAt) {
-    ScriptedRandom random(
-        {zeroAt == 0 ? 0.0F : 0.5F, zeroAt == 1 ? 0.0F : 0.25F, zeroAt == 2 ? 0.0F : 0.125F});
-    EXPECT_EQ(UnsealScore(SealScore(8300, kAddends, random), kAddends), 8000) << zeroAt;
+// A draw of 0 once sealed a line that read back as 8000, losing the total.
+TEST(SealScore, EveryDrawReadsBackIncludingTheLowestAndHighest) {
+  const float kHighest = 1.0F - 0x1p-24F;
+  for (const float extreme : {0.0F, kHighest}) {
+    for (int at = 0; at < 3; ++at) {
+      ScriptedRandom random({at == 0 ? extreme : 0.5F, at == 1 ? extreme : 0.25F, at == 2 ? extreme : 0.125F});
+      const std::string line = SealScore(8300, kAddends, random);
+      EXPECT_EQ(line.size(), 42U) << line;
+      EXPECT_EQ(UnsealScore(line, kAddends), 8300) << extreme << " at " << at << ": " << line;
+    }
   }
 }
 

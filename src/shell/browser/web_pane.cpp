@@ -6,6 +6,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+#include "shell/browser/navigation_policy.h"
+
 // Exported by Qt Gui; the public way to get this context is an application attribute that must be
 // set before the application exists, and would cost every start-up a context the game never uses.
 Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
@@ -27,13 +29,25 @@ void Restrict(QWebEngineSettings* s) {
   s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+  s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
+
+// Pages follow links to the web only; see FollowsNavigation.
+class MemberPage final : public QWebEnginePage {
+ public:
+  MemberPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override {
+    return FollowsNavigation(url, type == NavigationTypeTyped);
+  }
+};
 }  // namespace
 
 // A profile without a storage name is off the record: no cookies, cache or history on disk.
 WebPane::WebPane(QWidget* parent) : QWebEngineView(parent), profile_(new QWebEngineProfile(this)) {
   Restrict(profile_->settings());
-  auto* page = new QWebEnginePage(profile_, this);
+  auto* page = new MemberPage(profile_, this);
   Restrict(page->settings());
   setPage(page);
   setContextMenuPolicy(Qt::NoContextMenu);

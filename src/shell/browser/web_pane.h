@@ -7,7 +7,7 @@
 class QWebEngineProfile;
 
 // A page view that keeps nothing on disk, lets local pages read neither files nor the network,
-// and never opens a second window.
+// never opens a second window, and follows links to http and https only.
 class WebPane final : public QWebEngineView, public BrowserPane {
  public:
   explicit WebPane(QWidget* parent);
