@@ -3,6 +3,8 @@
 #include "advice/advice.h"
 #include "advice/seat_view.h"
 #include "advice/tile_counts.h"
+#include "engine/hand_start.h"
+#include "scoring/settlement.h"
 #include "support/game_fixture.h"
 #include "view/hand_view.h"
 #include "view/view_ops.h"
@@ -98,5 +100,24 @@ TEST_F(TableAdvice, HintForAnotherHandIsDropped) {
   for (int tick = 0; tick < 30 && game.form.hintTimer.Enabled; ++tick) OnHintSearchTick(game);
   EXPECT_FALSE(game.form.hintTimer.Enabled);
   EXPECT_FALSE(game.form.hintMark.Visible);
+}
+// The waits stayed above the hand after the settlement and the next-hand button, and the hint
+// button after the player's own self-drawn win: nothing redrew the aids once the hand was over.
+TEST_F(TableAdvice, AidsGoWhenTheHandEnds) {
+  game.Hand[0] = "11121314151617181919";
+  RedrawOwnHand(game);
+  ASSERT_TRUE(game.form.waitsCaption.Visible);
+  SettleDrawnHand(game);
+  EXPECT_FALSE(game.form.waitsCaption.Visible);
+  EXPECT_FALSE(game.form.waitTiles[0].Visible);
+  OnNextHandButtonClicked(game);
+  EXPECT_FALSE(game.form.waitsCaption.Visible);
+
+  game.Hand[0] = "1112131415161718191919";
+  game.Prompt = PlayerPrompt::OwnTurnOffer;
+  RedrawOwnHand(game);
+  ASSERT_TRUE(game.form.hintButton.Visible);
+  SettleSelfDraw(game, 0);
+  EXPECT_FALSE(game.form.hintButton.Visible);
 }
 }  // namespace
