@@ -154,7 +154,7 @@ TEST_F(ScreenshotStates, LinkMatchReshuffle) {
       game.form.linkTileImages[i].Picture = "pic/" + std::string(code) + ".gif";
     };
     for (int i = 0; i < kLinkTiles; ++i) place(i % kLinkColumns, i / kLinkColumns, "00");
-    place(0, 0, "23"), place(1, 0, "24"), place(0, 1, "24"), place(1, 1, "23");
+    place(0, 0, "33"), place(1, 0, "35"), place(0, 1, "35"), place(1, 1, "33");
     place(5, 3, "15"), place(6, 3, "15");
     OnLinkTileClicked(game, 3 * kLinkColumns + 5);
     OnLinkTileClicked(game, 3 * kLinkColumns + 6);

@@ -370,9 +370,9 @@ TEST_F(LinkMatchTest, HintShowsATakeablePairForSomeSeconds) {
 
 // When no pair can be taken, the tiles left change places until one can; nothing else changes.
 TEST_F(LinkMatchTest, AStuckBoardIsReshuffledAfterThePairBeforeIt) {
-  // 23 and 24 cross in the corner: each pair needs three turns round the other.
-  LoadBoard(game, {"23 24 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
-                   "24 23 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", kEmptyRow,
+  // 33 and 35 cross in the corner: each pair needs three turns round the other.
+  LoadBoard(game, {"33 35 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+                   "35 33 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", kEmptyRow,
                    "00 00 00 00 00 15 15 00 00 00 00 00 00 00 00 00 00 00", kEmptyRow, kEmptyRow});
   ASSERT_EQ(FindLinkPair(game.link).first, At(5, 3));
   Click(game, At(5, 3));
@@ -385,7 +385,7 @@ TEST_F(LinkMatchTest, AStuckBoardIsReshuffledAfterThePairBeforeIt) {
     left.insert(code);
     EXPECT_EQ(game.form.linkTileImages[static_cast<std::size_t>(i)].Picture, "pic/" + code + ".gif");
   }
-  EXPECT_EQ(left, (std::multiset<std::string>{"23", "23", "24", "24"}));
+  EXPECT_EQ(left, (std::multiset<std::string>{"33", "33", "35", "35"}));
 }
 
 }  // namespace
