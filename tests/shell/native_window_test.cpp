@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QWindow>
 
+#include "core/startup.h"
 #include "support/scripted_random.h"
 #include "shell/real_window_test.h"
 #include "view/chrome.h"
@@ -14,6 +15,7 @@ namespace {
 class NativeWindowTest : public RealWindowTest<ScriptedRandom> {
  protected:
   NativeWindowTest() {
+    OnWindowLoad(game);  // points the member page at its local page
     window.syncFromForm();
     window.show();
     QCoreApplication::processEvents();
@@ -34,6 +36,9 @@ TEST_F(NativeWindowTest, FirstShowOfEveryPanelKeepsTheNativeWindow) {
     EXPECT_EQ(window.winId(), id) << "tab " << tab;
     EXPECT_EQ(window.windowHandle(), handle) << "tab " << tab;
   }
-  ASSERT_NE(window.renderer().widgetFor(game.form.memberBrowser), nullptr);
+  // The page was really made: the browser view holds the engine's widget.
+  const QWidget* page = window.renderer().widgetFor(game.form.memberBrowser);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->findChildren<QWidget*>().isEmpty());
 }
 }  // namespace
