@@ -18,6 +18,7 @@
 #include "advice/hint.h"
 #include "advice/waits.h"
 #include "engine/selfplay_console.h"
+#include "shell/browser_view.h"
 #include "shell/command_line.h"
 #include "shell/file_places.h"
 #include "storage/settings_file.h"
@@ -73,6 +74,7 @@ int PrintAdvice(const CommandLine& options) {
 using Clock = std::chrono::steady_clock;
 
 int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_point started) {
+  PrepareApplicationForBrowser();
   QApplication app(argc, argv);
   const QString dataDir = DataFolderOf(options);
   QtHost host(dataDir);

@@ -13,6 +13,8 @@ packages=(
   # the start-up watcher and the instruction count of scripts/startup_figures.sh, selfplay_instructions.sh
   libx11-dev valgrind
   xvfb xauth xdotool x11-utils fonts-noto-cjk
+  # a window manager for scripts/native_window_check.sh, and the screen grabs of that script
+  openbox imagemagick
   python3 python3-pil espeak-ng
   # the install tests: the desktop's validators, dpkg-shlibdeps, the man page's formatter
   desktop-file-utils appstream dpkg-dev groff-base

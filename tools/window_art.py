@@ -132,7 +132,7 @@ TITLE = "麻将桌"
 # The same pictures with English words, under bj/en/; the window shows them in English.
 ENGLISH = {"xipai": "Shuffle", "kaishi": "Deal", "xiayiju": "Next hand", "peng": "Pong", "gang": "Kong",
            "guo": "Pass", "hu": "Win", "zhuozi": "Table", "shezhi": "Settings", "lianlian": "Link",
-           "pintu": "Puzzle", "start": "Start", "title": "Mahjong Table"}
+           "pintu": "Puzzle", "start": "Start", "title": "Majiang Table"}
 
 
 def buttons(words=None, folder="bj/"):

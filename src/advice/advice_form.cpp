@@ -33,7 +33,8 @@ void AdviceForm::Init(FormRegistry& r) {
     Style(waitCounts[k], kYellow);
     waitCounts[k].Visible = false;
   }
-  r.Add(hintButton, ControlKind::Button, "hintButton").Place(30, 8400, 540, 375);
+  // Above the player's starting-seat marker and left of the drawn-tile frame, covering neither.
+  r.Add(hintButton, ControlKind::Button, "hintButton").Place(30, 7860, 510, 375);
   hintButton.Caption = "提示";
   hintButton.ToolTip = "提示 (T)";
   hintButton.Visible = false;
@@ -44,7 +45,9 @@ void AdviceForm::Init(FormRegistry& r) {
   hintMark.Visible = false;
   r.AddTimer(hintTimer, "hintTimer", 1, false, OnHintSearchTick);
   // Under the tab buttons, where no seat or wall reaches.
-  r.Add(strengthButton, ControlKind::Button, "strengthButton").Place(30, 2340, 1140, 360);
+  r.Add(strengthButton, ControlKind::Button, "strengthButton").Place(30, 2340, 1170, 360);
+  // The smaller face, so "Foes: classic" is whole inside the bevel as well.
+  strengthButton.style.fontPt = 8;
   strengthButton.ToolTip = "电脑对手的强度：普通或高手";
   strengthButton.onClick = OnStrengthButtonClicked;
 }

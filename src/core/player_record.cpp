@@ -50,3 +50,29 @@ double WinRate(const PlayerRecord& r) {
 void KeepRecentDays(PlayerRecord& r, int today) {
   std::erase_if(r.days, [today](const DayTotals& d) { return d.day <= today - kRecordDays; });
 }
+
+namespace {
+long PlayerRecord::*PuzzleBestOf(int tileSet) {
+  long PlayerRecord::*const kSets[] = {&PlayerRecord::bestPuzzleBamboo, &PlayerRecord::bestPuzzleDots,
+                                      &PlayerRecord::bestPuzzleCharacters};
+  return kSets[std::clamp(tileSet, 0, 2)];
+}
+}  // namespace
+
+long& BestPuzzleSeconds(PlayerRecord& r, int tileSet) { return r.*PuzzleBestOf(tileSet); }
+long BestPuzzleSeconds(const PlayerRecord& r, int tileSet) { return r.*PuzzleBestOf(tileSet); }
+
+bool KeepBestLink(PlayerRecord& r, long secondsLeft) {
+  if (secondsLeft <= r.bestLinkSecondsLeft) return false;
+  r.bestLinkSecondsLeft = secondsLeft;
+  return true;
+}
+
+bool KeepBestPuzzle(PlayerRecord& r, int tileSet, long seconds) {
+  long& best = BestPuzzleSeconds(r, tileSet);
+  // A board won in the first second still counts: 0 would read as no win at all.
+  const long kept = std::max(seconds, 1L);
+  if (best != 0 && kept >= best) return false;
+  best = kept;
+  return true;
+}

@@ -22,6 +22,10 @@ struct PlayerRecord {
   long bestHand = 0;  // points of the best single hand; meaningful once hands > 0
   long streak = 0;    // wins in a row up to the last hand
   long longestStreak = 0;
+  // The side games' bests, 0 until the first win: link-match's seconds left on a cleared board,
+  // and the puzzle's quickest board per tile set.
+  long bestLinkSecondsLeft = 0;
+  long bestPuzzleBamboo = 0, bestPuzzleDots = 0, bestPuzzleCharacters = 0;
   std::vector<DayTotals> days;  // oldest first, only days with hands, the last kRecordDays at most
 
   bool operator==(const PlayerRecord&) const = default;
@@ -31,6 +35,12 @@ inline constexpr int kRecordDays = 30;
 
 // Adds one settled hand, given the settlement's values per seat (units of 50 points).
 void RecordHand(PlayerRecord& r, const std::array<int, 4>& values, int today);
+// The quickest puzzle of a tile set (0 bamboo, 1 dots, 2 characters), 0 when none was won yet.
+long& BestPuzzleSeconds(PlayerRecord& r, int tileSet);
+long BestPuzzleSeconds(const PlayerRecord& r, int tileSet);
+// Keep a result when it beats the best so far; true when it did.
+bool KeepBestLink(PlayerRecord& r, long secondsLeft);
+bool KeepBestPuzzle(PlayerRecord& r, int tileSet, long seconds);
 // Wins per hundred hands, 0 before the first hand.
 double WinRate(const PlayerRecord& r);
 // Drops the days older than the last kRecordDays up to today.

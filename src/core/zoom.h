@@ -17,3 +17,23 @@ constexpr int NextZoomStep(int percent) {
   const auto* it = std::find(kZoomSteps.begin(), kZoomSteps.end(), percent);
   return it == kZoomSteps.end() || it + 1 == kZoomSteps.end() ? kZoomSteps.front() : *(it + 1);
 }
+
+// The largest step whose window fits a screen area of width x height pixels; the classic size
+// when none does, since the window is never drawn smaller.
+constexpr int LargestFittingZoom(int width, int height) {
+  int largest = kZoomSteps.front();
+  for (int step : kZoomSteps) {
+    // The window's pixels at a step, rounded as the shell rounds its edges.
+    if ((802 * step + 50) / 100 <= width && (601 * step + 50) / 100 <= height) largest = step;
+  }
+  return largest;
+}
+
+// The step drawn: the chosen one, or the largest that fits when it does not.
+constexpr int ShownZoom(int chosen, int largestFitting) {
+  int shown = kZoomSteps.front();
+  for (int step : kZoomSteps) {
+    if (step <= chosen && step <= largestFitting) shown = step;
+  }
+  return shown;
+}

@@ -126,6 +126,8 @@ void OnPongButtonClicked(Game& g, int) {
   WithdrawOffer(g, PlayerPrompt::Discard);
   RemoveCopies(g.Hand[0], g.LastDiscard, 2);
   RecordMeld(g, 0, g.LastDiscard);
+  // The hand now waits for a discard with no tile drawn: nothing may be framed as drawn.
+  g.LastDrawn = {};
   ++g.stats.pongs;
   g.LastDiscarder = 0;
   g.CurrentSeat = 0;

@@ -24,14 +24,32 @@ void ShowMarker(ScoreForm& f, bool visible) {
     bar->Visible = visible;
 }
 
+// Only a tile the player has just drawn is framed: after a pong the hand is due to discard too,
+// with nothing drawn.
 void FollowDrawnTile(Game& g) {
   const std::string_view hand = g.Hand[0];
-  if (!IsDueToDiscard(hand.size())) return ShowMarker(g.form, false);
+  if (!IsDueToDiscard(hand.size()) || g.LastDrawer != 0 || g.LastDrawn.empty()) return ShowMarker(g.form, false);
   const std::size_t p = hand.find(g.LastDrawn.view());
   // A match across two tiles is no tile of the hand; the marker stays where it was.
   if (p == std::string_view::npos || p % 2 != 0) return;
   MoveMarker(g.form, static_cast<int>(p / 2));
   ShowMarker(g.form, true);
+}
+
+// While the player may claim a discard, the claimed tile is framed in the discard area.
+void FrameOfferedDiscard(Game& g) {
+  ControlArray<4>& bars = g.form.offerFrameBars;
+  const int slot = g.DiscardCount - 1;
+  const bool offered = g.HandOver != 1 && g.Prompt == PlayerPrompt::ClaimOffer && slot >= 0 &&
+                       slot < static_cast<int>(g.form.discardTiles.size());
+  for (Control& bar : bars) bar.Visible = offered;
+  if (!offered) return;
+  const Control& tile = g.form.discardTiles[static_cast<std::size_t>(slot)];
+  const double edge = kOfferFrameWidth;
+  bars[0].Place(tile.Left - edge, tile.Top - edge, edge, tile.Height + 2 * edge);
+  bars[1].Place(tile.Left + tile.Width, tile.Top - edge, edge, tile.Height + 2 * edge);
+  bars[2].Place(tile.Left, tile.Top - edge, tile.Width, edge);
+  bars[3].Place(tile.Left, tile.Top + tile.Height, tile.Width, edge);
 }
 
 void CopyScores(ScoreForm& f) {
@@ -48,6 +66,7 @@ void CopyScores(ScoreForm& f) {
 
 void OnScoreBoardTick(Game& g) {
   FollowDrawnTile(g);
+  FrameOfferedDiscard(g);
   CopyScores(g.form);
   ShowTurn(g);
   // Leave the always-on-top band once restored; never pull the window in front of other programs.

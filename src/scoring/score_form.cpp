@@ -5,7 +5,13 @@
 namespace {
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kRed = 0xFF0000;
+// Inks that stand out on the grey of the settlement and on every skin: the board's labels stand on
+// the felt or its dark edge, where plain blue and red all but vanished on the blue and red skins.
+constexpr std::uint32_t kDarkRed = 0xA00000;
+constexpr std::uint32_t kOwnBoardInk = 0xFFE1E1;
+constexpr std::uint32_t kSeatBoardInk = 0x8CBEFF;
 constexpr std::uint32_t kFrameGrey = 0xC0C0C0;
+constexpr std::uint32_t kOfferGold = 0xFFD23C;
 // The player's own board labels stand on the felt between the discards and the wall: at their
 // design height (8640) the hand row, which plays at 8000, would cover them.
 constexpr double kOwnBoardTop = 6435;
@@ -78,7 +84,7 @@ void ScoreForm::Init(FormRegistry& r) {
       const int i = 4 * column + seat;
       Control& label = AddLabel(r, scoreCells[static_cast<std::size_t>(i)], "scoreCells", &settlementFrame, i,
                                 kColumnLefts[column], 600 + 360 * seat, kColumnWidths[column], kInitial[column]);
-      ScoreStyle(label, seat == 0 ? kBlue : kRed);
+      ScoreStyle(label, seat == 0 ? kBlue : kDarkRed);
     }
   }
 
@@ -134,13 +140,19 @@ void ScoreForm::Init(FormRegistry& r) {
     Control& label = AddLabel(r, scoreBoardLabels[static_cast<std::size_t>(b.index)], "scoreBoardLabels", nullptr,
                               b.index, b.left, b.top, b.width, b.text);
     label.Height = kBoardLabelHeight;
-    ScoreStyle(label, b.index <= 1 ? kRed : kBlue);
+    ScoreStyle(label, b.index <= 1 ? kOwnBoardInk : kSeatBoardInk);
   }
 
   AddBar(r, drawMarkerLeft, "drawMarkerLeft", 555, 7297, 45, 1140);
   AddBar(r, drawMarkerRight, "drawMarkerRight", 1260, 7297, 45, 1140);
   AddBar(r, drawMarkerTop, "drawMarkerTop", 550, 7266, 750, 45);
   AddBar(r, drawMarkerBottom, "drawMarkerBottom", 550, 8369, 750, 45);
+  r.AddArray(offerFrameBars, ControlKind::Picture, "offerFrameBars");
+  for (Control& bar : offerFrameBars) {
+    bar.style.background = kOfferGold;
+    bar.Visible = false;
+    bar.ZOrder = 1;
+  }
 
   r.AddTimer(scoreBoardTimer, "scoreBoardTimer", 100, true, OnScoreBoardTick);
 }

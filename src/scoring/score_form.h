@@ -2,6 +2,8 @@
 #include "view/control.h"
 #include "view/form_registry.h"
 
+inline constexpr double kOfferFrameWidth = 45;
+
 // The settlement frame and the score board beside each seat.
 struct ScoreForm {
   Control settlementFrame;
@@ -15,6 +17,7 @@ struct ScoreForm {
   Control ownHandResult, rightHandResult, topHandResult, leftHandResult;  // HandResult of seats 0..3
   ControlArray<12> scoreBoardLabels;
   Control drawMarkerLeft, drawMarkerRight, drawMarkerTop, drawMarkerBottom;  // beside the seat to draw
+  ControlArray<4> offerFrameBars;  // left, right, top, bottom round the discard the player may claim
   Timer scoreBoardTimer;
 
   void Init(FormRegistry& r);

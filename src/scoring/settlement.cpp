@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/sound.h"
 #include "core/numbers.h"
+#include "advice/advice.h"
 #include "view/discard_view.h"
 #include "view/player_page.h"
 #include "view/view_ops.h"
@@ -34,9 +35,14 @@ void SetRemark(Game& g, int seat, const char* text) {
   remark.Caption = text;
 }
 
-// Remarks of the winners and the seat that dealt in; returns the deciding tile.
+// Remarks of the winners and the seat that dealt in; returns the deciding tile, none when the
+// wall ran out: the last discard decided nothing then.
 TileCode MarkOutcome(Game& g, const Values& v) {
   TileCode winTile;
+  if (!AnyWinner(v)) {
+    for (int seat = 0; seat < 4; ++seat) SetRemark(g, seat, "流局");
+    return winTile;
+  }
   for (int seat = 0; seat < 4; ++seat) {
     if (v[seat] <= 0) continue;
     ShowWinningHand(g, g.Hand[static_cast<std::size_t>(seat)]);
@@ -57,6 +63,8 @@ TileCode MarkOutcome(Game& g, const Values& v) {
 }
 
 void ShowWinTile(Game& g, std::string_view winTile) {
+  // A previous hand's tile must not stand in the frame of a drawn hand.
+  if (winTile.empty()) g.form.winTileImage.Visible = false;
   if (ParseLeadingNumber(winTile) <= 10) return;
   g.form.winTileImage.Visible = true;
   g.form.winTileImage.Picture = TilePicture(winTile, "");
@@ -122,6 +130,8 @@ void SettleHand(Game& g, int units0, int units1, int units2, int units3) {
   g.SeatToAct = -1;
   g.DiscardCount = 0;
   LockButtons(g);
+  // The waits, the hint button and its mark belong to a hand in play.
+  RefreshAdvice(g);
   Count(g, v);
   RecordPlayerHand(g, v);
 }

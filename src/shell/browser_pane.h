@@ -9,6 +9,8 @@ class BrowserPane {
  public:
   virtual ~BrowserPane() = default;
   virtual void navigate(const QUrl& url) = 0;
+  // The page is drawn this many times larger, with the table.
+  virtual void setZoom(double factor) = 0;
 };
 
 class BrowserPaneFactory {
@@ -18,5 +20,5 @@ class BrowserPaneFactory {
   virtual BrowserPane* create(QWidget* parent, QWidget** widget) = 0;
 };
 
-#define BrowserPaneFactory_iid "net.majiang-table.BrowserPaneFactory/1.1"
+#define BrowserPaneFactory_iid "net.majiang-table.BrowserPaneFactory/1.2"
 Q_DECLARE_INTERFACE(BrowserPaneFactory, BrowserPaneFactory_iid)

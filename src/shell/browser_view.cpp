@@ -1,10 +1,13 @@
 #include "shell/browser_view.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "shell/browser/pane_loader.h"
 #include "shell/browser_pane.h"
+
+void PrepareApplicationForBrowser() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 BrowserView::BrowserView(QWidget* parent) : QWidget(parent) {}
 
@@ -23,6 +26,11 @@ QUrl PageUrl(const std::string& address) {
   return QUrl(text, QUrl::TolerantMode);
 }
 
+void BrowserView::setZoom(double factor) {
+  zoom_ = factor;
+  if (pane_ != nullptr) pane_->setZoom(factor);
+}
+
 void BrowserView::loadPage(const std::string& address) {
   if (!paneTried_) {
     paneTried_ = true;
@@ -35,6 +43,7 @@ void BrowserView::loadPage(const std::string& address) {
     }
   }
   if (pane_ != nullptr) {
+    pane_->setZoom(zoom_);
     pane_->navigate(PageUrl(address));
     return;
   }

@@ -13,6 +13,9 @@ class BrowserView final : public QWidget {
   explicit BrowserView(QWidget* parent);
 
   void showAddress(const std::string& address, int navigation);
+  // The page follows the table's zoom, now and once it is loaded.
+  void setZoom(double factor);
+  double zoom() const { return zoom_; }
   const std::string& address() const { return shown_; }
   int navigation() const { return navigation_; }
 
@@ -29,7 +32,12 @@ class BrowserView final : public QWidget {
   bool paneTried_ = false;
   BrowserPane* pane_ = nullptr;
   QString placeholderText_;
+  double zoom_ = 1.0;
 };
+
+// Called before the application object exists. The member page's engine draws through a context
+// shared with the window's; set any later, the engine warns and the window is made anew.
+void PrepareApplicationForBrowser();
 
 // The address the game navigates to as the page to load.
 QUrl PageUrl(const std::string& address);

@@ -12,6 +12,11 @@
 #include "view/pixel_box.h"
 
 namespace {
+// A bar whose Min is above its Max runs the other way: its Min at the left end. The widget's own
+// inverted look moves the thumb but not its arrows, so the value is mirrored instead; the mirror
+// is its own inverse, from the control to the widget and back.
+int BarValue(const Control& c, int value) { return c.Min > c.Max ? c.Min + c.Max - value : value; }
+
 double Pixels(double twips, double zoom) {
   if (!std::isfinite(twips)) return 0;
   return std::clamp(twips / kTwipsPerPixel, -1e6, 1e6) * zoom;
@@ -152,8 +157,8 @@ void FormRenderer::makeWidget(std::size_t i, QWidget* parent) {
       QObject::connect(b.bar, &QScrollBar::valueChanged, b.bar, [this, i](int value) {
         if (applyingBar_) return;
         Binding& moved = bindings_[i];
-        moved.control->Value = value;
-        moved.last.value = value;
+        moved.control->Value = BarValue(*moved.control, value);
+        moved.last.value = moved.control->Value;
         if (moved.control->onChange != nullptr) moved.control->onChange(game_);
       });
       b.widget = b.bar;
@@ -161,6 +166,7 @@ void FormRenderer::makeWidget(std::size_t i, QWidget* parent) {
     }
     case ControlKind::Browser:
       b.browser = new BrowserView(parent);
+      b.browser->setZoom(zoom_);
       b.widget = b.browser;
       break;
     default:
@@ -237,12 +243,10 @@ bool FormRenderer::applyScrollBar(Binding& b) {
   last.value = c.Value, last.min = c.Min, last.max = c.Max;
   last.smallChange = c.SmallChange, last.largeChange = c.LargeChange;
   applyingBar_ = true;
-  // A bar whose Min is above its Max runs the other way.
-  b.bar->setInvertedAppearance(c.Min > c.Max);
   b.bar->setRange(std::min(c.Min, c.Max), std::max(c.Min, c.Max));
   b.bar->setSingleStep(std::max(1, c.SmallChange));
   b.bar->setPageStep(std::max(1, c.LargeChange));
-  b.bar->setValue(c.Value);
+  b.bar->setValue(BarValue(c, c.Value));
   applyingBar_ = false;
   return true;
 }
@@ -298,6 +302,7 @@ void FormRenderer::setZoom(double zoom) {
   zoom_ = zoom;
   for (Binding& b : bindings_) {
     if (b.view != nullptr) b.view->setZoom(zoom);
+    if (b.browser != nullptr) b.browser->setZoom(zoom);
     b.rezoom = true;
   }
 }

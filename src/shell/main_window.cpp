@@ -2,7 +2,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -13,7 +16,9 @@
 #include "core/zoom.h"
 #include "sidegames/keys.h"
 #include "view/chrome.h"
+#include "view/menu.h"
 #include "view/pixel_box.h"
+#include "view/zoom_form.h"
 
 namespace {
 constexpr const char* kTitle = "麻将桌";
@@ -27,6 +32,13 @@ MainWindow::MainWindow(Game& game, const QString& dataDir)
   setFixedSize(kClientWidth, kClientHeight);
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle(ShownText(kTitle));
+  // The member page draws through a texture, and a window first made for plain drawing is
+  // thrown away and made anew when such a child first shows: a new X window, which the window
+  // manager places afresh, black until drawn. A hidden texture child from the start has the
+  // window made for both at once, where the platform can draw textures at all.
+  if (const QOpenGLContext* shared = QOpenGLContext::globalShareContext(); shared != nullptr && shared->isValid()) {
+    (new QOpenGLWidget(this))->hide();
+  }
   renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.windowControl);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &MainWindow::syncFromForm);
@@ -46,7 +58,7 @@ void MainWindow::syncFromForm() {
 // The window keeps its place on the screen where it can and grows to the right and down; a size
 // that no longer fits is moved back onto the screen.
 void MainWindow::syncZoom() {
-  const double zoom = ZoomFactor(game_.settings.zoomPercent);
+  const double zoom = ZoomFactor(ShownZoomPercent(game_));
   if (zoom == renderer_->zoom()) return;
   renderer_->setZoom(zoom);
   const PixelBox client = ZoomedBox({0, 0, kClientWidth, kClientHeight}, zoom);
@@ -75,8 +87,18 @@ void MainWindow::fitBackground() {
 double MainWindow::backgroundRatio() const { return renderer_->zoom() * devicePixelRatioF(); }
 
 void MainWindow::showBeforeControls() {
+  tellScreenRoom();
   syncWindow();
   show();
+  if (QWindow* w = windowHandle()) connect(w, &QWindow::screenChanged, this, &MainWindow::tellScreenRoom);
+}
+
+// Zoom steps the screen's free area cannot hold are not offered.
+void MainWindow::tellScreenRoom() {
+  const QScreen* here = screen();
+  if (here == nullptr) return;
+  const QSize room = here->availableGeometry().size();
+  OnScreenRoomKnown(game_, room.width(), room.height());
 }
 
 void MainWindow::syncWindow() {
@@ -150,7 +172,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  OnKeyDown(game_, code);
+  if (event->modifiers().testFlag(Qt::ControlModifier)) {
+    OnControlKeyDown(game_, code);
+  } else {
+    OnKeyDown(game_, code);
+  }
+}
+
+// A right click anywhere the controls leave it to the window opens the game's menu there.
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  const QPointF twips = QPointF(event->pos()) / renderer_->zoom() * 15;
+  OnTableRightClicked(game_, twips.x(), twips.y());
+  event->accept();
 }
 
 // Going to the task bar pauses the table, coming back resumes it.

@@ -39,11 +39,13 @@ class MainWindow final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void syncWindow();
+  void tellScreenRoom();
   void syncZoom();
   void fitBackground();
   // Device pixels per classic pixel of the background: the zoom times the desktop's own scale.

@@ -7,19 +7,22 @@
 namespace {
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kDarkBlue = 0x000080;
+constexpr std::uint32_t kCream = 0xF5E6C8;
 constexpr double kTileWidth = 660;
 constexpr double kTileHeight = 990;
 constexpr double kLabelTop = 7680;
 constexpr double kLabelHeight = 285;
+constexpr double kSecondRowTop = 8040;
 
-void AddLabel(FormRegistry& r, Control& c, const char* name, Control& panel, double left, double width,
-              std::uint32_t color, const char* text) {
+Control& AddLabel(FormRegistry& r, Control& c, const char* name, Control& panel, double left, double width,
+                  std::uint32_t color, const char* text) {
   r.Add(c, ControlKind::Label, name, &panel).Place(left, kLabelTop, width, kLabelHeight);
   c.Caption = text;
   c.style.fontPt = 10.5;
   c.style.bold = true;
   c.style.face = FontFace::Song;
   c.style.color = color;
+  return c;
 }
 
 void AddLine(FormRegistry& r, Control& c, const char* name, Control& panel, std::uint32_t color, int width) {
@@ -50,6 +53,14 @@ void LinkForm::Init(FormRegistry& r, Control& panel) {
   AddLabel(r, linkCountdownCaption, "linkCountdownCaption", panel, 5400, 840, kRed, "倒计时：");
   AddLabel(r, linkCountdown, "linkCountdown", panel, 6120, 960, kRed, " 240");
   AddLabel(r, linkScoreLabel, "linkScoreLabel", panel, 7200, 2520, kDarkBlue, "你的得分是：300分");
+  // A second row under the first: the word on the last move, the best board so far, the hint.
+  // Below the first row's light box, on the felt: a light ink.
+  AddLabel(r, linkMessage, "linkMessage", panel, 1560, 5040, kCream, "").Top = kSecondRowTop;
+  AddLabel(r, linkBestLabel, "linkBestLabel", panel, 6600, 3000, kCream, "").Top = kSecondRowTop;
+  r.Add(linkHintButton, ControlKind::Button, "linkHintButton", &panel).Place(9720, kSecondRowTop - 60, 1455, 375);
+  linkHintButton.Caption = "提示 (H)";
+  linkHintButton.ToolTip = "显示一对能连上的牌，倒计时扣10秒";
+  linkHintButton.onClick = OnLinkHintClicked;
 
   AddLine(r, linkSelectionTop, "linkSelectionTop", panel, kRed, 2);
   AddLine(r, linkSelectionLeft, "linkSelectionLeft", panel, kRed, 2);

@@ -6,6 +6,9 @@
 struct LinkForm {
   ControlArray<108> linkTileImages;  // board order
   Control linkStartButton;
+  Control linkHintButton;  // shows a pair that can be taken, for some seconds of the countdown
+  Control linkMessage;     // a short word: a refused pair, a reshuffle, the time up
+  Control linkBestLabel;   // the best cleared board so far
   Control linkHintLine;          // its text is the selection state
   Control linkClearedLabel;      // cleared pairs
   Control linkCountdownCaption;  // "倒计时："

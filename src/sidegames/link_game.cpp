@@ -1,13 +1,16 @@
 #include "sidegames/link_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/wall.h"
 #include "sidegames/link_geometry.h"
 #include "sidegames/side_shared.h"
+#include "view/player_page.h"
 
 namespace {
 constexpr const char* kFindOther = "提示：查找另一张牌";
@@ -90,8 +93,33 @@ void LayOutBoard(LinkState& s) {
   for (int i = 0; i < kLinkTiles; ++i) s.Board(LinkCellOf(i)) = s.LinkTiles[static_cast<std::size_t>(i)];
 }
 
+void Say(Game& g, const char* word) { g.form.linkMessage.Caption = word; }
+
+bool GameOn(const Game& g) { return g.form.linkCountdownTimer.Enabled; }
+
+// The tiles left change places among the cells they hold until a pair can be taken; a few
+// tries always find one in play, and the board stays as dealt where none could.
+void ReshuffleWhenStuck(Game& g) {
+  LinkState& s = g.link;
+  if (s.LinkPairsCleared >= kAllPairs || FindLinkPair(s).first >= 0) return;
+  std::vector<int> held;
+  for (int i = 0; i < kLinkTiles; ++i) {
+    if (!s.IsEmpty(LinkCellOf(i))) held.push_back(i);
+  }
+  constexpr int kTries = 64;
+  for (int attempt = 0; attempt < kTries && FindLinkPair(s).first < 0; ++attempt) {
+    for (std::size_t k = held.size(); k > 1; --k) {
+      const auto j = std::min(static_cast<std::size_t>(g.random.Next() * static_cast<float>(k)), k - 1);
+      std::swap(s.Board(LinkCellOf(held[k - 1])), s.Board(LinkCellOf(held[j])));
+    }
+  }
+  for (int i : held) g.form.linkTileImages[static_cast<std::size_t>(i)].Picture = SideGamePicture(s.Board(LinkCellOf(i)));
+  Say(g, "没有能连的牌了，已重新洗牌");
+}
+
 void FirstPick(Game& g, int Index) {
   HidePath(g.form);
+  Say(g, "");
   g.form.linkHintLine.Caption = kFindOther;
   g.link.LinkFirstPick = static_cast<std::int16_t>(Index);
   ShowFrame(g, LinkCellOf(Index));
@@ -103,11 +131,12 @@ void SecondPick(Game& g, int Index) {
   f.linkHintLine.Caption = kLinkChooseTile;
   HideFrame(f);
   const int first = s.LinkFirstPick;
-  if (!IsTileIndex(first) || first == Index || IsLine(s, first, Index) <= 0) return;
+  if (!IsTileIndex(first) || first == Index) return;
   TileCode& a = s.Board(LinkCellOf(first));
   TileCode& b = s.Board(LinkCellOf(Index));
   // Two cleared cells also "match"; only real tiles make a pair.
-  if (a != b || a == kLinkEmpty) return;
+  if (a != b || a == kLinkEmpty) return Say(g, a == kLinkEmpty || b == kLinkEmpty ? "" : "这两张牌不一样");
+  if (IsLine(s, first, Index) <= 0) return Say(g, "连不上：连线最多只能拐两个弯");
   ShowPath(g, LinkCellOf(first), LinkCellOf(Index));
   ++s.LinkPairsCleared;
   f.linkClearedLabel.Caption = ClearedLine(s.LinkPairsCleared);
@@ -115,6 +144,8 @@ void SecondPick(Game& g, int Index) {
   f.linkTileImages[static_cast<std::size_t>(Index)].Visible = false;
   a = kLinkEmpty;
   b = kLinkEmpty;
+  Say(g, "");
+  ReshuffleWhenStuck(g);
 }
 
 int RewardFor(double countdown) {
@@ -143,6 +174,8 @@ void OnLinkStartButtonClicked(Game& g, int) {
   f.linkScoreLabel.Caption = "你的得分是：300分";
   HideFrame(f);
   HidePath(f);
+  Say(g, "");
+  ReshuffleWhenStuck(g);
 }
 
 void OnLinkTileClicked(Game& g, int Index) {
@@ -187,8 +220,32 @@ void OnLinkCountdownTick(Game& g) {
   if (allCleared && reward > 0) {
     f.scoreCells[4].Caption = FormatPlainNumber(HumanTotal(g) + reward);
     f.linkScoreLabel.Caption = "完成，本局您加" + std::to_string(reward) + "分";
+    if (KeepBestLink(g.record, static_cast<long>(v))) KeepSideGameBest(g);
   } else {
     f.linkScoreLabel.Caption = "你的得分是：" + std::to_string(reward) + "分";
   }
+  if (v <= 0 && !allCleared) Say(g, "时间到！点“开始”再来一局");
   if (v <= 0 || allCleared) f.linkCountdownTimer.Enabled = false;
+}
+
+LinkPair FindLinkPair(LinkState& s) {
+  for (int i = 0; i < kLinkTiles; ++i) {
+    const TileCode& a = s.Board(LinkCellOf(i));
+    if (a == kLinkEmpty) continue;
+    for (int j = i + 1; j < kLinkTiles; ++j) {
+      if (s.Board(LinkCellOf(j)) == a && IsLine(s, i, j) > 0) return {i, j};
+    }
+  }
+  return {};
+}
+
+// The hint draws the pair's path as a cleared pair's is drawn, and costs seconds of the countdown.
+void OnLinkHintClicked(Game& g, int) {
+  if (!GameOn(g)) return;
+  const LinkPair pair = FindLinkPair(g.link);
+  if (pair.first < 0) return;
+  Form& f = g.form;
+  ShowPath(g, LinkCellOf(pair.first), LinkCellOf(pair.second));
+  f.linkCountdown.Caption = FormatSignedNumber(std::max(0.0, ParseLeadingNumber(f.linkCountdown.Caption) - kLinkHintSeconds));
+  Say(g, "提示：连线连着的两张（扣10秒）");
 }

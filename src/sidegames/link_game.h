@@ -12,3 +12,12 @@ void OnLinkTileClicked(Game& g, int Index);         // first or second pick
 // (turn points left in TurnFirst, TurnSecond), else 0. Codes are not compared; the board is not changed.
 int IsLine(LinkState& s, int x1, int x2);
 void OnLinkCountdownTick(Game& g);  // countdown
+// H on the panel or its hint button: draws the path of a pair that can be taken, for
+// kLinkHintSeconds of the countdown.
+inline constexpr int kLinkHintSeconds = 10;
+void OnLinkHintClicked(Game& g, int index = -1);
+// Two tile indices that can be taken as a pair now, or {-1, -1} when none can.
+struct LinkPair {
+  int first = -1, second = -1;
+};
+LinkPair FindLinkPair(LinkState& s);

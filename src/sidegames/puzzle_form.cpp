@@ -10,6 +10,7 @@
 namespace {
 constexpr std::uint32_t kInk = 0x000080;
 constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kCream = 0xF5E6C8;
 constexpr double kGridLeft = 1800;
 constexpr double kGridRight = 8400;
 constexpr double kExitRight = 9120;
@@ -62,6 +63,7 @@ void PuzzleForm::Init(FormRegistry& r, Control& panel) {
     cell.Picture = SideGamePicture("11" + std::to_string(k % kPuzzleColumns + 1));
   }
   puzzleCells[kPuzzleExit].Place(8430, kRowFourTop, 660, 990);
+  for (Control& cell : puzzleCells) cell.onClick = OnPuzzleCellClicked;
 
   for (std::size_t i = 0; i < kGrid.size(); ++i) {
     Control& line = r.Add(puzzleGridLines[i], ControlKind::Line, "puzzleGridLines", &panel);
@@ -78,5 +80,12 @@ void PuzzleForm::Init(FormRegistry& r, Control& panel) {
   AddLabel(r, puzzleSetKey3, "puzzleSetKey3", panel, 8760, 1440, 3000, 9, "数字键“3”，使用“万”作为背景");
   AddLabel(r, puzzleRewardCaption, "puzzleRewardCaption", panel, 8760, 2040, 2040, 10.5, "本盘共赢取得分：");
   AddLabel(r, puzzleReward, "puzzleReward", panel, 9480, 2520, 1440, 18, "0").style.color = kRed;
+  // On the brown of the panel under the grid, in a light ink.
+  AddLabel(r, puzzleHowToPlay, "puzzleHowToPlay", panel, kGridLeft, kGridBottom + 180, 7320, 9,
+           "玩法：按空格键开始新的一盘。用方向键把空位旁的牌推进空位，或直接点击空位旁的牌。"
+           "每一列排成同一点数即得奖励，每张牌都回到原位得分更多；用时越短，奖励越高。")
+      .Height = 1080;
+  AddLabel(r, puzzleBestLabel, "puzzleBestLabel", panel, kGridLeft, kGridBottom + 1320, 7320, 9, "");
+  for (Control* c : {&puzzleHowToPlay, &puzzleBestLabel}) c->style.color = kCream;
   r.AddTimer(puzzleClockTimer, "puzzleClockTimer", 1000, false, OnPuzzleClockTick);
 }

@@ -12,6 +12,8 @@ struct PuzzleForm {
   Control puzzleSetKey1, puzzleSetKey2, puzzleSetKey3;  // the keys that choose a picture set
   Control puzzleRewardCaption;                          // "本盘共赢取得分："
   Control puzzleReward;                                 // of the last win
+  Control puzzleHowToPlay;
+  Control puzzleBestLabel;  // the quickest board of the tile set shown
   Timer puzzleClockTimer;
 
   void Init(FormRegistry& r, Control& panel);

@@ -1,5 +1,6 @@
 #include "sidegames/puzzle_game.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/shuffle.h"
 #include "sidegames/side_shared.h"
+#include "view/player_page.h"
 
 namespace {
 constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
@@ -104,6 +106,8 @@ int ExactReward(double t) {
 
 void PayWin(Game& g, int reward) {
   Form& f = g.form;
+  const long seconds = static_cast<long>(ParseLeadingNumber(f.puzzleClock.Caption));
+  if (g.puzzle.PuzzleActive == 1 && KeepBestPuzzle(g.record, PuzzleTileSet(g), seconds)) KeepSideGameBest(g);
   g.puzzle.PuzzleActive = 0;
   f.puzzleReward.Caption = FormatPlainNumber(reward);
   f.scoreCells[4].Caption = FormatSignedNumber(HumanTotal(g) + reward);
@@ -138,9 +142,32 @@ void PuzzleKey(Game& g, int keyCode) {
   if (keyCode >= kKeyFirstSet && keyCode <= kKeyLastSet) {
     g.puzzle.PuzzlePictureOffset = static_cast<std::int16_t>((keyCode - kKeyFirstSet) * kPictureSetStep);
     ShowAllTiles(g);
+    ShowSideGameBests(g);
   } else {
     SlideTile(g, keyCode);
   }
+}
+
+namespace {
+// The arrow key that moves the tile of cell n into the gap, 0 when it does not stand beside it.
+int KeyMovingCell(const PuzzleState& s, int n) {
+  const int column = n == kPuzzleExit ? kPuzzleColumns + 1 : n % kPuzzleColumns + 1;
+  const int row = n == kPuzzleExit ? kPuzzleRows : n / kPuzzleColumns + 1;
+  const int dc = column - s.PuzzleGapColumn, dr = row - s.PuzzleGapRow;
+  if (dr == 0 && dc == 1) return kKeyLeft;
+  if (dr == 0 && dc == -1) return kKeyRight;
+  if (dc == 0 && dr == 1) return kKeyUp;
+  if (dc == 0 && dr == -1) return kKeyDown;
+  return 0;
+}
+}  // namespace
+
+void OnPuzzleCellClicked(Game& g, int n) {
+  if (g.puzzle.PuzzleActive != 1 || n < 0 || n > kPuzzleExit) return;
+  const int key = KeyMovingCell(g.puzzle, n);
+  if (key == 0) return;
+  PuzzleKey(g, key);
+  PuzzleWinTests(g);
 }
 
 void PuzzleWinTests(Game& g) {
@@ -151,6 +178,8 @@ void PuzzleWinTests(Game& g) {
   if (ColumnsInOrder(s)) PayWin(g, ColumnReward(t));
   if (ExactlyInOrder(s)) PayWin(g, ExactReward(t));
 }
+
+int PuzzleTileSet(const Game& g) { return std::clamp(g.puzzle.PuzzlePictureOffset / kPictureSetStep, 0, 2); }
 
 void OnPuzzleClockTick(Game& g) {
   g.form.puzzleClock.Caption = FormatSignedNumber(ParseLeadingNumber(g.form.puzzleClock.Caption) + 1);

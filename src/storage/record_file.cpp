@@ -25,6 +25,11 @@ constexpr Field kFields[] = {
     {"bestHand", &PlayerRecord::bestHand},
     {"streak", &PlayerRecord::streak},
     {"longestStreak", &PlayerRecord::longestStreak},
+    // Added later: a file without them reads as no side game won yet.
+    {"bestLinkSecondsLeft", &PlayerRecord::bestLinkSecondsLeft},
+    {"bestPuzzleBamboo", &PlayerRecord::bestPuzzleBamboo},
+    {"bestPuzzleDots", &PlayerRecord::bestPuzzleDots},
+    {"bestPuzzleCharacters", &PlayerRecord::bestPuzzleCharacters},
 };
 
 std::vector<std::string_view> Words(std::string_view line) {

@@ -24,7 +24,9 @@ struct ChromeForm {
   Control opacityBar;    // 50..255
   Control speedCaption;  // "出牌的速度:"
   Control speedValue;
-  Control speedBar;  // 4..30
+  Control speedSlowEnd;  // "慢" at the bar's left end
+  Control speedBar;      // the pause, 30 at the left down to 4 at the right
+  Control speedFastEnd;  // "快" at its right end
   Control screenSettingsNote;
 
   void Init(FormRegistry& r);

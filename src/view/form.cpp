@@ -13,4 +13,5 @@ Form::Form() {
   ZoomForm::Init(registry_, screenSettingsFrame);
   ShowKeysInToolTips(*this);
   AdviceForm::Init(registry_);
+  MenuForm::Init(registry_);
 }

@@ -6,6 +6,7 @@
 #include "sidegames/puzzle_form.h"
 #include "view/chrome_form.h"
 #include "view/form_registry.h"
+#include "view/menu_form.h"
 #include "view/player_form.h"
 #include "view/table_form.h"
 #include "view/zoom_form.h"
@@ -20,7 +21,8 @@ class Form : public ChromeForm,
              public OnlineForm,
              public PlayerForm,
              public ZoomForm,
-             public AdviceForm {
+             public AdviceForm,
+             public MenuForm {
  public:
   static constexpr double kClientWidth = 12030;
   static constexpr double kClientHeight = 9015;

@@ -56,7 +56,7 @@ void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
   AddButton(r, recordResetButton, "recordResetButton", &recordFrame, 240, 5820, 1200, "清除记录", OnRecordResetClicked);
   r.Add(recordConfirm, ControlKind::Label, "recordConfirm", &recordFrame).Place(1560, 5880, 2520, 300);
   recordConfirm.Caption = "确定清除全部记录？";
-  recordConfirm.style.color = 0xFF0000;
+  recordConfirm.style.color = 0xA00000;
   recordConfirm.style.bold = true;
   AddButton(r, recordResetYesButton, "recordResetYesButton", &recordFrame, 4080, 5820, 900, "确定",
             OnRecordResetYesClicked);

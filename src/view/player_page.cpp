@@ -1,11 +1,13 @@
 #include "view/player_page.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "advice/opponent_strength.h"
 #include "core/game.h"
 #include "storage/player_prefs.h"
+#include "sidegames/puzzle_game.h"
 #include "storage/record_file.h"
 #include "view/zoom_form.h"
 
@@ -72,9 +74,31 @@ std::string DayLine(const DayTotals& d) {
   return text;
 }
 
+std::string LinkBestLine(const PlayerRecord& r) {
+  return r.bestLinkSecondsLeft > 0 ? "连连看最佳：剩" + std::to_string(r.bestLinkSecondsLeft) + "秒" : "连连看最佳：-";
+}
+
+std::string PuzzleBestLine(const PlayerRecord& r, int tileSet) {
+  static const char* kSets[] = {"拼图最快（条）：", "拼图最快（筒）：", "拼图最快（万）："};
+  const long best = BestPuzzleSeconds(r, tileSet);
+  return kSets[std::clamp(tileSet, 0, 2)] + (best > 0 ? std::to_string(best) + "秒" : std::string("-"));
+}
+
+void ShowSideGameBests(Game& g) {
+  g.form.linkBestLabel.Caption = LinkBestLine(g.record);
+  g.form.puzzleBestLabel.Caption = PuzzleBestLine(g.record, PuzzleTileSet(g));
+}
+
+void KeepSideGameBest(Game& g) {
+  if (!g.autoPlay) SaveRecordFile(g.record);
+  ShowRecord(g);
+}
+
 void ShowRecord(Game& g) {
   Form& f = g.form;
-  f.recordSummary.Caption = RecordSummaryText(g.record);
+  f.recordSummary.Caption = RecordSummaryText(g.record) + "\n" + LinkBestLine(g.record);
+  for (int set = 0; set < 3; ++set) f.recordSummary.Caption += "\n" + PuzzleBestLine(g.record, set);
+  ShowSideGameBests(g);
   std::string columns[2] = {"近30天：\n", "\n"};
   std::size_t shown = 0;
   for (auto it = g.record.days.rbegin(); it != g.record.days.rend(); ++it, ++shown) {

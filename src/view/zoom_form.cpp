@@ -14,13 +14,22 @@ void ZoomForm::Init(FormRegistry& r, Control& screenSettings) {
   ZoomButton.style.fontPt = 8;
 }
 
+int ShownZoomPercent(const Game& g) { return ShownZoom(g.settings.zoomPercent, g.form.LargestFittingZoom); }
+
 void ShowZoomSetting(Game& g) {
-  g.form.ZoomButton.Caption = "缩放：" + std::to_string(g.settings.zoomPercent) + "%";
+  g.form.ZoomButton.Caption = "缩放：" + std::to_string(ShownZoomPercent(g)) + "%";
 }
 
+void OnScreenRoomKnown(Game& g, int width, int height) {
+  g.form.LargestFittingZoom = ::LargestFittingZoom(width, height);
+  ShowZoomSetting(g);
+}
+
+// A step too large for the screen is passed over; the choice kept is the step shown.
 void ZoomButtonClick(Game& g, int) {
   if (TablePaused(g)) return;
-  g.settings.zoomPercent = NextZoomStep(g.settings.zoomPercent);
+  const int next = NextZoomStep(ShownZoomPercent(g));
+  g.settings.zoomPercent = next <= g.form.LargestFittingZoom ? next : kZoomSteps.front();
   SavePlayerPrefs(g.settings);
   ShowZoomSetting(g);
 }

@@ -5,6 +5,8 @@
 #include "advice/advice.h"
 #include "advice/seat_view.h"
 #include "advice/tile_counts.h"
+#include "engine/hand_start.h"
+#include "scoring/settlement.h"
 #include "sidegames/keys.h"
 #include "support/game_fixture.h"
 #include "view/hand_view.h"
@@ -102,6 +104,7 @@ TEST_F(TableAdvice, HintForAnotherHandIsDropped) {
   EXPECT_FALSE(game.form.hintTimer.Enabled);
   EXPECT_FALSE(game.form.hintMark.Visible);
 }
+
 // The mark was kept for the tiles alone, so advice worked out before a new discard, a meld or a
 // draw elsewhere stayed on screen for a position it was never worked out for.
 TEST_F(TableAdvice, HintMarkBelongsToThePositionItWasWorkedOutFor) {
@@ -141,5 +144,25 @@ TEST_F(TableAdvice, HintKeyActsOnlyThroughTheButtonOnScreen) {
   }
   OnKeyDown(game, kHintKey);
   EXPECT_TRUE(game.form.hintTimer.Enabled);
+}
+
+// The waits stayed above the hand after the settlement and the next-hand button, and the hint
+// button after the player's own self-drawn win: nothing redrew the aids once the hand was over.
+TEST_F(TableAdvice, AidsGoWhenTheHandEnds) {
+  game.Hand[0] = "11121314151617181919";
+  RedrawOwnHand(game);
+  ASSERT_TRUE(game.form.waitsCaption.Visible);
+  SettleDrawnHand(game);
+  EXPECT_FALSE(game.form.waitsCaption.Visible);
+  EXPECT_FALSE(game.form.waitTiles[0].Visible);
+  OnNextHandButtonClicked(game);
+  EXPECT_FALSE(game.form.waitsCaption.Visible);
+
+  game.Hand[0] = "1112131415161718191919";
+  game.Prompt = PlayerPrompt::OwnTurnOffer;
+  RedrawOwnHand(game);
+  ASSERT_TRUE(game.form.hintButton.Visible);
+  SettleSelfDraw(game, 0);
+  EXPECT_FALSE(game.form.hintButton.Visible);
 }
 }  // namespace

@@ -125,7 +125,7 @@ TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
     EXPECT_EQ(label.Top, p.top) << p.index;
     EXPECT_EQ(label.Width, p.width) << p.index;
     EXPECT_EQ(label.Height, 315) << p.index;
-    EXPECT_EQ(label.style.color, p.index <= 1 ? 0xFF0000U : 0x0000FFU) << p.index;
+    EXPECT_EQ(label.style.color, p.index <= 1 ? 0xFFE1E1U : 0x8CBEFFU) << p.index;  // light inks, read on every skin
     EXPECT_TRUE(label.style.bold);
     EXPECT_EQ(label.style.fontPt, 10.5);
     EXPECT_EQ(label.style.face, FontFace::Hei);
@@ -143,5 +143,43 @@ TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
     EXPECT_EQ(b.bar->Width, b.width);
     EXPECT_EQ(b.bar->Height, b.height);
   }
+}
+// After a pong the hand is due to discard with nothing drawn; the frame stood on whatever tile
+// matched the last tile another seat had drawn.
+TEST_F(ScoreBoard, MarkerOnlyFramesATileThePlayerDrew) {
+  game.Hand[0] = "1112131415161718193132";
+  game.LastDrawn = "13";
+  game.LastDrawer = 0;
+  OnScoreBoardTick(game);
+  ExpectMarkerAt(2);
+  game.LastDrawer = 2;
+  OnScoreBoardTick(game);
+  for (Control* bar : Bars()) EXPECT_FALSE(bar->Visible);
+  game.LastDrawer = 0;
+  game.LastDrawn = {};
+  OnScoreBoardTick(game);
+  for (Control* bar : Bars()) EXPECT_FALSE(bar->Visible) << "an empty drawn tile matches no slot";
+}
+
+// While the claim buttons stand, the discard they claim is framed; the frame goes with the offer.
+TEST_F(ScoreBoard, OfferedDiscardIsFramedWhileTheOfferStands) {
+  game.DiscardCount = 17;
+  const Control& tile = game.form.discardTiles[16];
+  const auto& bars = game.form.offerFrameBars;
+  for (PlayerPrompt prompt : {PlayerPrompt::None, PlayerPrompt::Discard, PlayerPrompt::OwnTurnOffer}) {
+    game.Prompt = prompt;
+    OnScoreBoardTick(game);
+    for (const Control& bar : bars) EXPECT_FALSE(bar.Visible);
+  }
+  game.Prompt = PlayerPrompt::ClaimOffer;
+  OnScoreBoardTick(game);
+  for (const Control& bar : bars) EXPECT_TRUE(bar.Visible);
+  EXPECT_EQ(bars[0].Left + bars[0].Width, tile.Left);
+  EXPECT_EQ(bars[1].Left, tile.Left + tile.Width);
+  EXPECT_EQ(bars[2].Top + bars[2].Height, tile.Top);
+  EXPECT_EQ(bars[3].Top, tile.Top + tile.Height);
+  game.HandOver = 1;
+  OnScoreBoardTick(game);
+  for (const Control& bar : bars) EXPECT_FALSE(bar.Visible);
 }
 }  // namespace

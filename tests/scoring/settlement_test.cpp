@@ -57,6 +57,7 @@ TEST_P(SettlementOutcome, AnnouncesMarksAndMovesThePoints) {
   const Outcome& c = GetParam();
   // The remarks start out visible, so only hidden ones show whether the settlement reveals them.
   for (int seat = 0; seat < 4; ++seat) game.form.ResultRemark(seat).Visible = false;
+  game.form.winTileImage.Visible = true;
   Settle(c.values);
   EXPECT_EQ(host.sounds, c.sounds);
   for (int seat = 0; seat < 4; ++seat) {
@@ -71,8 +72,9 @@ TEST_P(SettlementOutcome, AnnouncesMarksAndMovesThePoints) {
             (std::array<std::string, 4>{c.totals[0], c.totals[1], c.totals[2], c.totals[3]}));
   EXPECT_EQ(Captions(&ScoreForm::HandResult),
             (std::array<std::string, 4>{c.handResults[0], c.handResults[1], c.handResults[2], c.handResults[3]}));
-  EXPECT_TRUE(game.form.winTileImage.Visible);
-  EXPECT_EQ(game.form.winTileImage.Picture, c.winTilePicture);
+  // A drawn hand shows no deciding tile, not even the one of the hand before.
+  EXPECT_EQ(game.form.winTileImage.Visible, std::string(c.winTilePicture) != "");
+  if (game.form.winTileImage.Visible) EXPECT_EQ(game.form.winTileImage.Picture, c.winTilePicture);
   EXPECT_EQ(game.stats.settlements, 1U);
   EXPECT_EQ(game.stats.*c.counter, 1U);
   EXPECT_EQ(game.stats.selfDraws + game.stats.discardWins + game.stats.drawnHands, 1U);
@@ -82,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementOutcome,
                          ::testing::Values(Outcome{"WallExhausted",
                                                    {0, 0, 0, 0},
                                                    {},
-                                                   {"", "", "", ""},
+                                                   {"流局", "流局", "流局", "流局"},
                                                    {" 0", " 0", " 0", " 0"},
                                                    {" 8000", " 8000", " 8000", " 8000"},
                                                    {"0", "0", "0", "0"},
-                                                   "bmp/d5.bmp",
+                                                   "",
                                                    &PlayStats::drawnHands},
                                            Outcome{"PlainSelfDrawOfTopSeat",
                                                    {-2, -2, 6, -2},
@@ -246,7 +248,7 @@ TEST(SettlementFrame, LaysOutTheScoreTable) {
       EXPECT_TRUE(label.style.bold);
       EXPECT_EQ(label.style.fontPt, 10.5);
       EXPECT_EQ(label.style.face, FontFace::Hei);
-      EXPECT_EQ(label.style.color, seat == 0 ? 0x0000FFU : 0xFF0000U);
+      EXPECT_EQ(label.style.color, seat == 0 ? 0x0000FFU : 0xA00000U);  // dark enough on the grey
     }
   }
   EXPECT_EQ(f.HandScore(2).Caption, " 0");

@@ -27,6 +27,7 @@
 #include "view/chrome.h"
 #include "view/language_switch.h"
 #include "view/pixel_box.h"
+#include "view/menu.h"
 #include "view/player_page.h"
 #include "shell/real_window_test.h"
 
@@ -96,6 +97,27 @@ class EnglishTexts : public GameFixture {
     Gather();
     game.link.LinkPairsCleared = kLinkTiles / 2;
     OnLinkCountdownTick(game);
+    Gather();
+    // The menu's pages, link-match's words, the side games' bests.
+    OnMenuButtonClicked(game, -1);
+    Gather();
+    OnNewGameItemClicked(game, -1);
+    Gather();
+    OnHelpItemClicked(game, -1);
+    Gather();
+    OnAboutItemClicked(game, -1);
+    Gather();
+    OnLinkStartButtonClicked(game, -1);
+    OnLinkHintClicked(game);
+    Gather();
+    for (const char* word : {"没有能连的牌了，已重新洗牌", "这两张牌不一样", "连不上：连线最多只能拐两个弯",
+                             "时间到！点“开始”再来一局"}) {
+      game.form.linkMessage.Caption = word;
+      Gather();
+    }
+    KeepBestLink(game.record, 187);
+    for (int set = 0; set < 3; ++set) KeepBestPuzzle(game.record, set, 95 + set);
+    ShowRecord(game);
     Gather();
   }
 
@@ -200,7 +222,7 @@ TEST_F(EnglishWindow, TheSwitchRedrawsEveryWordAndTurnsBack) {
   EXPECT_EQ(text(game.form.recordButton), QStringLiteral("战绩统计"));
   Click(widget(game.form.LanguageButton));
   window.syncFromForm();
-  EXPECT_EQ(window.windowTitle(), "Mahjong Table");
+  EXPECT_EQ(window.windowTitle(), "Majiang Table");
   EXPECT_EQ(text(game.form.recordButton), "Statistics");
   EXPECT_EQ(text(game.form.screenSettingsFrame), "Screen");
   EXPECT_EQ(text(game.form.scoreBoardLabels[1]), "Hand: 0");

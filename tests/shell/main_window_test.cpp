@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/game.h"
+#include "view/chrome.h"
 #include "view/chrome_form.h"
 #include "shell/qt_host.h"
 #include "support/scripted_random.h"
@@ -57,6 +58,31 @@ TEST_F(MainWindowTest, EveryControlHasAWidgetExceptTheWindowItself) {
       EXPECT_NE(window.renderer().widgetFor(*c), nullptr) << c->name;
     }
   }
+}
+
+// A click on the bar's right end must make the game faster: the bar holds the pause, so it has to
+// run from the long pause at the left to the short one at the right. It ran the other way, and
+// "faster" slowed the table down.
+TEST_F(MainWindowTest, SpeedBarIsFasterToTheRight) {
+  ChooseTab(game, 1);
+  window.syncFromForm();
+  QWidget& bar = widget(game.form.speedBar);
+  const auto clickAt = [&bar](double x) {
+    const QPointF at(x, bar.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, bar.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &release);
+  };
+  const int start = game.form.speedBar.Value;
+  clickAt(bar.width() - 2.0);
+  EXPECT_LT(game.form.speedBar.Value, start);
+  clickAt(2.0);
+  clickAt(2.0);
+  EXPECT_GT(game.form.speedBar.Value, start);
+  EXPECT_EQ(game.form.speedValue.Caption, std::to_string(game.form.speedBar.Value));
 }
 
 // The pointer leaving across the right or bottom edge sits on the first pixel past the widget,

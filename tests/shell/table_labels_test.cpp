@@ -4,6 +4,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "scoring/score_board.h"
 #include "shell/control_widget.h"
@@ -45,6 +49,63 @@ TEST_F(TableLabels, WidestScoresFitTheirBoxesOnOneLine) {
       const std::string name = std::string(label->name) + "(" + std::to_string(label->index) + ") \"" + label->Caption + "\"";
       EXPECT_LE(needed.width(), box.width) << name;
       EXPECT_LE(needed.height(), box.height) << name;
+    }
+  }
+}
+// Relative luminance of an sRGB colour, as the contrast ratio of the web's accessibility rules
+// counts it.
+double Luminance(QColor c) {
+  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The mean luminance of a skin under a box of the window.
+double LuminanceUnder(const QImage& skin, const PixelBox& box) {
+  double sum = 0;
+  int count = 0;
+  for (int y = std::max(0, box.top); y < std::min(skin.height(), box.bottom()); ++y) {
+    for (int x = std::max(0, box.left); x < std::min(skin.width(), box.right()); ++x, ++count) {
+      sum += Luminance(skin.pixelColor(x, y));
+    }
+  }
+  return count == 0 ? 0 : sum / count;
+}
+
+// What stands behind a label: its own fill, the nearest filled frame it sits in, or the skin.
+std::optional<QColor> FillBehind(const Control& label) {
+  for (const Control* c = &label; c != nullptr; c = c->parent) {
+    if (c->style.background != kTransparent) return ColorOf(c->style.background);
+  }
+  return std::nullopt;
+}
+
+bool InSidePanel(const Form& form, const Control& c) {
+  for (const Control* p = c.parent; p != nullptr; p = p->parent) {
+    for (const Control& panel : form.sidePanels) {
+      if (p == &panel) return true;
+    }
+  }
+  return false;
+}
+
+// The seats' blue totals all but vanished on the blue skin and the player's red one on the red:
+// every text on the table must stand out from what lies behind it on each of the six skins.
+TEST_F(TableLabels, EveryCaptionOnTheTableReadsOnEverySkin) {
+  constexpr double kTitleStripBottom = 420;
+  for (int skin = 1; skin <= 6; ++skin) {
+    const QString file = QStringLiteral(MAJIANG_DATA_DIR "/bj/bj0%1.jpg").arg(skin);
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull()) << file.toStdString();
+    const QImage image = picture.scaled(802, 601);
+    for (const Control* c : game.form.controls()) {
+      if (c->kind != ControlKind::Label || InSidePanel(game.form, *c)) continue;
+      if (c->parent == nullptr && c->Top + c->Height <= kTitleStripBottom) continue;
+      const std::optional<QColor> fill = FillBehind(*c);
+      const double behind = fill ? Luminance(*fill) : LuminanceUnder(image, PixelBoxOf(*c));
+      const double ratio = Contrast(Luminance(ColorOf(c->style.color)), behind);
+      EXPECT_GE(ratio, 4.5) << c->name << "(" << c->index << ") on skin " << skin;
     }
   }
 }

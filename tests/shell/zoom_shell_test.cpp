@@ -11,7 +11,9 @@
 #include "core/game.h"
 #include "core/startup.h"
 #include "core/tiles.h"
+#include "shell/browser_view.h"
 #include "shell/click.h"
+#include "view/chrome.h"
 #include "shell/control_widget.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
@@ -184,5 +186,16 @@ TEST_F(ZoomedWindowTest, AClickOnAHandTileAtTwiceTheSizeDiscardsIt) {
   EXPECT_TRUE(discarded);
   EXPECT_TRUE(raised) << "the pointer over the tile raises it";
   EXPECT_TRUE(discardSeen) << "the tile under the zoomed pointer is the one thrown";
+}
+// The member page ignored the zoom: its words stayed at the classic size on a table twice as large.
+TEST_F(ZoomedWindowTest, TheMemberPageZoomsWithTheTable) {
+  ChooseTab(game, 1);
+  window.syncFromForm();
+  auto* page = dynamic_cast<BrowserView*>(window.renderer().widgetFor(game.form.memberBrowser));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->zoom(), 2.0);
+  game.settings.zoomPercent = 125;
+  window.syncFromForm();
+  EXPECT_EQ(page->zoom(), 1.25);
 }
 }  // namespace

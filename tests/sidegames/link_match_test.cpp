@@ -1,4 +1,5 @@
 #include <array>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -205,20 +206,21 @@ TEST_F(LinkMatchTest, PairsThatMustNotGoLeaveTheBoardAndCloseThePick) {
     const char* why;
     Board board;
     int first, second;
+    const char* word;  // the panel's word on the refusal
   };
   const Refusal refusals[] = {
       {"different codes side by side",
        {kWall, kWall, "## ## ## ## ## 15 16 ## ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall}, At(5, 2),
-       At(6, 2)},
+       At(6, 2), "这两张牌不一样"},
       {"the same tile clicked twice",
        {kWall, "## ## ## ## ## 00 ## ## ## ## ## ## ## ## ## ## ## ##",
-        "## ## ## ## ## 15 15 ## ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall}, At(5, 2), At(5, 2)},
+        "## ## ## ## ## 15 15 ## ## ## ## ## ## ## ## ## ## ##", kWall, kWall, kWall}, At(5, 2), At(5, 2), ""},
       {"three turns needed",
        {kWall, "## ## 00 00 00 00 ## ## ## ## ## ## ## ## ## ## ## ##",
         "## ## 56 ## ## 00 ## ## ## ## ## ## ## ## ## ## ## ##",
         "## ## ## ## ## 00 00 00 00 00 ## ## ## ## ## ## ## ##",
         "## ## ## ## ## ## ## ## ## 56 ## ## ## ## ## ## ## ##", kWall},
-       At(2, 2), At(9, 4)},
+       At(2, 2), At(9, 4), "连不上：连线最多只能拐两个弯"},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.why);
@@ -231,6 +233,7 @@ TEST_F(LinkMatchTest, PairsThatMustNotGoLeaveTheBoardAndCloseThePick) {
     EXPECT_EQ(game.link.LinkPairsCleared, 0);
     EXPECT_EQ(game.form.linkHintLine.Caption, kLinkChooseTile) << "a failed pair needs a new first pick";
     EXPECT_FALSE(game.form.linkSelectionLeft.Visible);
+    EXPECT_EQ(game.form.linkMessage.Caption, r.word) << "a refused pair says why";
   }
 }
 
@@ -304,6 +307,7 @@ TEST_F(LinkMatchTest, CountdownStopsAtZeroAndScoreLineFollowsIt) {
   }
   EXPECT_EQ(game.form.linkCountdown.Caption, " 0");
   EXPECT_FALSE(game.form.linkCountdownTimer.Enabled);
+  EXPECT_EQ(game.form.linkMessage.Caption, "时间到！点“开始”再来一局");
   host.advance(5000);
   EXPECT_EQ(game.form.linkCountdown.Caption, " 0");
 }
@@ -341,5 +345,47 @@ TEST_F(LinkMatchTest, WholeGamePlayedThroughTheClicksPaysTheReward) {
   EXPECT_EQ(game.form.scoreCells[4].Caption, "8300");
   EXPECT_EQ(game.form.linkScoreLabel.Caption, "完成，本局您加300分");
   for (const Control& tile : game.form.linkTileImages) EXPECT_FALSE(tile.Visible);
+  EXPECT_GT(game.record.bestLinkSecondsLeft, 180) << "the cleared board is the best so far";
+  EXPECT_EQ(game.form.linkBestLabel.Caption, "连连看最佳：剩" + std::to_string(game.record.bestLinkSecondsLeft) + "秒");
 }
+
+constexpr const char* kEmptyRow = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+
+// The hint draws a pair's path, as a cleared pair's is drawn, and takes seconds off the clock;
+// it does nothing once the countdown has stopped.
+TEST_F(LinkMatchTest, HintShowsATakeablePairForSomeSeconds) {
+  LoadBoard(game, {kEmptyRow, "00 31 00 00 00 00 00 31 00 00 00 00 00 00 00 00 00 00", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow});
+  OnLinkHintClicked(game);
+  const Form& f = game.form;
+  EXPECT_TRUE(f.linkPathMiddleLeg.Visible);
+  EXPECT_EQ(f.linkPathFirstLeg.X1, 2580.0 - 600 * 1) << "from the first tile of the pair";
+  EXPECT_EQ(f.linkCountdown.Caption, FormatSignedNumber(240 - kLinkHintSeconds));
+  EXPECT_EQ(f.linkMessage.Caption, "提示：连线连着的两张（扣10秒）");
+  EXPECT_EQ(game.link.Board({1, 1}).str(), "31") << "the hint takes nothing away";
+  game.form.linkCountdownTimer.Enabled = false;
+  game.form.linkCountdown.Caption = " 50";
+  OnLinkHintClicked(game);
+  EXPECT_EQ(f.linkCountdown.Caption, " 50");
+}
+
+// When no pair can be taken, the tiles left change places until one can; nothing else changes.
+TEST_F(LinkMatchTest, AStuckBoardIsReshuffledAfterThePairBeforeIt) {
+  // 33 and 35 cross in the corner: each pair needs three turns round the other.
+  LoadBoard(game, {"33 35 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+                   "35 33 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", kEmptyRow,
+                   "00 00 00 00 00 15 15 00 00 00 00 00 00 00 00 00 00 00", kEmptyRow, kEmptyRow});
+  ASSERT_EQ(FindLinkPair(game.link).first, At(5, 3));
+  Click(game, At(5, 3));
+  Click(game, At(6, 3));
+  EXPECT_EQ(game.form.linkMessage.Caption, "没有能连的牌了，已重新洗牌");
+  EXPECT_GE(FindLinkPair(game.link).first, 0);
+  std::multiset<std::string> left;
+  for (int i : {At(0, 0), At(1, 0), At(0, 1), At(1, 1)}) {
+    const std::string code = game.link.Board(LinkCellOf(i)).str();
+    left.insert(code);
+    EXPECT_EQ(game.form.linkTileImages[static_cast<std::size_t>(i)].Picture, "pic/" + code + ".gif");
+  }
+  EXPECT_EQ(left, (std::multiset<std::string>{"33", "33", "35", "35"}));
+}
+
 }  // namespace

@@ -156,6 +156,64 @@ TEST_F(PuzzleTest, KeysDoNothingWhileAnotherPanelIsShownOrBeforeTheFirstDeal) {
   EXPECT_EQ(game.form.puzzleClock.Caption, " 3") << "the clock runs on while the panel is hidden";
 }
 
+// A click on a tile that stands beside the gap must do what the arrow key pushing that tile does,
+// and a click anywhere else nothing: clicks on tiles did nothing at all, and a player who never
+// thought of the keys could not play.
+TEST_F(PuzzleTest, ClickOnATileBesideTheGapSlidesItAsItsArrowKeyWould) {
+  Deal(6);
+  const auto keyPushing = [this](int n) {
+    const int column = n == 36 ? 10 : n % 9 + 1, row = n == 36 ? 4 : n / 9 + 1;
+    const auto [gapColumn, gapRow] = Gap();
+    if (row == gapRow && column == gapColumn + 1) return kLeft;
+    if (row == gapRow && column == gapColumn - 1) return kRight;
+    if (column == gapColumn && row == gapRow + 1) return kUp;
+    if (column == gapColumn && row == gapRow - 1) return kDown;
+    return 0;
+  };
+  // The walk takes the gap out of the exit cell and round a corner of the grid.
+  for (int step : {kRight, kDown, kRight, kDown, kLeft, kUp}) {
+    const PuzzleState before = game.puzzle;
+    for (int n = 0; n <= 36; ++n) {
+      game.puzzle = before;
+      const int key = keyPushing(n);
+      if (key != 0) OnKeyDown(game, key);
+      const auto byKey = Cells();
+      const auto gapByKey = Gap();
+      game.puzzle = before;
+      game.form.puzzleCells[static_cast<std::size_t>(n)].onClick(game, n);
+      EXPECT_EQ(Cells(), byKey) << "cell " << n;
+      EXPECT_EQ(Gap(), gapByKey) << "cell " << n;
+    }
+    game.puzzle = before;
+    OnKeyDown(game, step);
+  }
+  EXPECT_EQ(Gap(), std::make_pair(9, 3));
+}
+
+TEST_F(PuzzleTest, ClickFinishingTheBoardPaysAsTheKeyDoes) {
+  Arrange(kExactButOne, 10);
+  game.form.puzzleCells[36].onClick(game, 36);
+  EXPECT_EQ(game.puzzle.PuzzleActive, 0);
+  EXPECT_EQ(game.form.scoreCells[4].Caption, FormatSignedNumber(8000 + 300 + 900));
+}
+
+// The quickest board of each tile set stays in the record, on the panel and on the record page.
+TEST_F(PuzzleTest, AWinKeepsTheQuickestTimeOfItsTileSet) {
+  Arrange(kExactButOne, 120);
+  OnKeyDown(game, 50);  // dots
+  OnKeyDown(game, kLeft);
+  EXPECT_EQ(BestPuzzleSeconds(game.record, 1), 120);
+  EXPECT_EQ(game.form.puzzleBestLabel.Caption, "拼图最快（筒）：120秒");
+  Arrange(kExactButOne, 130);
+  OnKeyDown(game, 50);
+  OnKeyDown(game, kLeft);
+  EXPECT_EQ(BestPuzzleSeconds(game.record, 1), 120) << "a slower board keeps the best";
+  Deal(7);
+  OnKeyDown(game, 49);
+  EXPECT_EQ(game.form.puzzleBestLabel.Caption, "拼图最快（条）：-");
+  EXPECT_NE(game.form.recordSummary.Caption.find("拼图最快（筒）：120秒"), std::string::npos);
+}
+
 struct RewardCase {
   int seconds;
   int columnReward;

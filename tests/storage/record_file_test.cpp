@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -120,6 +121,33 @@ TEST(PlayerRecordFile, DamagedTextsAreRefused) {
       "majiang record 1\nhands 3x\n",
   };
   for (const std::string& text : damaged) EXPECT_FALSE(ParseRecord(text).has_value()) << text;
+}
+
+// The side games' bests joined the record later: a file written before them reads as no side game
+// won yet, and a file with them keeps them.
+TEST(PlayerRecordFile, SideGameBestsReadBackAndOlderFilesStillRead) {
+  const std::string older =
+      "majiang record 1\nhands 3\nselfDrawWins 1\ndiscardWins 0\ndealtIn 1\ndrawnHands 1\nbestHand 300\n"
+      "streak 0\nlongestStreak 1\nday 20400 3 1 150\n";
+  const std::optional<PlayerRecord> read = ParseRecord(older);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->hands, 3);
+  EXPECT_EQ(read->bestLinkSecondsLeft, 0);
+  for (int set = 0; set < 3; ++set) EXPECT_EQ(BestPuzzleSeconds(*read, set), 0);
+
+  PlayerRecord r = *read;
+  EXPECT_TRUE(KeepBestLink(r, 120));
+  EXPECT_FALSE(KeepBestLink(r, 90)) << "fewer seconds left is no better";
+  EXPECT_TRUE(KeepBestPuzzle(r, 1, 200));
+  EXPECT_TRUE(KeepBestPuzzle(r, 1, 150));
+  EXPECT_FALSE(KeepBestPuzzle(r, 1, 180)) << "a slower board is no better";
+  EXPECT_TRUE(KeepBestPuzzle(r, 2, 0)) << "a board won at once still counts";
+  EXPECT_EQ(ParseRecord(RecordText(r)), r);
+  EXPECT_EQ(r.bestLinkSecondsLeft, 120);
+  EXPECT_EQ(BestPuzzleSeconds(r, 0), 0);
+  EXPECT_EQ(BestPuzzleSeconds(r, 1), 150);
+  EXPECT_EQ(BestPuzzleSeconds(r, 2), 1);
+  EXPECT_FALSE(ParseRecord(RecordText(r) + "bestPuzzleDots -5\n").has_value());
 }
 
 TEST(PlayerRecordFile, ADamagedFileIsSetAsideAndTheGameGoesOn) {

@@ -32,12 +32,13 @@ struct Piece {
 // Pieces that belong together count as one kind: the title strip with what sits on it, and the
 // four bars of the drawn-tile frame. Each label is a kind of its own, so two texts never cross.
 std::string KindOf(const Control& c) {
-  static const std::set<std::string> kTitleStrip = {"titleStrip", "minimizeButton", "skinButton", "closeButton",
-                                                    "tickerLabel"};
+  static const std::set<std::string> kTitleStrip = {"titleStrip", "menuButton", "minimizeButton", "skinButton",
+                                                    "closeButton", "tickerLabel"};
   static const std::set<std::string> kDrawnTileFrame = {"drawMarkerLeft", "drawMarkerRight", "drawMarkerTop",
                                                         "drawMarkerBottom"};
   if (kTitleStrip.count(c.name) != 0) return "title strip";
   if (kDrawnTileFrame.count(c.name) != 0) return "drawn-tile frame";
+  if (std::string(c.name) == "offerFrameBars") return "offer frame";
   if (c.kind == ControlKind::Label) return std::string(c.name) + "(" + std::to_string(c.index) + ")";
   return c.name;
 }
@@ -48,6 +49,7 @@ bool MayOverlap(const std::string& a, const std::string& b) {
   static const std::set<std::pair<std::string, std::string>> kAllowed = {{"settlementFrame", "discardTiles"},
                                                                          {"settlementFrame", "wallTiles"},
                                                                          {"drawn-tile frame", "handTiles"},
+                                                                         {"offer frame", "discardTiles"},
                                                                          {"turnFrames", "portraits"}};
   return kAllowed.count({a, b}) != 0 || kAllowed.count({b, a}) != 0;
 }
@@ -181,6 +183,28 @@ TEST_F(TableLayout, FourKongsAtEverySeatStandApartFromEverythingElse) {
     OnScoreBoardTick(game);
     ExpectApart("seat " + std::to_string(seat) + " to act");
   }
+}
+
+// The hint button stood on the player's starting-seat marker whenever the player had to discard.
+TEST_F(TableLayout, PlayersAidsStandApartFromTheStartingSeatMarker) {
+  Deal(0);
+  ASSERT_TRUE(game.form.startingSeatMarker.Visible);
+  game.Hand[0] = "1112131415161718193132333435";
+  game.LastDrawn = "35";
+  game.LastDrawer = 0;
+  game.Prompt = PlayerPrompt::Discard;
+  RedrawOwnHand(game);
+  OnScoreBoardTick(game);
+  ASSERT_TRUE(game.form.hintButton.Visible);
+  ExpectApart("the player to discard");
+  game.Hand[0] = "11121314151617181931323334";
+  game.DiscardCount = 20;
+  SetVisible(game.form.Discards(), 19, true);
+  game.Prompt = PlayerPrompt::ClaimOffer;
+  RedrawOwnHand(game);
+  OnScoreBoardTick(game);
+  ASSERT_TRUE(game.form.offerFrameBars[0].Visible);
+  ExpectApart("a discard on offer");
 }
 
 TEST_F(TableLayout, SettlementWithFullRevealedHandsStandsApart) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <string>
 
 #include "core/game.h"
@@ -12,6 +14,7 @@
 #include "support/fake_host.h"
 #include "view/pixel_box.h"
 #include "view/player_page.h"
+#include "view/zoom_form.h"
 
 namespace {
 struct Table {
@@ -33,6 +36,29 @@ TEST(ZoomSetting, EachClickTakesTheNextStepAndTheNextStartKeepsIt) {
     Table next;
     EXPECT_EQ(next.game.settings.zoomPercent, expected);
     EXPECT_EQ(next.game.form.ZoomButton.Caption, t.game.form.ZoomButton.Caption);
+  }
+}
+
+// 200 % made a 1604 x 1202 window on any screen, and the hand row fell off a 1920 x 1080 one:
+// only the steps the screen's free area holds are offered, and a larger choice draws the largest.
+TEST(ZoomSetting, StepsThatDoNotFitTheScreenAreNotOffered) {
+  const struct {
+    int width, height, largest;
+  } screens[] = {{800, 600, 100}, {1024, 768, 125}, {1280, 985, 150}, {1920, 1050, 150},
+                 {1920, 1080, 150}, {1604, 1202, 200}, {2560, 1400, 200}, {1603, 1202, 150}};
+  for (const auto& screen : screens) {
+    Table t;
+    t.game.settings.zoomPercent = 200;
+    OnScreenRoomKnown(t.game, screen.width, screen.height);
+    EXPECT_EQ(ShownZoomPercent(t.game), screen.largest) << screen.width << "x" << screen.height;
+    EXPECT_EQ(t.game.form.ZoomButton.Caption, "缩放：" + std::to_string(screen.largest) + "%");
+    std::vector<int> offered;
+    for (int click = 0; click < 4; ++click) {
+      ZoomButtonClick(t.game, -1);
+      offered.push_back(ShownZoomPercent(t.game));
+    }
+    for (int step : offered) EXPECT_LE(step, screen.largest) << screen.width << "x" << screen.height;
+    EXPECT_EQ(*std::max_element(offered.begin(), offered.end()), screen.largest);
   }
 }
 

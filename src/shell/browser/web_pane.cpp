@@ -58,6 +58,8 @@ WebPane::~WebPane() { delete page(); }
 
 void WebPane::navigate(const QUrl& url) { setUrl(url); }
 
+void WebPane::setZoom(double factor) { setZoomFactor(factor); }
+
 QWebEngineView* WebPane::createWindow(QWebEnginePage::WebWindowType) { return nullptr; }
 
 BrowserPane* WebPaneFactory::create(QWidget* parent, QWidget** widget) {

@@ -13,6 +13,7 @@ class WebPane final : public QWebEngineView, public BrowserPane {
   explicit WebPane(QWidget* parent);
   ~WebPane() override;
   void navigate(const QUrl& url) override;
+  void setZoom(double factor) override;
 
  protected:
   QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;

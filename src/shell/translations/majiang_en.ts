@@ -5,11 +5,11 @@
     <name>Form</name>
     <message>
         <source>麻将桌</source>
-        <translation>Mahjong Table</translation>
+        <translation>Majiang Table</translation>
     </message>
     <message>
         <source>欢迎来到麻将桌！每30秒更新一次公告。点击https://majiang-table.net</source>
-        <translation>Welcome to the Mahjong Table! The notice is renewed every 30 seconds. Click https://majiang-table.net</translation>
+        <translation>Welcome to the Majiang Table! The notice is renewed every 30 seconds. Click https://majiang-table.net</translation>
     </message>
     <message>
         <source>洗牌 (F2)</source>
@@ -346,6 +346,192 @@ Press F3 to go on</translation>
     <message>
         <source>本盘共赢取得分：</source>
         <translation>Points won:</translation>
+    </message>
+    <message>
+        <source>慢</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>快</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>流局</source>
+        <translation>Drawn hand</translation>
+    </message>
+    <message>
+        <source>玩法：按空格键开始新的一盘。用方向键把空位旁的牌推进空位，或直接点击空位旁的牌。每一列排成同一点数即得奖励，每张牌都回到原位得分更多；用时越短，奖励越高。</source>
+        <translation>How to play: Space deals a new board. The arrow keys push a tile beside the gap into it; a click on a tile beside the gap does the same. Each column showing one rank pays a reward, every tile back in its own place pays more; the quicker, the more.</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>菜单（在牌桌上点右键也可打开）</source>
+        <translation>Menu (a right click on the table opens it too)</translation>
+    </message>
+    <message>
+        <source>新游戏 (Ctrl+N)</source>
+        <translation>New game (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>规则与按键 (F1)</source>
+        <translation>Rules and keys (F1)</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>退出 (Ctrl+Q)</source>
+        <translation>Quit (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>四家总分回到 8000，重新开始</source>
+        <translation>Every total back to 8000, and start again</translation>
+    </message>
+    <message>
+        <source>保存积分并退出</source>
+        <translation>Save the totals and quit</translation>
+    </message>
+    <message>
+        <source>开始新游戏？
+四家总分都回到 8000。</source>
+        <translation>Start a new game?
+Every total goes back to 8000.</translation>
+    </message>
+    <message>
+        <source>规则与按键</source>
+        <translation>Rules and keys</translation>
+    </message>
+    <message>
+        <source>许可：作者尚未声明许可证。</source>
+        <translation>Licence: the authors have not declared one yet.</translation>
+    </message>
+    <message>
+        <source>积分（majiang.ini）、选择（majiang-player.conf）与战绩（majiang-record.txt）所在文件夹：</source>
+        <translation>Totals (majiang.ini), choices (majiang-player.conf) and record (majiang-record.txt) are kept in:</translation>
+    </message>
+    <message>
+        <source>图片、声音与 majiang.conf 所在文件夹：</source>
+        <translation>Pictures, sounds and majiang.conf are read from:</translation>
+    </message>
+    <message>
+        <source>最小化（暂停牌局）</source>
+        <translation>Minimise (pauses the hand)</translation>
+    </message>
+    <message>
+        <source>换一种桌面</source>
+        <translation>Change the table's skin</translation>
+    </message>
+    <message>
+        <source>保存积分并退出 (Ctrl+Q)</source>
+        <translation>Save the totals and quit (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>牌桌</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>设置与会员</source>
+        <translation>Settings and member page</translation>
+    </message>
+    <message>
+        <source>连连看</source>
+        <translation>Link-match</translation>
+    </message>
+    <message>
+        <source>拼图</source>
+        <translation>Sliding puzzle</translation>
+    </message>
+    <message>
+        <source>规则
+108 张牌：条、筒、万各 1 到 9，每种 4 张；没有字牌和花牌，不能吃。每家 13 张，轮流摸一张、打一张。
+碰：别家打出的牌，你手里有两张同样的。杠：别家打出的牌你有三张（明杠），或自己摸到第四张（暗杠、加杠）；杠后从牌墙另一端补一张。
+胡：一对将加若干组三张（刻子或顺子）。同一张打出的牌，胡先于杠，杠先于碰。
+计分（每单位 50 分，K 为赢家的杠数）：自摸赢 6 + 3K，另三家各付 2 + K；点炮赢 1 + K，由放炮的一家付；牌摸完无人胡为流局，不计分。每家从 8000 分开始。
+连连看和拼图的奖励加到你的总分。
+
+按键
+F2 下一步（洗牌、开始、下一局）  ← → 选牌  Enter 打出  P 碰  K 杠  H 胡  Esc 过
+T 提示  F3 或 Pause 暂停  M 声音开关  F1 本页  Ctrl+N 新游戏  Ctrl+Q 退出
+拼图：空格 开始  方向键 推牌  1 / 2 / 3 换牌面
+连连看：H 提示（扣 10 秒）
+菜单：标题栏的“菜单”按钮，或在牌桌上点右键。</source>
+        <translation>Rules
+108 tiles: bamboo, dots and characters, 1 to 9, four of each; no honours, no flowers, no chow. Each seat holds 13 tiles and in turn draws one and discards one.
+Pong: another seat's discard of which you hold two. Kong: another seat's discard of which you hold three (exposed), or the fourth copy drawn yourself (concealed, added); a kong draws a replacement from the far end of the wall.
+Win: a pair and groups of three (triplets or runs). On one discard a win goes before a kong, a kong before a pong.
+Scoring (units of 50 points, K the winner's kongs): a self-drawn win takes 2 + K from each other seat and gains 6 + 3K; a win on a discard gains 1 + K, paid by the discarder; when the wall runs out with no winner the hand is drawn and moves nothing. Every seat starts at 8000.
+The rewards of link-match and the puzzle go to your total.
+
+Keys
+F2 next step (shuffle, deal, next hand)  Left Right choose a tile  Enter discard  P pong  K kong  H win  Esc pass
+T hint  F3 or Pause pause  M sound on/off  F1 this page  Ctrl+N new game  Ctrl+Q quit
+Puzzle: Space deal  arrows slide  1 / 2 / 3 tile set
+Link-match: H hint (costs 10 seconds)
+Menu: the Menu button in the title strip, or a right click on the table.</translation>
+    </message>
+    <message>
+        <source>连连看最佳：剩%1秒</source>
+        <translation>Link-match: %1 s left</translation>
+    </message>
+    <message>
+        <source>连连看最佳：-</source>
+        <translation>Link-match: -</translation>
+    </message>
+    <message>
+        <source>拼图最快（条）：%1秒</source>
+        <translation>Puzzle, bamboo: %1 s</translation>
+    </message>
+    <message>
+        <source>拼图最快（条）：-</source>
+        <translation>Puzzle, bamboo: -</translation>
+    </message>
+    <message>
+        <source>拼图最快（筒）：%1秒</source>
+        <translation>Puzzle, dots: %1 s</translation>
+    </message>
+    <message>
+        <source>拼图最快（筒）：-</source>
+        <translation>Puzzle, dots: -</translation>
+    </message>
+    <message>
+        <source>拼图最快（万）：%1秒</source>
+        <translation>Puzzle, characters: %1 s</translation>
+    </message>
+    <message>
+        <source>拼图最快（万）：-</source>
+        <translation>Puzzle, characters: -</translation>
+    </message>
+    <message>
+        <source>没有能连的牌了，已重新洗牌</source>
+        <translation>No pair left: reshuffled</translation>
+    </message>
+    <message>
+        <source>这两张牌不一样</source>
+        <translation>Those two tiles differ</translation>
+    </message>
+    <message>
+        <source>连不上：连线最多只能拐两个弯</source>
+        <translation>No path: a link turns twice at most</translation>
+    </message>
+    <message>
+        <source>时间到！点“开始”再来一局</source>
+        <translation>Time is up! Start again</translation>
+    </message>
+    <message>
+        <source>提示：连线连着的两张（扣%1秒）</source>
+        <translation>Hint: the pair on the line (%1 s taken)</translation>
+    </message>
+    <message>
+        <source>提示 (H)</source>
+        <translation>Hint (H)</translation>
+    </message>
+    <message>
+        <source>显示一对能连上的牌，倒计时扣%1秒</source>
+        <translation>Shows a pair to take; costs %1 s of the countdown</translation>
     </message>
 </context>
 <context>
