@@ -33,6 +33,12 @@ qsizetype HeadEnd(const QByteArray& buffer, qsizetype* separatorLength) {
   *separatorLength = 2;
   return lf;
 }
+// The request line without its line end, once it has all arrived.
+std::optional<QByteArray> CompleteFirstLine(const QByteArray& buffer) {
+  const qsizetype end = buffer.indexOf('\n');
+  if (end < 0) return std::nullopt;
+  return buffer.left(end > 0 && buffer[end - 1] == '\r' ? end - 1 : end);
+}
 }  // namespace
 
 std::optional<QByteArray> HttpRequest::header(const QByteArray& lowerName) const {
@@ -69,6 +75,9 @@ RequestParser::State RequestParser::parse(QByteArray& buffer) {
   if (!bodyLength_) {
     // Blank lines before a request are tolerated, as HTTP/1.1 asks.
     while (buffer.startsWith("\r\n") || buffer.startsWith("\n")) buffer.remove(0, buffer.startsWith("\r") ? 2 : 1);
+    // A first line that can never start a request is refused without waiting for the rest.
+    const auto firstLine = CompleteFirstLine(buffer);
+    if (firstLine && !parseRequestLine(*firstLine)) return refuse(400, "bad request line");
     qsizetype separator = 0;
     const qsizetype end = HeadEnd(buffer, &separator);
     if (end < 0) {

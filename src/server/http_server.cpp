@@ -70,6 +70,8 @@ HttpServer::~HttpServer() {
 }
 
 bool HttpServer::listen(const QHostAddress& address, quint16 port) {
+  // A burst of connections waits in the kernel instead of being dropped and retried seconds later.
+  server_.setListenBacklogSize(1024);
   server_.setMaxPendingConnections(1024);
   if (!server_.listen(address, port)) return false;
   sweeper_.start();

@@ -23,11 +23,11 @@ class HostileClientTest : public LoopbackServerTest {
     l.maxConnectionsPerAddress = 100;
     return l;
   }
+  // Asked from an address of its own, as another player would.
   void expectStillServing() {
-    EXPECT_EQ(BodyOf(get("/api/health")), R"({"ok":true})");
-    EXPECT_EQ(StatusOf(Exchange(server->port(), Report("defen=%38&jiqima=%4F%4B&xh=&zhucehao="),
-                                QHostAddress("127.0.0.9"))),
-              200);
+    const QHostAddress other("127.0.0.9");
+    EXPECT_EQ(BodyOf(Exchange(server->port(), "GET /api/health HTTP/1.1\r\n\r\n", other)), R"({"ok":true})");
+    EXPECT_EQ(StatusOf(Exchange(server->port(), Report("defen=%38&jiqima=%4F%4B&xh=&zhucehao="), other)), 200);
   }
 };
 
