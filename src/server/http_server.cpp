@@ -50,8 +50,12 @@ void LogRefusal(const QHostAddress& from, int status, const char* reason) {
   std::fprintf(stderr, "majiang-server: %d to %s: %s\n", status, qPrintable(from.toString()), reason);
 }
 
-HttpServer::HttpServer(RequestHandler handler, ConnectionLimits limits, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)), limits_(limits) {
+HttpServer::HttpServer(RequestHandler handler, ConnectionLimits limits, SettleHandler settle, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)), settle_(std::move(settle)), limits_(limits) {
+  // Fires once the event loop has handled what arrived in this turn.
+  turnEnd_.setSingleShot(true);
+  turnEnd_.setInterval(0);
+  connect(&turnEnd_, &QTimer::timeout, this, &HttpServer::sendHeldReplies);
   limits_.maxConnections = ConnectionsTheSystemAllows(limits_.maxConnections);
   connect(&server_, &QTcpServer::newConnection, this, &HttpServer::accept);
   const auto shortest = std::min(limits_.requestDeadline, limits_.idleDeadline);
@@ -135,12 +139,7 @@ void HttpServer::answerAll(Connection& c) {
       LogRefusal(c.address, 503, e.what());
       response = HttpResponse::error(503);
     }
-    const bool keepAlive = !request.wantsClose();
-    c.socket->write(Serialize(response, keepAlive, request.method == "HEAD"));
-    if (!keepAlive || c.socket->bytesToWrite() > kMaxUnsentBytes) {
-      c.closing = true;
-      c.socket->disconnectFromHost();
-    }
+    hold(c, std::move(response), request);
   }
   if (c.closing || !answered) return;
   // The next request's clock starts with the bytes already here.
@@ -148,11 +147,34 @@ void HttpServer::answerAll(Connection& c) {
   c.deadline = Clock::now() + (c.requestUnderway ? limits_.requestDeadline : limits_.idleDeadline);
 }
 
+void HttpServer::hold(Connection& c, HttpResponse response, const HttpRequest& request) {
+  const bool keepAlive = !request.wantsClose();
+  if (!keepAlive) c.closing = true;
+  held_.push_back({c.socket, std::move(response), keepAlive, request.method == "HEAD"});
+  if (!turnEnd_.isActive()) turnEnd_.start();
+}
+
+void HttpServer::sendHeldReplies() {
+  const bool kept = !settle_ || settle_();
+  for (HeldReply& reply : std::exchange(held_, {})) {
+    QTcpSocket* socket = reply.socket.data();
+    if (socket == nullptr || !connections_.contains(socket)) continue;
+    // An answer that may tell of work the failed commit undid becomes 503.
+    const bool undone = !kept && reply.response.status == 200;
+    socket->write(Serialize(undone ? HttpResponse::error(503) : reply.response, reply.keepAlive, reply.headOnly));
+    if (!reply.keepAlive || socket->bytesToWrite() > kMaxUnsentBytes) {
+      connections_.value(socket)->closing = true;
+      socket->disconnectFromHost();
+    }
+  }
+}
+
 void HttpServer::refuse(Connection& c, int status, const char* reason) {
   LogRefusal(c.address, status, reason);
+  // Behind any reply still held for this connection, so pipelined replies keep their order.
   c.closing = true;
-  c.socket->write(Serialize(HttpResponse::error(status), false, false));
-  c.socket->disconnectFromHost();
+  held_.push_back({c.socket, HttpResponse::error(status), false, false});
+  if (!turnEnd_.isActive()) turnEnd_.start();
 }
 
 void HttpServer::drop(QTcpSocket* socket) {

@@ -2,10 +2,12 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "server/http_request.h"
 #include "server/http_response.h"
@@ -28,6 +30,9 @@ struct Peer {
 };
 
 using RequestHandler = std::function<HttpResponse(const HttpRequest&, const Peer&)>;
+// Runs once the requests of one turn of the event loop are handled, before any of their replies
+// is sent; false turns every reply of the turn into 503.
+using SettleHandler = std::function<bool()>;
 
 // A small HTTP/1.1 server on one thread. It reads a body on any method (the game sends its
 // report as a GET with a form body), bounds every request and connection, and answers a
@@ -35,7 +40,7 @@ using RequestHandler = std::function<HttpResponse(const HttpRequest&, const Peer
 class HttpServer : public QObject {
   Q_OBJECT
  public:
-  HttpServer(RequestHandler handler, ConnectionLimits limits, QObject* parent = nullptr);
+  HttpServer(RequestHandler handler, ConnectionLimits limits, SettleHandler settle = {}, QObject* parent = nullptr);
   ~HttpServer() override;
 
   bool listen(const QHostAddress& address, quint16 port);
@@ -46,16 +51,27 @@ class HttpServer : public QObject {
 
  private:
   struct Connection;
+  struct HeldReply {
+    QPointer<QTcpSocket> socket;
+    HttpResponse response;
+    bool keepAlive;
+    bool headOnly;
+  };
   void accept();
   void read(QTcpSocket* socket);
   void answerAll(Connection& c);
   void refuse(Connection& c, int status, const char* reason);
   void drop(QTcpSocket* socket);
+  void hold(Connection& c, HttpResponse response, const HttpRequest& request);
+  void sendHeldReplies();
   void sweep();
   Peer peerOf(const Connection& c, const HttpRequest& request) const;
 
   RequestHandler handler_;
+  SettleHandler settle_;
   ConnectionLimits limits_;
+  std::vector<HeldReply> held_;
+  QTimer turnEnd_;
   QTcpServer server_;
   QTimer sweeper_;
   QHash<QTcpSocket*, Connection*> connections_;

@@ -30,7 +30,8 @@ std::unique_ptr<Database> OpenDatabase(const QString& url) {
 
 int Serve(const ServerCommand& c, Store& store) {
   Service service(store, Now);
-  HttpServer server([&service](const HttpRequest& r, const Peer& p) { return service.handle(r, p); }, {});
+  HttpServer server([&service](const HttpRequest& r, const Peer& p) { return service.handle(r, p); }, {},
+                    [&service] { return service.settle(); });
   for (const QHostAddress& proxy : c.trustedProxies) server.trustProxy(proxy);
   if (!server.listen(c.listenAddress, c.listenPort)) {
     Print(stderr, "majiang-server: cannot listen on " + c.listenAddress.toString() + ":" +

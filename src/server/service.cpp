@@ -67,7 +67,10 @@ HttpResponse Service::report(const HttpRequest& request, const Peer& peer) {
   const auto report = ReadReport(*fields);
   if (!report) return BadRequest(peer, "report: field missing or out of bounds");
   const qint64 now = clock_();
-  if (addressRate_.allow(peer.address, now)) store_.recordReport(*report, now);
+  if (addressRate_.allow(peer.address, now)) {
+    store_.holdCommits();
+    store_.recordReport(*report, now);
+  }
   HttpResponse response;
   response.contentType = "text/plain; charset=GBK";
   response.body = AnnouncementReply(currentAnnouncement());

@@ -18,6 +18,8 @@ class Service {
   Service(Store& store, Clock clock, int reportsPerAddressPerSecond = kReportsPerAddressPerSecond);
 
   HttpResponse handle(const HttpRequest& request, const Peer& peer);
+  // Before the replies of a turn go out: commits the reports they acknowledge.
+  bool settle() { return store_.commitHeld(); }
 
  private:
   HttpResponse report(const HttpRequest& request, const Peer& peer);

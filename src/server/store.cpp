@@ -33,6 +33,27 @@ ReportOutcome Store::recordReport(const Report& r, qint64 nowMs) {
   });
 }
 
+void Store::holdCommits() {
+  if (held_) return;
+  db_.begin();
+  held_ = true;
+  heldFailed_ = false;
+}
+
+bool Store::commitHeld() {
+  if (!held_) return true;
+  held_ = false;
+  if (!heldFailed_) {
+    try {
+      db_.commit();
+      return true;
+    } catch (const StoreError&) {
+    }
+  }
+  db_.rollback();
+  return false;
+}
+
 bool Store::healthy() {
   try {
     QSqlQuery query = db_.prepare("SELECT 1");

@@ -77,6 +77,12 @@ class Store {
 
   bool healthy();
 
+  // Work from here to commitHeld() is committed in one transaction, so a burst of reports costs
+  // one commit. The server holds its replies until then: no reply tells of a report that a crash
+  // could still lose. commitHeld() is false, and the work undone, when any of it failed.
+  void holdCommits();
+  bool commitHeld();
+
  private:
   template <typename Work>
   auto inTransaction(Work work);
@@ -84,12 +90,22 @@ class Store {
   QString freeMemberNumber();
 
   Database& db_;
+  bool held_ = false;
+  bool heldFailed_ = false;
   QSqlQuery upsertPlayer_;
   QSqlQuery insertReport_;
 };
 
 template <typename Work>
 auto Store::inTransaction(Work work) {
+  if (held_) {
+    try {
+      return work();
+    } catch (...) {
+      heldFailed_ = true;
+      throw;
+    }
+  }
   db_.begin();
   try {
     auto result = work();

@@ -50,7 +50,8 @@ void LoopbackServerTest::SetUp() {
   if (IsSkipped() || HasFatalFailure()) return;
   service = std::make_unique<Service>(*store, [this] { return nowMs; });
   server = std::make_unique<HttpServer>(
-      [this](const HttpRequest& r, const Peer& p) { return service->handle(r, p); }, limits());
+      [this](const HttpRequest& r, const Peer& p) { return service->handle(r, p); }, limits(),
+      [this] { return service->settle(); });
   ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0)) << server->errorString().toStdString();
 }
 
