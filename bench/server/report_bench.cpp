@@ -18,7 +18,6 @@
 namespace {
 constexpr int kReports = 20'000;
 constexpr int kWarmUp = 2'000;
-constexpr int kInFlight = 64;
 constexpr int kServerCpu = 1;
 
 // The program, started with the database address; its port, read from its first line.
@@ -70,10 +69,11 @@ void MeasureReports(benchmark::State& state, const std::string& database) {
     state.SkipWithError("majiang-server did not start");
     return;
   }
-  SendReports(server.port, kWarmUp, kInFlight, 0);
+  const int inFlight = static_cast<int>(state.range(0));
+  SendReports(server.port, kWarmUp, inFlight, 0);
   LoadResult result;
   const double cpuBefore = server.cpuSeconds();
-  for (auto _ : state) result = SendReports(server.port, kReports, kInFlight, kWarmUp);
+  for (auto _ : state) result = SendReports(server.port, kReports, inFlight, kWarmUp);
   // Below 1 the server waited: on the disk, the database or a machine busy with other work.
   state.counters["server_cpu_share"] = (server.cpuSeconds() - cpuBefore) / result.seconds;
   if (result.failed > 0) state.SkipWithError((std::to_string(result.failed) + " reports failed").c_str());
@@ -108,6 +108,7 @@ void BM_ReportsPostgres(benchmark::State& state) {
   std::filesystem::remove_all(pointer);
 }
 
-BENCHMARK(BM_ReportsSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportsPostgres)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The argument: reports in flight at once, each on its connection.
+BENCHMARK(BM_ReportsSqlite)->Arg(16)->Arg(64)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportsPostgres)->Arg(16)->Arg(64)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
