@@ -8,7 +8,8 @@ constexpr qsizetype kShownInstallIdLength = 8;
 const char* kStyle =
     "body{margin:6px 10px;font:13px 'Noto Sans CJK SC','Noto Sans',sans-serif;color:#222;background:#f6f1e4}"
     "h1{font-size:17px;margin:2px 0 6px;color:#8b1a1a}h2{font-size:14px;margin:6px 0 4px}"
-    "table{border-collapse:collapse;width:100%}td,th{padding:1px 6px;text-align:left;white-space:nowrap}"
+    "table{border-collapse:collapse;width:100%}td,th{padding:1px 6px;text-align:left;white-space:nowrap;"
+    "max-width:12em;overflow:hidden;text-overflow:ellipsis}"
     "th{background:#8b1a1a;color:#fff;font-weight:normal}tr:nth-child(even) td{background:#ece4cf}"
     ".num{text-align:right}.cols{display:flex;gap:14px}.cols>div{flex:1;min-width:0}"
     ".big{font-size:26px;font-weight:bold;color:#8b1a1a;letter-spacing:2px}.note{color:#555}"
@@ -26,15 +27,20 @@ QString Cell(const QString& text, bool number = false) {
   return (number ? "<td class=\"num\">" : "<td>") + Escaped(text) + "</td>";
 }
 
-QString StandingsTable(const PageTexts& t, const std::vector<Standing>& rows) {
+// Beside the member's own card there is room for the rank, the player and the total only.
+enum class Columns { All, Narrow };
+
+QString StandingsTable(const PageTexts& t, const std::vector<Standing>& rows, Columns columns) {
   if (rows.empty()) return QString("<p class=\"note\">%1</p>").arg(Escaped(t.noScoresYet));
-  QString html = QString("<table><tr><th>%1</th><th>%2</th><th>%3</th><th class=\"num\">%4</th><th class=\"num\">%5</th>"
-                         "<th>%6</th></tr>")
-                     .arg(t.rank, t.player, t.name, t.total, t.reports, t.lastReport);
+  const bool all = columns == Columns::All;
+  QString html = QString("<table><tr><th>%1</th><th>%2</th><th>%3</th><th class=\"num\">%4</th>").arg(t.rank, t.player, t.name, t.total);
+  if (all) html += QString("<th class=\"num\">%1</th><th>%2</th>").arg(t.reports, t.lastReport);
+  html += "</tr>";
   for (const Standing& s : rows) {
     html += "<tr>" + Cell(QString::number(s.rank), true) + Cell(PublicPlayerId(s)) + Cell(s.name) +
-            Cell(QString::number(s.total), true) + Cell(QString::number(s.reports), true) + Cell(FormatTime(s.lastMs)) +
-            "</tr>";
+            Cell(QString::number(s.total), true);
+    if (all) html += Cell(QString::number(s.reports), true) + Cell(FormatTime(s.lastMs));
+    html += "</tr>";
   }
   return html + "</table>";
 }
@@ -73,7 +79,7 @@ QByteArray LeaderboardPage(const PageTexts& t, const std::vector<Standing>& rows
                            const std::optional<Announcement>& announcement) {
   QString body = QString("<h1>%1</h1>").arg(t.siteTitle);
   if (announcement) body += QString("<div class=\"notice\">%1: %2</div>").arg(t.announcement, Escaped(announcement->text));
-  body += StandingsTable(t, rows) + QString("<p class=\"note\">%1</p>").arg(t.scoresAfterReport);
+  body += StandingsTable(t, rows, Columns::All) + QString("<p class=\"note\">%1</p>").arg(t.scoresAfterReport);
   return Page(t, t.siteTitle, body).toUtf8();
 }
 
@@ -81,7 +87,7 @@ QByteArray ScorePage(const PageTexts& t, const std::optional<Standing>& me, cons
                      const std::vector<Standing>& top) {
   QString mine = QString("<h1>%1</h1>").arg(t.yourScores);
   mine += me ? MyCard(t, *me) + RecentTable(t, recent) : QString("<p>%1</p>").arg(t.notReportedYet);
-  const QString board = QString("<h1>%1</h1>").arg(t.leaderboard) + StandingsTable(t, top);
+  const QString board = QString("<h1>%1</h1>").arg(t.leaderboard) + StandingsTable(t, top, Columns::Narrow);
   return Page(t, t.yourScores, "<div class=\"cols\"><div>" + mine + "</div><div>" + board + "</div></div>").toUtf8();
 }
 
