@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks and the self-play figure.
+# Builds and runs the benchmarks and the self-play figure; with --server, the server's reports
+# per second and their latency on SQLite and PostgreSQL instead. Other arguments go to the
+# benchmark program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh build
+if [[ "${1:-}" == "--server" ]]; then
+  shift
+  exec ./build/bench/server/majiang_server_bench "$@"
+fi
 ./build/bench/majiang_bench "$@"

@@ -18,6 +18,10 @@ packages=(
   python3 python3-pil espeak-ng
   # the install tests: the desktop's validators, dpkg-shlibdeps, the man page's formatter
   desktop-file-utils appstream dpkg-dev groff-base
+  # majiang-server: its databases (SQLite embedded, PostgreSQL shared; the tests start a cluster)
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
+  # the screenshots of the game against the server
+  imagemagick
 )
 # Only scripts/fuzz.sh asks for these: clang and its libFuzzer runtime.
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -115,8 +115,8 @@ std::string UsageText() {
          "  --hint-seats LIST    in self-play, the seats that discard as the hint advises\n"
          "  --waits HAND         print the tiles that would complete HAND and exit\n"
          "  --hint HAND          print the suggested discard of a 14-tile HAND and exit (with --seed)\n"
-         "  --server HOST[:PORT] send the score report to this server (port 80 unless given),\n"
-         "                       over the one in majiang.conf\n";
+         "  --server HOST[:PORT] send the score report to this server and open the member pages there\n"
+         "                       (port 80 unless given), over the one in majiang.conf\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -184,8 +184,21 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   return c;
 }
 
+namespace {
+// The member pages live on the same server as the report: the base address keeps its path and
+// query and takes the server's scheme, host and port.
+std::string OnServer(const std::string& baseAddress, const CommandLine::Server& server) {
+  std::string authority = IsIPv6Address(server.host) ? "[" + server.host + "]" : server.host;
+  if (server.port != 80) authority += ":" + std::to_string(server.port);
+  const auto scheme = baseAddress.find("://");
+  const auto path = scheme == std::string::npos ? std::string::npos : baseAddress.find('/', scheme + 3);
+  return "http://" + authority + (path == std::string::npos ? "/majiang/huiyuan.asp?zhucehao=" : baseAddress.substr(path));
+}
+}  // namespace
+
 void ApplyCommandLine(const CommandLine& c, Settings& settings) {
   if (!c.server) return;
   settings.serverHost = c.server->host;
   settings.serverPort = c.server->port;
+  settings.baseAddress = OnServer(settings.baseAddress, *c.server);
 }

@@ -16,7 +16,7 @@ deb=$(ls "$tmp"/majiang_*.deb)
   fail "the package's version $(dpkg-deb -f "$deb" Version) is not the game's"
 depends=$(dpkg-deb -f "$deb" Depends)
 # The libraries the program and its plugins link, and the font the window's text needs.
-for package in libqt6widgets6 libqt6multimedia6 libqt6webenginewidgets6 fonts-noto-cjk; do
+for package in libqt6widgets6 libqt6multimedia6 libqt6webenginewidgets6 libqt6sql6 libqt6sql6-sqlite fonts-noto-cjk; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 echo "the package depends on $depends"

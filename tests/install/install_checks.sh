@@ -52,3 +52,20 @@ check_man_page() {
   done
   echo "the man page names every option of --help"
 }
+
+# The installed server starts on a free port with a database it makes itself, and is healthy.
+check_server_answers() {
+  local server=$1 work=$2 line health
+  coproc SERVER { exec "$server" --listen 127.0.0.1:0 --db "sqlite:$work/server/scores.db" 2>"$work/server.log"; }
+  # Its first line says where it listens, once it does.
+  read -r -t 60 line <&"${SERVER[0]}" || true
+  health=$(python3 - "${line##*:}" <<'PY' 2>&1 || true
+import sys, urllib.request
+print(urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/api/health", timeout=30).read().decode())
+PY
+)
+  kill "$SERVER_PID"
+  wait "$SERVER_PID" 2>/dev/null || true
+  [[ $health == '{"ok":true}' ]] || fail "the installed server did not answer its health check: $line $health $(cat "$work/server.log")"
+  echo "the installed server answers its health check"
+}

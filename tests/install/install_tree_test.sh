@@ -23,6 +23,11 @@ check_no_build_paths "$prefix" "$build"
 check_desktop_files "$share"
 game=$prefix/$(grep -m1 '/majiang$' "$listing")
 check_man_page "$prefix/$(grep -m1 'majiang\.6\.gz$' "$listing")" "$game"
+if grep -q 'majiang-server$' "$listing"; then
+  server=$prefix/$(grep -m1 '/majiang-server$' "$listing")
+  check_man_page "$prefix/$(grep -m1 'majiang-server\.8\.gz$' "$listing")" "$server"
+  check_server_answers "$server" "$tmp"
+fi
 
 version=$("$game" --version)
 [[ $version == "$("$build/majiang" --version)" ]] || fail "the installed game says $version"

@@ -102,23 +102,26 @@ TEST(CommandLineTest, KeepsTheValuesItWasGiven) {
   EXPECT_EQ(ParseCommandLine({"--lang", "zh"}).language, Language::Chinese);
 }
 
-// The server named on the command line wins over majiang.conf; without a port it is 80.
+// The server named on the command line wins over majiang.conf; without a port it is 80. The
+// member pages follow it, so sign-up and the score page reach the same server as the report.
 TEST(CommandLineTest, ServerOverridesTheSettingsFile) {
-  const std::tuple<std::vector<std::string_view>, std::string, int> cases[] = {
-      {{"--server", "127.0.0.1:8080"}, "127.0.0.1", 8080},
-      {{"--server", "news.example.org"}, "news.example.org", 80},
-      {{"--server", "[::1]:65535"}, "::1", 65535},
-      {{}, "conf.example.org", 8000},
+  const std::tuple<std::vector<std::string_view>, std::string, int, std::string> cases[] = {
+      {{"--server", "127.0.0.1:8080"}, "127.0.0.1", 8080, "http://127.0.0.1:8080/m/h.asp?zhucehao="},
+      {{"--server", "news.example.org"}, "news.example.org", 80, "http://news.example.org/m/h.asp?zhucehao="},
+      {{"--server", "[::1]:65535"}, "::1", 65535, "http://[::1]:65535/m/h.asp?zhucehao="},
+      {{}, "conf.example.org", 8000, "https://conf.example.org:8443/m/h.asp?zhucehao="},
   };
-  for (const auto& [args, host, port] : cases) {
+  for (const auto& [args, host, port, base] : cases) {
     Settings settings;
     settings.serverHost = "conf.example.org";
     settings.serverPort = 8000;
+    settings.baseAddress = "https://conf.example.org:8443/m/h.asp?zhucehao=";
     const CommandLine c = ParseCommandLine(args);
     ASSERT_EQ(c.action, Action::Run) << c.error;
     ApplyCommandLine(c, settings);
     EXPECT_EQ(settings.serverHost, host);
     EXPECT_EQ(settings.serverPort, port);
+    EXPECT_EQ(settings.baseAddress, base);
   }
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <stdexcept>
+#include <variant>
+
+enum class Dialect { Sqlite, Postgres };
+
+// Where the data lives: "sqlite:PATH" or "postgresql://USER[:PASSWORD]@HOST[:PORT]/NAME[?OPTIONS]".
+struct DatabaseTarget {
+  Dialect dialect = Dialect::Sqlite;
+  QString sqlitePath;
+  QString host;
+  int port = 5432;
+  QString user;
+  QString password;
+  QString name;
+  QString options;  // libpq options from the query: sslmode, connect_timeout, application_name
+
+  QString describe() const;  // for the log: never the password
+};
+
+std::variant<DatabaseTarget, QString> ParseDatabaseUrl(const QString& url);
+
+// A failed statement or connection; the server answers 503 and goes on.
+struct StoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// One open connection with its schema brought up to date.
+class Database {
+ public:
+  explicit Database(const DatabaseTarget& target);  // throws StoreError
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  Dialect dialect() const { return dialect_; }
+  QSqlQuery prepare(const QString& sql);  // throws StoreError
+  void begin();
+  void commit();
+  void rollback();
+  int schemaVersion();
+
+ private:
+  void migrate();
+  QString connectionName_;
+  Dialect dialect_;
+  QSqlDatabase db_;
+};
+
+// Runs a prepared query with the values bound so far, or with these values for its
+// placeholders in order; throws StoreError when it fails.
+void Run(QSqlQuery& query);
+void Run(QSqlQuery& query, const QVariantList& values);

@@ -1,0 +1,213 @@
+#include "server/http_server.h"
+
+#include <sys/resource.h>
+
+#include <QDateTime>
+#include <QTcpSocket>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+// Answers a client has not read yet; a client that sends and never reads is cut off beyond it.
+constexpr qint64 kMaxUnsentBytes = 1 << 20;
+
+int ConnectionsTheSystemAllows(int wanted) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+  // Room for the database, the log and the listening socket.
+  return std::clamp(static_cast<int>(files.rlim_cur) - 64, 1, wanted);
+}
+}  // namespace
+
+struct HttpServer::Connection {
+  QTcpSocket* socket;
+  QHostAddress address;
+  RequestParser parser;
+  QByteArray buffer;
+  Clock::time_point deadline;
+  bool requestUnderway = false;
+  bool closing = false;
+};
+
+void LogRefusal(const QHostAddress& from, int status, const char* reason) {
+  static qint64 second = 0;
+  static int linesThisSecond = 0;
+  static int suppressed = 0;
+  constexpr int kLinesPerSecond = 10;
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  if (now != second) {
+    if (suppressed > 0) std::fprintf(stderr, "majiang-server: %d more refused requests not logged\n", suppressed);
+    second = now;
+    linesThisSecond = 0;
+    suppressed = 0;
+  }
+  if (++linesThisSecond > kLinesPerSecond) {
+    ++suppressed;
+    return;
+  }
+  std::fprintf(stderr, "majiang-server: %d to %s: %s\n", status, qPrintable(from.toString()), reason);
+}
+
+HttpServer::HttpServer(RequestHandler handler, ConnectionLimits limits, SettleHandler settle, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)), settle_(std::move(settle)), limits_(limits) {
+  // Fires once the event loop has handled what arrived in this turn.
+  turnEnd_.setSingleShot(true);
+  turnEnd_.setInterval(0);
+  connect(&turnEnd_, &QTimer::timeout, this, &HttpServer::sendHeldReplies);
+  limits_.maxConnections = ConnectionsTheSystemAllows(limits_.maxConnections);
+  connect(&server_, &QTcpServer::newConnection, this, &HttpServer::accept);
+  const auto shortest = std::min(limits_.requestDeadline, limits_.idleDeadline);
+  sweeper_.setInterval(std::max(shortest / 4, std::chrono::milliseconds(10)));
+  connect(&sweeper_, &QTimer::timeout, this, &HttpServer::sweep);
+}
+
+HttpServer::~HttpServer() {
+  // Deleting a socket deletes its connection's state too.
+  const QList<QTcpSocket*> sockets = connections_.keys();
+  connections_.clear();
+  for (QTcpSocket* socket : sockets) {
+    socket->disconnect(this);
+    delete socket;
+  }
+}
+
+bool HttpServer::listen(const QHostAddress& address, quint16 port) {
+  // A burst of connections waits in the kernel instead of being dropped and retried seconds later.
+  server_.setListenBacklogSize(1024);
+  server_.setMaxPendingConnections(1024);
+  if (!server_.listen(address, port)) return false;
+  sweeper_.start();
+  return true;
+}
+
+void HttpServer::accept() {
+  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    const QHostAddress address = socket->peerAddress();
+    int& fromAddress = perAddress_[address];
+    if (connections_.size() >= limits_.maxConnections || fromAddress >= limits_.maxConnectionsPerAddress) {
+      if (fromAddress == 0) perAddress_.remove(address);
+      LogRefusal(address, 503, "too many connections");
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    ++fromAddress;
+    auto* c = new Connection{socket, address, RequestParser(limits_.request), {}, {}};
+    c->deadline = Clock::now() + limits_.idleDeadline;
+    connections_.insert(socket, c);
+    socket->setReadBufferSize(static_cast<qint64>(limits_.request.maxHeadBytes + limits_.request.maxBodyBytes));
+    connect(socket, &QObject::destroyed, socket, [c] { delete c; });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { drop(socket); });
+    if (socket->bytesAvailable() > 0) read(socket);
+  }
+}
+
+void HttpServer::read(QTcpSocket* socket) {
+  Connection* c = connections_.value(socket);
+  if (c == nullptr) return;
+  const auto room = static_cast<qint64>(limits_.request.maxHeadBytes + limits_.request.maxBodyBytes) + 4;
+  // The socket holds at most one read's room; what it holds beyond is read once answers make space.
+  while (!c->closing && socket->bytesAvailable() > 0 && c->buffer.size() < room) {
+    if (!c->requestUnderway) {
+      c->requestUnderway = true;
+      c->deadline = Clock::now() + limits_.requestDeadline;
+    }
+    c->buffer += socket->read(room - c->buffer.size());
+    answerAll(*c);
+  }
+}
+
+void HttpServer::answerAll(Connection& c) {
+  bool answered = false;
+  while (!c.closing) {
+    const RequestParser::State state = c.parser.parse(c.buffer);
+    if (state == RequestParser::State::Refused) {
+      refuse(c, c.parser.refusalStatus(), c.parser.refusalReason());
+      return;
+    }
+    if (state == RequestParser::State::NeedMore) break;
+    const HttpRequest request = c.parser.takeRequest();
+    answered = true;
+    HttpResponse response;
+    try {
+      response = handler_(request, peerOf(c, request));
+    } catch (const std::exception& e) {
+      LogRefusal(c.address, 503, e.what());
+      response = HttpResponse::error(503);
+    }
+    hold(c, std::move(response), request);
+  }
+  if (c.closing || !answered) return;
+  // The next request's clock starts with the bytes already here.
+  c.requestUnderway = !c.buffer.isEmpty() || c.parser.underway();
+  c.deadline = Clock::now() + (c.requestUnderway ? limits_.requestDeadline : limits_.idleDeadline);
+}
+
+void HttpServer::hold(Connection& c, HttpResponse response, const HttpRequest& request) {
+  const bool keepAlive = !request.wantsClose();
+  if (!keepAlive) c.closing = true;
+  held_.push_back({c.socket, std::move(response), keepAlive, request.method == "HEAD"});
+  if (!turnEnd_.isActive()) turnEnd_.start();
+}
+
+void HttpServer::sendHeldReplies() {
+  const bool kept = !settle_ || settle_();
+  for (HeldReply& reply : std::exchange(held_, {})) {
+    QTcpSocket* socket = reply.socket.data();
+    if (socket == nullptr || !connections_.contains(socket)) continue;
+    // An answer that may tell of work the failed commit undid becomes 503.
+    const bool undone = !kept && reply.response.status == 200;
+    socket->write(Serialize(undone ? HttpResponse::error(503) : reply.response, reply.keepAlive, reply.headOnly));
+    if (!reply.keepAlive || socket->bytesToWrite() > kMaxUnsentBytes) {
+      connections_.value(socket)->closing = true;
+      socket->disconnectFromHost();
+    }
+  }
+}
+
+void HttpServer::refuse(Connection& c, int status, const char* reason) {
+  LogRefusal(c.address, status, reason);
+  // Behind any reply still held for this connection, so pipelined replies keep their order.
+  c.closing = true;
+  held_.push_back({c.socket, HttpResponse::error(status), false, false});
+  if (!turnEnd_.isActive()) turnEnd_.start();
+}
+
+void HttpServer::drop(QTcpSocket* socket) {
+  Connection* c = connections_.take(socket);
+  if (c == nullptr) return;
+  if (--perAddress_[c->address] <= 0) perAddress_.remove(c->address);
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
+}
+
+void HttpServer::sweep() {
+  const auto now = Clock::now();
+  std::vector<Connection*> late;
+  for (Connection* c : std::as_const(connections_)) {
+    if (c->deadline <= now) late.push_back(c);
+  }
+  for (Connection* c : late) {
+    if (c->requestUnderway && !c->closing) {
+      refuse(*c, 408, "request not complete in time");
+      c->deadline = now + limits_.idleDeadline;
+    } else {
+      drop(c->socket);
+    }
+  }
+}
+
+Peer HttpServer::peerOf(const Connection& c, const HttpRequest& request) const {
+  const bool trusted = std::any_of(trustedProxies_.begin(), trustedProxies_.end(),
+                                   [&](const QHostAddress& proxy) { return proxy.isEqual(c.address); });
+  if (!trusted) return {c.address};
+  // The proxy appends the address it saw; earlier entries came from the client.
+  const QByteArray forwarded = request.header("x-forwarded-for").value_or(QByteArray());
+  const QHostAddress client(QString::fromLatin1(forwarded.split(',').last().trimmed()));
+  return {client.isNull() ? c.address : client};
+}

@@ -1,0 +1,23 @@
+#include "server/schema.h"
+
+QList<QStringList> SchemaSteps(Dialect dialect) {
+  const QString id = dialect == Dialect::Sqlite ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "BIGSERIAL PRIMARY KEY";
+  return {
+      {
+          "CREATE TABLE announcements (id " + id + ", text TEXT NOT NULL, created_ms BIGINT NOT NULL)",
+          // Phone and address are personal: read only by the member's own sign-up.
+          "CREATE TABLE members (number TEXT PRIMARY KEY, install_id TEXT NOT NULL, name TEXT NOT NULL,"
+          " address TEXT NOT NULL, phone TEXT NOT NULL, created_ms BIGINT NOT NULL, updated_ms BIGINT NOT NULL)",
+          "CREATE INDEX members_by_install ON members (install_id)",
+          // One row per installation: its latest total and what the leaderboard needs.
+          "CREATE TABLE players (install_id TEXT PRIMARY KEY, member_number TEXT NOT NULL, name TEXT NOT NULL,"
+          " total BIGINT NOT NULL, best BIGINT NOT NULL, reports BIGINT NOT NULL, first_ms BIGINT NOT NULL,"
+          " last_ms BIGINT NOT NULL, flagged INTEGER NOT NULL)",
+          "CREATE INDEX players_ranked ON players (flagged, total DESC)",
+          "CREATE INDEX players_by_member ON players (member_number)",
+          "CREATE TABLE reports (id " + id + ", install_id TEXT NOT NULL, member_number TEXT NOT NULL,"
+          " name TEXT NOT NULL, total BIGINT NOT NULL, received_ms BIGINT NOT NULL, flagged INTEGER NOT NULL)",
+          "CREATE INDEX reports_by_install ON reports (install_id, received_ms)",
+      },
+  };
+}

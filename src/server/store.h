@@ -1,0 +1,124 @@
+#pragma once
+#include <QSqlQuery>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "server/database.h"
+
+// A score report as the game sends it, already checked.
+struct Report {
+  qint64 total = 0;
+  QString installId;
+  QString name;
+  QString memberNumber;
+};
+
+enum class ReportOutcome { Recorded, Flagged, TooSoon };
+
+struct Announcement {
+  qint64 id = 0;
+  QString text;
+  qint64 createdMs = 0;
+};
+
+// An installation's place on the leaderboard.
+struct Standing {
+  int rank = 0;  // 0: not ranked (flagged)
+  QString installId;
+  QString memberNumber;
+  QString name;
+  qint64 total = 0;
+  qint64 best = 0;
+  qint64 reports = 0;
+  qint64 lastMs = 0;
+};
+
+struct ReportLine {
+  qint64 total = 0;
+  qint64 receivedMs = 0;
+  bool flagged = false;
+};
+
+struct MemberDetails {
+  QString number;  // empty: give this installation its number
+  QString installId;
+  QString name;
+  QString address;
+  QString phone;
+};
+
+enum class SignUpOutcome { Registered, Updated, OtherInstallation };
+struct SignUpResult {
+  SignUpOutcome outcome;
+  QString number;
+};
+
+// Everything the server keeps, over one database connection. Times are milliseconds since the
+// epoch, given by the caller, so the rules about time can be tested without waiting.
+class Store {
+ public:
+  explicit Store(Database& db);
+
+  ReportOutcome recordReport(const Report& report, qint64 nowMs);
+  std::vector<Standing> leaderboard(int limit);
+  std::optional<Standing> standing(const QString& installId);
+  std::optional<Standing> standingOfMember(const QString& memberNumber);
+  std::vector<ReportLine> recentReports(const QString& installId, int limit);
+
+  qint64 addAnnouncement(const QString& text, qint64 nowMs);
+  std::vector<Announcement> announcements();
+  std::optional<Announcement> latestAnnouncement();
+  bool removeAnnouncement(qint64 id);
+
+  SignUpResult signUp(const MemberDetails& member, qint64 nowMs);
+  std::optional<MemberDetails> member(const QString& number);
+  bool forgetMember(const QString& number);
+
+  bool healthy();
+
+  // Work from here to commitHeld() is committed in one transaction, so a burst of reports costs
+  // one commit. The server holds its replies until then: no reply tells of a report that a crash
+  // could still lose. commitHeld() is false, and the work undone, when any of it failed.
+  void holdCommits();
+  bool commitHeld();
+
+ private:
+  template <typename Work>
+  auto inTransaction(Work work);
+  std::optional<Standing> standingWhere(const QString& condition, const QString& value);
+  QString freeMemberNumber();
+
+  Database& db_;
+  bool held_ = false;
+  bool heldFailed_ = false;
+  QSqlQuery upsertPlayer_;
+  QSqlQuery insertReport_;
+};
+
+template <typename Work>
+auto Store::inTransaction(Work work) {
+  if (held_) {
+    try {
+      return work();
+    } catch (...) {
+      heldFailed_ = true;
+      throw;
+    }
+  }
+  db_.begin();
+  try {
+    auto result = work();
+    db_.commit();
+    return result;
+  } catch (...) {
+    db_.rollback();
+    throw;
+  }
+}
+
+// The most one game can move a total: a self-drawn win with four kongs pays 18 x 50, a sliding
+// puzzle solved exactly and fast 300 + 900. A report moving further per 30 seconds is flagged.
+inline constexpr qint64 kMostOneGamePays = 1200;
+inline constexpr qint64 kReportIntervalMs = 30'000;
+inline constexpr qint64 kShortestReportGapMs = 10'000;

@@ -1,0 +1,90 @@
+// The real program killed with SIGKILL in the middle of a burst of reports: every report it
+// acknowledged is in the database afterwards.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTcpSocket>
+#include <memory>
+#include <vector>
+
+#include "loopback.h"
+
+namespace {
+constexpr int kReports = 600;
+constexpr int kInFlight = 40;
+constexpr int kKillAfterAcknowledged = 200;
+
+class KillDuringBurstTest : public BackendTest {
+ protected:
+  // Starts the program on a free port; the port it printed.
+  quint16 startServer() {
+    program.setProgram(MAJIANG_SERVER_PROGRAM);
+    program.setArguments({"--listen", "127.0.0.1:0", "--db", QString::fromStdString(fresh->url())});
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    QByteArray out;
+    const QRegularExpression listening("listening on [^\\n]*:(\\d+)\\n");
+    QRegularExpressionMatch match;
+    RunUntil([&] {
+      out += program.readAllStandardOutput();
+      match = listening.match(QString::fromUtf8(out));
+      return match.hasMatch() || program.state() == QProcess::NotRunning;
+    });
+    return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
+  }
+
+  // Report i from an address and installation of its own, so no limit holds it back.
+  void send(int i) {
+    auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+    QTcpSocket* s = socket.get();
+    const QByteArray id = QByteArray("KILL") + QByteArray::number(i);
+    const QByteArray body = "defen=%38%30%30%30&jiqima=" + id.toPercentEncoding("", "KIL0123456789") + "&xh=&zhucehao=";
+    s->bind(QHostAddress(QString("127.0.%1.%2").arg(1 + i / 200).arg(1 + i % 200)));
+    QObject::connect(s, &QTcpSocket::connected, [s, body] {
+      s->write("GET /majiang/ggg.asp HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    });
+    QObject::connect(s, &QTcpSocket::readyRead, [this, s, id] {
+      if (s->readAll().startsWith("HTTP/1.1 200")) acknowledged << QString::fromLatin1(id);
+      s->abort();
+      next();
+    });
+    QObject::connect(s, &QTcpSocket::errorOccurred, [this] { next(); });
+    s->connectToHost(QHostAddress::LocalHost, port);
+  }
+
+  void next() {
+    if (killed || sent >= kReports) return;
+    if (acknowledged.size() >= kKillAfterAcknowledged) {
+      killed = true;
+      program.kill();
+      return;
+    }
+    send(sent++);
+  }
+
+  QProcess program;
+  quint16 port = 0;
+  int sent = 0;
+  bool killed = false;
+  QSet<QString> acknowledged;
+  std::vector<std::unique_ptr<QTcpSocket>> sockets;
+};
+
+TEST_P(KillDuringBurstTest, NoAcknowledgedReportIsLost) {
+  store.reset();
+  db.reset();
+  port = startServer();
+  ASSERT_NE(port, 0) << "the server did not start";
+  for (int i = 0; i < kInFlight; ++i) next();
+  ASSERT_TRUE(RunUntil([&] { return killed; }));
+  ASSERT_TRUE(program.waitForFinished(20'000));
+  EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+  sockets.clear();
+
+  reopen();
+  for (const QString& id : acknowledged) EXPECT_TRUE(store->standing(id)) << id.toStdString();
+  EXPECT_GE(acknowledged.size(), kKillAfterAcknowledged);
+}
+
+INSTANTIATE_ON_BOTH_BACKENDS(KillDuringBurstTest);
+}  // namespace

@@ -1,0 +1,149 @@
+#include <QSqlQuery>
+
+#include "database_fixture.h"
+
+namespace {
+using StoreTest = BackendTest;
+constexpr qint64 kStart = 1'765'800'000'000;  // 2025-12-15, in milliseconds
+
+Report ReportOf(const QString& installId, qint64 total, const QString& name = "玩家", const QString& number = "") {
+  return {total, installId, name, number};
+}
+
+TEST_P(StoreTest, ReportShowsOnTheLeaderboardWithItsTotal) {
+  EXPECT_EQ(store->recordReport(ReportOf("A1B2C3D4E5F60718", 8300, "张三"), kStart), ReportOutcome::Recorded);
+  const auto rows = store->leaderboard(10);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].rank, 1);
+  EXPECT_EQ(rows[0].total, 8300);
+  EXPECT_EQ(rows[0].name.toStdString(), "张三");
+  EXPECT_EQ(rows[0].reports, 1);
+  EXPECT_EQ(rows[0].lastMs, kStart);
+}
+
+// Reports closer than 10 s from one installation are answered but not recorded.
+TEST_P(StoreTest, AnInstallationReportsAtMostEveryTenSeconds) {
+  const struct {
+    qint64 afterMs;
+    ReportOutcome expected;
+  } cases[] = {{0, ReportOutcome::Recorded}, {9'999, ReportOutcome::TooSoon}, {10'000, ReportOutcome::Recorded},
+               {10'001, ReportOutcome::TooSoon}, {40'000, ReportOutcome::Recorded}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(store->recordReport(ReportOf("ID", 8000), kStart + c.afterMs), c.expected) << c.afterMs;
+  }
+  EXPECT_EQ(store->standing("ID")->reports, 3);
+  EXPECT_EQ(store->recentReports("ID", 10).size(), 3u);
+}
+
+TEST_P(StoreTest, JumpBeyondWhatGamesPayIsFlaggedAndNeverRankedAgain) {
+  const struct {
+    qint64 afterMs;
+    qint64 total;
+    ReportOutcome expected;
+  } cases[] = {
+      {0, 8000, ReportOutcome::Recorded},
+      {30'000, 9200, ReportOutcome::Recorded},    // one game's most: a fast exact puzzle
+      {60'000, 8000, ReportOutcome::Recorded},    // and as much back
+      {90'000, 10'401, ReportOutcome::Flagged},   // more than one game in 30 s
+      {120'000, 10'500, ReportOutcome::Flagged},  // stays flagged
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(store->recordReport(ReportOf("CHEAT", c.total), kStart + c.afterMs), c.expected) << c.total;
+  }
+  EXPECT_TRUE(store->leaderboard(10).empty());
+  EXPECT_EQ(store->standing("CHEAT")->rank, 0);
+  // A long gap allows a game per 30 s missed.
+  store->recordReport(ReportOf("PATIENT", 8000), kStart);
+  EXPECT_EQ(store->recordReport(ReportOf("PATIENT", 8000 + 3 * kMostOneGamePays), kStart + 60'000),
+            ReportOutcome::Recorded);
+}
+
+TEST_P(StoreTest, EqualTotalsShareARankAndTheNextRankSkips) {
+  const std::pair<const char*, qint64> players[] = {{"A", 9000}, {"B", 9000}, {"C", 8000}, {"D", 7000}};
+  for (const auto& [id, total] : players) store->recordReport(ReportOf(id, total), kStart);
+  std::vector<int> ranks;
+  for (const Standing& s : store->leaderboard(10)) ranks.push_back(s.rank);
+  EXPECT_EQ(ranks, (std::vector<int>{1, 1, 3, 4}));
+  EXPECT_EQ(store->standing("D")->rank, 4);
+  EXPECT_EQ(store->leaderboard(2).size(), 2u);
+}
+
+TEST_P(StoreTest, BestTotalIsKeptWhenTheTotalFalls) {
+  store->recordReport(ReportOf("ID", 8900), kStart);
+  store->recordReport(ReportOf("ID", 8100), kStart + 30'000);
+  EXPECT_EQ(store->standing("ID")->best, 8900);
+  EXPECT_EQ(store->standing("ID")->total, 8100);
+}
+
+// Text that would change a statement pasted into it is stored and read back as it was sent.
+TEST_P(StoreTest, InjectionAttemptsAreStoredAsPlainText) {
+  const QString attempts[] = {"'; DROP TABLE players; --", "x' OR '1'='1", "\\'; DELETE FROM reports; --",
+                              "Robert\"); DROP TABLE members;--", "$1 $$ ?"};
+  qint64 t = kStart;
+  for (const QString& text : attempts) {
+    EXPECT_EQ(store->recordReport(ReportOf(text, 8000, text, text), t), ReportOutcome::Recorded);
+    store->signUp({QString(), text, text, text, text}, t);
+    t += 1;
+  }
+  const auto rows = store->leaderboard(10);
+  ASSERT_EQ(rows.size(), std::size(attempts));
+  for (const QString& text : attempts) {
+    const auto s = store->standing(text);
+    ASSERT_TRUE(s) << text.toStdString();
+    EXPECT_EQ(s->name, text);
+  }
+}
+
+TEST_P(StoreTest, NewestAnnouncementIsServedUntilItIsRemoved) {
+  EXPECT_FALSE(store->latestAnnouncement());
+  const qint64 first = store->addAnnouncement("周末比赛", kStart);
+  const qint64 second = store->addAnnouncement("新版本 点击http://example.org/x", kStart + 1);
+  EXPECT_EQ(store->latestAnnouncement()->text.toStdString(), "新版本 点击http://example.org/x");
+  EXPECT_EQ(store->announcements().size(), 2u);
+  EXPECT_TRUE(store->removeAnnouncement(second));
+  EXPECT_FALSE(store->removeAnnouncement(second));
+  EXPECT_EQ(store->latestAnnouncement()->id, first);
+}
+
+TEST_P(StoreTest, SignUpGivesAnInstallationOneNumberAndOnlyItMayChangeIt) {
+  const SignUpResult first = store->signUp({"", "MINE", "李四", "北京", "123"}, kStart);
+  EXPECT_EQ(first.outcome, SignUpOutcome::Registered);
+  EXPECT_EQ(first.number.size(), 8);
+  // Again with an empty box, or with the number: the same member, details updated.
+  EXPECT_EQ(store->signUp({"", "MINE", "李四", "上海", "456"}, kStart).number, first.number);
+  const SignUpResult again = store->signUp({first.number, "MINE", "李四", "广州", "789"}, kStart);
+  EXPECT_EQ(again.outcome, SignUpOutcome::Updated);
+  EXPECT_EQ(store->member(first.number)->address.toStdString(), "广州");
+  // Another installation that knows the number changes nothing.
+  EXPECT_EQ(store->signUp({first.number, "THEIRS", "x", "y", "z"}, kStart).outcome, SignUpOutcome::OtherInstallation);
+  EXPECT_EQ(store->member(first.number)->phone.toStdString(), "789");
+  // An unknown number is not taken over: the installation gets a number of its own.
+  const SignUpResult other = store->signUp({"55555555", "THEIRS", "x", "y", "z"}, kStart);
+  EXPECT_EQ(other.outcome, SignUpOutcome::Registered);
+  EXPECT_NE(other.number, first.number);
+}
+
+TEST_P(StoreTest, ForgottenMemberLeavesNoPersonalDataBehind) {
+  const QString number = store->signUp({"", "ID", "王五", "地址", "电话"}, kStart).number;
+  store->recordReport(ReportOf("ID", 8500, "王五", number), kStart);
+  EXPECT_TRUE(store->forgetMember(number));
+  EXPECT_FALSE(store->member(number));
+  const auto s = store->standing("ID");
+  EXPECT_EQ(s->name, "");
+  EXPECT_EQ(s->memberNumber, "");
+  EXPECT_EQ(s->total, 8500);
+  EXPECT_FALSE(store->forgetMember(number));
+}
+
+TEST_P(StoreTest, ReopeningKeepsTheDataAndTheSchemaVersion) {
+  store->recordReport(ReportOf("ID", 8100), kStart);
+  store->addAnnouncement("hello", kStart);
+  const int version = db->schemaVersion();
+  reopen();
+  EXPECT_EQ(db->schemaVersion(), version);
+  EXPECT_EQ(store->standing("ID")->total, 8100);
+  EXPECT_EQ(store->latestAnnouncement()->text.toStdString(), "hello");
+}
+
+INSTANTIATE_ON_BOTH_BACKENDS(StoreTest);
+}  // namespace
