@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "view/chrome.h"
 #include "view/chrome_form.h"
+#include "shell/click.h"
 #include "shell/qt_host.h"
 #include "support/scripted_random.h"
 #include "shell/real_window_test.h"
@@ -67,15 +68,7 @@ TEST_F(MainWindowTest, SpeedBarIsFasterToTheRight) {
   ChooseTab(game, 1);
   window.syncFromForm();
   QWidget& bar = widget(game.form.speedBar);
-  const auto clickAt = [&bar](double x) {
-    const QPointF at(x, bar.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, bar.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&bar, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, bar.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&bar, &release);
-  };
+  const auto clickAt = [&bar](double x) { ClickAt(bar, QPointF(x, bar.height() / 2.0)); };
   const int start = game.form.speedBar.Value;
   clickAt(bar.width() - 2.0);
   EXPECT_LT(game.form.speedBar.Value, start);
