@@ -3,6 +3,12 @@
 
 #include "view/control.h"
 
+// The look of a panel's buttons: their height in twips and their caption's size.
+struct ButtonLook {
+  double height;
+  int fontPt;
+};
+
 // Every control and timer of the window, in creation order, so the shell can build one widget
 // per control and the test host can run every timer.
 class FormRegistry {
@@ -13,6 +19,15 @@ class FormRegistry {
     c.parent = parent;
     c.index = index;
     controls_.push_back(&c);
+    return c;
+  }
+  // A captioned button that calls onClick, placed in twips.
+  Control& AddButton(const ButtonLook& look, Control& c, const char* name, Control* parent, double left, double top,
+                     double width, const char* caption, ClickHandler onClick) {
+    Add(c, ControlKind::Button, name, parent).Place(left, top, width, look.height);
+    c.Caption = caption;
+    c.onClick = onClick;
+    c.style.fontPt = look.fontPt;
     return c;
   }
   template <std::size_t N>

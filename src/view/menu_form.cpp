@@ -12,14 +12,7 @@ constexpr int kMenuZOrder = 1600;
 constexpr double kItemHeight = 360;
 constexpr double kItemStep = 420;
 
-Control& AddButton(FormRegistry& r, Control& c, const char* name, Control* parent, double left, double top,
-                   double width, const char* caption, ClickHandler onClick) {
-  r.Add(c, ControlKind::Button, name, parent).Place(left, top, width, kItemHeight);
-  c.Caption = caption;
-  c.onClick = onClick;
-  c.style.fontPt = 9;
-  return c;
-}
+constexpr ButtonLook kButtonLook{kItemHeight, 9};
 
 Control& AddPage(FormRegistry& r, Control& frame, const char* name, double left, double top, double width,
                  double height, const char* caption) {
@@ -42,7 +35,7 @@ Control& AddText(FormRegistry& r, Control& label, const char* name, Control& pag
 
 void MenuForm::Init(FormRegistry& r) {
   // Left of the minimise button, in the title strip's colours.
-  AddButton(r, menuButton, "menuButton", nullptr, 10290, 24, 600, "菜单", OnMenuButtonClicked).Height = 333;
+  r.AddButton(kButtonLook, menuButton, "menuButton", nullptr, 10290, 24, 600, "菜单", OnMenuButtonClicked).Height = 333;
   menuButton.ToolTip = "菜单（在牌桌上点右键也可打开）";
   menuButton.ZOrder = 10;
   menuButton.style.background = kTitleBrown;
@@ -55,7 +48,7 @@ void MenuForm::Init(FormRegistry& r) {
   static const char* kCaptions[] = {"新游戏 (Ctrl+N)", "规则与按键 (F1)", "关于", "退出 (Ctrl+Q)"};
   static const ClickHandler kHandlers[] = {OnNewGameItemClicked, OnHelpItemClicked, OnAboutItemClicked,
                                            OnQuitItemClicked};
-  for (int i = 0; i < 4; ++i) AddButton(r, *items[i], kNames[i], &menuFrame, 240, 240 + kItemStep * i, 2640, kCaptions[i], kHandlers[i]);
+  for (int i = 0; i < 4; ++i) r.AddButton(kButtonLook, *items[i], kNames[i], &menuFrame, 240, 240 + kItemStep * i, 2640, kCaptions[i], kHandlers[i]);
   newGameItem.ToolTip = "四家总分回到 8000，重新开始";
   quitItem.ToolTip = "保存积分并退出";
   // The new game's question takes the list's place until it is answered.
@@ -63,15 +56,15 @@ void MenuForm::Init(FormRegistry& r) {
   newGameQuestion.Top = 240;
   newGameQuestion.style.color = kQuestionRed;
   newGameQuestion.style.bold = true;
-  AddButton(r, newGameYesButton, "newGameYesButton", &menuFrame, 240, 1320, 1200, "确定", OnNewGameYesClicked);
-  AddButton(r, newGameNoButton, "newGameNoButton", &menuFrame, 1680, 1320, 1200, "取消", OnNewGameNoClicked);
+  r.AddButton(kButtonLook, newGameYesButton, "newGameYesButton", &menuFrame, 240, 1320, 1200, "确定", OnNewGameYesClicked);
+  r.AddButton(kButtonLook, newGameNoButton, "newGameNoButton", &menuFrame, 1680, 1320, 1200, "取消", OnNewGameNoClicked);
   for (Control* c : {&newGameQuestion, &newGameYesButton, &newGameNoButton}) c->Visible = false;
 
   AddPage(r, helpFrame, "helpFrame", 480, 480, 11070, 8400, "规则与按键");
   AddText(r, helpText, "helpText", helpFrame, 10590, 7440).Caption = HelpPageText();
-  AddButton(r, helpCloseButton, "helpCloseButton", &helpFrame, 9630, 7920, 1200, "关闭", OnPageCloseClicked);
+  r.AddButton(kButtonLook, helpCloseButton, "helpCloseButton", &helpFrame, 9630, 7920, 1200, "关闭", OnPageCloseClicked);
 
   AddPage(r, aboutFrame, "aboutFrame", 2400, 2400, 7230, 4200, "关于");
   AddText(r, aboutText, "aboutText", aboutFrame, 6750, 3240);
-  AddButton(r, aboutCloseButton, "aboutCloseButton", &aboutFrame, 5790, 3720, 1200, "关闭", OnPageCloseClicked);
+  r.AddButton(kButtonLook, aboutCloseButton, "aboutCloseButton", &aboutFrame, 5790, 3720, 1200, "关闭", OnPageCloseClicked);
 }

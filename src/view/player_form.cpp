@@ -12,14 +12,7 @@ constexpr std::uint32_t kGold = 0xF0D060;
 constexpr int kRecordZOrder = 1500;
 constexpr int kPauseZOrder = 5000;
 
-Control& AddButton(FormRegistry& r, Control& c, const char* name, Control* parent, double left, double top,
-                   double width, const char* caption, ClickHandler onClick) {
-  r.Add(c, ControlKind::Button, name, parent).Place(left, top, width, 330);
-  c.Caption = caption;
-  c.onClick = onClick;
-  c.style.fontPt = 8;
-  return c;
-}
+constexpr ButtonLook kButtonLook{330, 8};
 
 Control& AddRecordLabel(FormRegistry& r, Control& c, const char* name, Control* parent, int index, double left,
                         double width) {
@@ -36,10 +29,10 @@ void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
   // One row across the frame's foot with the zoom switch (ZoomForm), each as wide as its words and
   // edge to edge, so nothing of the countdown row beneath them shows between.
   // A row of their own below the page switch, which they must not cover.
-  AddButton(r, soundButton, "soundButton", &screenSettings, 120, kPlayerRowTop, 1245, "", OnSoundButtonClicked);
-  AddButton(r, recordButton, "recordButton", &screenSettings, 1365, kPlayerRowTop, 885, "战绩统计",
+  r.AddButton(kButtonLook, soundButton, "soundButton", &screenSettings, 120, kPlayerRowTop, 1245, "", OnSoundButtonClicked);
+  r.AddButton(kButtonLook, recordButton, "recordButton", &screenSettings, 1365, kPlayerRowTop, 885, "战绩统计",
             OnRecordButtonClicked);
-  AddButton(r, LanguageButton, "LanguageButton", &screenSettings, 3405, kPlayerRowTop, 810, "English", LanguageButtonClick);
+  r.AddButton(kButtonLook, LanguageButton, "LanguageButton", &screenSettings, 3405, kPlayerRowTop, 810, "English", LanguageButtonClick);
   LanguageButton.ToolTip = "界面语言";
 
   r.Add(recordFrame, ControlKind::Frame, "recordFrame").Place(1800, 1260, 8400, 6360);
@@ -53,17 +46,17 @@ void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
   for (int i = 0; i < 2; ++i) {
     AddRecordLabel(r, recordDays[static_cast<std::size_t>(i)], "recordDays", &recordFrame, i, 3240 + 2520 * i, 2520);
   }
-  AddButton(r, recordResetButton, "recordResetButton", &recordFrame, 240, 5820, 1200, "清除记录", OnRecordResetClicked);
+  r.AddButton(kButtonLook, recordResetButton, "recordResetButton", &recordFrame, 240, 5820, 1200, "清除记录", OnRecordResetClicked);
   r.Add(recordConfirm, ControlKind::Label, "recordConfirm", &recordFrame).Place(1560, 5880, 2520, 300);
   recordConfirm.Caption = "确定清除全部记录？";
   recordConfirm.style.color = 0xA00000;
   recordConfirm.style.bold = true;
-  AddButton(r, recordResetYesButton, "recordResetYesButton", &recordFrame, 4080, 5820, 900, "确定",
+  r.AddButton(kButtonLook, recordResetYesButton, "recordResetYesButton", &recordFrame, 4080, 5820, 900, "确定",
             OnRecordResetYesClicked);
-  AddButton(r, recordResetNoButton, "recordResetNoButton", &recordFrame, 5100, 5820, 900, "取消",
+  r.AddButton(kButtonLook, recordResetNoButton, "recordResetNoButton", &recordFrame, 5100, 5820, 900, "取消",
             OnRecordResetNoClicked);
   for (Control* c : {&recordConfirm, &recordResetYesButton, &recordResetNoButton}) c->Visible = false;
-  AddButton(r, recordCloseButton, "recordCloseButton", &recordFrame, 7080, 5820, 1080, "关闭", OnRecordCloseClicked);
+  r.AddButton(kButtonLook, recordCloseButton, "recordCloseButton", &recordFrame, 7080, 5820, 1080, "关闭", OnRecordCloseClicked);
 
   // Opaque, so a pause shows nothing of the table to study.
   r.Add(pauseSign, ControlKind::Label, "pauseSign").Place(0, 420, 12030, 8595);

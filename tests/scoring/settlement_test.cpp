@@ -74,7 +74,9 @@ TEST_P(SettlementOutcome, AnnouncesMarksAndMovesThePoints) {
             (std::array<std::string, 4>{c.handResults[0], c.handResults[1], c.handResults[2], c.handResults[3]}));
   // A drawn hand shows no deciding tile, not even the one of the hand before.
   EXPECT_EQ(game.form.winTileImage.Visible, std::string(c.winTilePicture) != "");
-  if (game.form.winTileImage.Visible) EXPECT_EQ(game.form.winTileImage.Picture, c.winTilePicture);
+  if (game.form.winTileImage.Visible) {
+    EXPECT_EQ(game.form.winTileImage.Picture, c.winTilePicture);
+  }
   EXPECT_EQ(game.stats.settlements, 1U);
   EXPECT_EQ(game.stats.*c.counter, 1U);
   EXPECT_EQ(game.stats.selfDraws + game.stats.discardWins + game.stats.drawnHands, 1U);
