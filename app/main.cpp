@@ -12,22 +12,23 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "game/advice.h"
+#include "game/game.h"
 #include "core/random.h"
-#include "core/startup.h"
+#include "game/startup.h"
 #include "advice/hint.h"
 #include "advice/waits.h"
-#include "engine/selfplay_console.h"
+#include "game/selfplay_console.h"
 #include "shell/browser_view.h"
-#include "shell/command_line.h"
+#include "game/command_line.h"
 #include "shell/file_places.h"
 #include "storage/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/window_language.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 #include "view/hand_view.h"
-#include "view/language_switch.h"
+#include "game/language_switch.h"
 
 namespace {
 // Written beside its final name and renamed over it, so a failed save leaves no half file.
@@ -90,8 +91,9 @@ int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_poi
   OnWindowLoad(*game);
   ChooseStartLanguage(*game, options.language, DesktopLanguage());
   if (options.showHand) {
-    game->Hand[0] = *options.showHand;
-    RedrawOwnHand(*game);
+    game->table.Hand[0] = *options.showHand;
+    RedrawOwnHand(game->form, game->table);
+    RefreshAdvice(*game);
   }
   if (options.tab) ChooseTab(*game, *options.tab);
 

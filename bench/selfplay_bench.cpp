@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/selfplay.h"
+#include "core/table.h"
+#include "game/selfplay.h"
 #include "instruction_counter.h"
 
 namespace {
-// Whole hands through the same routines the window uses (Form updates included, no pauses), seed
-// 7 as `majiang --selfplay N --seed 7`. The work counters show a change of rules as a change of
+// Whole hands through the table's own engine with silent events, seed 7 as
+// `majiang --selfplay N --seed 7`. The work counters show a change of rules as a change of
 // counts, not of speed; instructions per hand show a change of speed without the machine's noise
 // (where perf cannot count them, scripts/selfplay_instructions.sh counts them under callgrind).
 void BM_SelfPlayHands(benchmark::State& state) {
@@ -32,6 +33,7 @@ void BM_SelfPlayHands(benchmark::State& state) {
   state.counters["selfDraws"] = static_cast<double>(last.stats.selfDraws);
   state.counters["discardWins"] = static_cast<double>(last.stats.discardWins);
   state.counters["drawnHands"] = static_cast<double>(last.stats.drawnHands);
+  state.counters["tableBytes"] = static_cast<double>(sizeof(Table));
   state.SetLabel("checksum " + std::to_string(last.checksum));
 }
 BENCHMARK(BM_SelfPlayHands)->Arg(20000)->Unit(benchmark::kMillisecond);

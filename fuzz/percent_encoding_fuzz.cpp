@@ -6,7 +6,7 @@
 
 #include "core/gbk.h"
 #include "fuzz_targets.h"
-#include "online/announcement.h"
+#include "online/percent_encoding.h"
 #include "text_checks.h"
 
 namespace {

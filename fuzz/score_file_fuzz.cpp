@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "fuzz_targets.h"
-#include "storage/score_file.h"
+#include "game/score_file.h"
 #include "support/fake_host.h"
 #include "support/scripted_random.h"
 #include "support/temp_work_dir.h"

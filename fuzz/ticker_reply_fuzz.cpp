@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "fuzz_targets.h"
-#include "online/announcement.h"
+#include "game/announcement.h"
 #include "support/fake_host.h"
 #include "text_checks.h"
 

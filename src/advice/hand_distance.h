@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "advice/tile_counts.h"
+#include "core/tile_counts.h"
 
 // How far a concealed hand is from a complete one: the fewest tiles it still needs so that it
 // holds one pair and as many groups of three (triplets or runs) as its size asks for (4 for

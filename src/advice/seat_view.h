@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "advice/tile_counts.h"
 #include "core/inline_string.h"
+#include "core/tile_counts.h"
 
-class Game;
+struct Table;
 
 // What one seat knows of a hand in play when it must discard: its own tiles, how many tiles the
 // others hold and how many kongs they have, and the copies it cannot see anywhere on the table.
@@ -23,8 +23,5 @@ struct SeatView {
 
 // The view of a lone typed hand: nothing else in sight, the other three hands just dealt.
 SeatView ViewOfLoneHand(std::string_view hand, int seat = 0);
-// Copies of each kind the seat sees on the table: its hand, the discards and the exposed melds.
-// A claimed discard still lies among the discards and also stands in its meld: it counts once.
-TileCounts SeenBy(const Game& g, int seat);
 // The view of seat s at the table now.
-SeatView ViewAtTable(const Game& g, int seat);
+SeatView ViewAtTable(const Table& t, int seat);

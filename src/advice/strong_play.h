@@ -1,14 +1,25 @@
 #pragma once
-#include "engine/claim_order.h"
+#include "advice/seat_play.h"
+#include "engine/seat_choices.h"
 
-class Game;
+struct Settings;
 
-// The seat's discard position (from 1 in its sorted hand): by the strong rule for a strong seat,
-// by the hint for a hint seat, else by the classic rule.
-int DiscardPosition(Game& g, int seat);
-// Whether a seat that can claim the latest discard does: a classic seat always, a strong seat by
-// the strong rule, which may decline a win on a discard when drawing its own is worth more. The
-// win check after a kong asks it too, so a declined win stays declined.
-bool SeatTakesClaim(Game& g, int seat, ClaimStage stage);
-// Whether a seat that can declare a kong on its own turn does, as for claims.
-bool SeatTakesOwnKong(Game& g, int seat);
+// The seats' choices as the player and the command line set them: the classic rule, the strong
+// rule, which may decline a claim or a kong when something else is worth more, or (for the
+// player's seat in self-play) the discard hint. The player's switch to strong opponents covers
+// the three computer seats and acts on their next choice.
+class AdvisedChoices : public SeatChoices {
+ public:
+  AdvisedChoices(Random& random, const Settings& settings, const SeatPlays& plays = {});
+  int discardPosition(const Table& t, int seat) override;
+  bool takesClaim(const Table& t, int seat, ClaimStage stage) override;
+  bool takesOwnKong(const Table& t, int seat) override;
+
+ private:
+  SeatPlay PlayOf(int seat) const;
+  int HintedKind(const Table& t, int seat);
+
+  Random& random_;
+  const Settings& settings_;
+  SeatPlays plays_;
+};

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "advice/tile_counts.h"
+#include "core/tile_counts.h"
 
 // The strong seats' rule, on tile counts: keep the hand as few tiles short of a win as it can be,
 // with as many unseen copies as possible that bring it closer (tile_efficiency.h). `unseen`

@@ -1,5 +1,5 @@
 #pragma once
-#include "advice/tile_counts.h"
+#include "core/tile_counts.h"
 #include "rules/win_test.h"
 
 // What a hand at waiting size (1, 4, 7, 10 or 13 tiles) can hope for: how many tiles it is short

@@ -1,6 +1,6 @@
 #include "advice/waits.h"
 
-#include "advice/tile_counts.h"
+#include "core/tile_counts.h"
 #include "advice/tile_efficiency.h"
 #include "core/tiles.h"
 

@@ -3,15 +3,6 @@
 #include <cassert>
 #include <cstring>
 
-QuadPatternTable MakeQuadPatterns() {
-  QuadPatternTable patterns{};
-  for (int k = 1; k <= kQuadPatternCount; ++k) {
-    std::string_view code = kTileKinds[static_cast<std::size_t>(k - 1)];
-    for (int copy = 0; copy < 4; ++copy) patterns[static_cast<std::size_t>(k)].append(code);
-  }
-  return patterns;
-}
-
 TileImagePathTable MakeTileImagePaths() {
   TileImagePathTable paths{};
   for (std::string_view code : kTileKinds) {

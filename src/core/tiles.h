@@ -43,8 +43,6 @@ inline constexpr char SuitLetter(char suit) {
 }
 
 inline constexpr int kQuadPatternCount = 27;
-using QuadPatternTable = std::array<InlineString<8>, kQuadPatternCount + 1>;  // index 0 unused
-QuadPatternTable MakeQuadPatterns();
 
 using TileImagePathTable = std::array<std::string, 61>;
 TileImagePathTable MakeTileImagePaths();

@@ -1,7 +1,8 @@
 #include "core/wall.h"
 
-#include "core/game.h"
 #include "core/shuffle.h"
+#include "core/table.h"
+#include "core/tiles.h"
 
 std::array<TileCode, 108> FreshTileSet() {
   static constexpr std::array<TileCode, 108> kDeck = [] {
@@ -22,8 +23,25 @@ void ShuffleTiles(std::array<TileCode, 108>& out, Random& random) {
   ShuffleDeck<TileCode>(deck, out, random, 108.0F);
 }
 
-void ShuffleWall(Game& g) {
+void ShuffleWall(Table& t, Random& random) {
   std::array<TileCode, 108> tiles{};
-  ShuffleTiles(tiles, g.random);
-  std::copy(tiles.begin(), tiles.end(), g.Wall.begin());
+  ShuffleTiles(tiles, random);
+  std::copy(tiles.begin(), tiles.end(), t.Wall.begin());
+}
+
+int SeatFromDraw(float r) {
+  if (r <= 0.25F) return 0;
+  if (r <= 0.5F) return 1;
+  if (r <= 0.75F) return 2;
+  return 3;
+}
+
+int BreakDieFromDraw(float r) {
+  static constexpr float kThresholds[] = {0.15F, 0.3F, 0.45F, 0.6F, 0.75F};
+  int die = 1;
+  for (float threshold : kThresholds) {
+    if (r <= threshold) return die;
+    ++die;
+  }
+  return 6;
 }

@@ -1,11 +1,9 @@
 #include "engine/draws.h"
 
-#include "core/game.h"
 #include "core/hand_ops.h"
+#include "engine/settle.h"
+#include "engine/table_play.h"
 #include "rules/win_test.h"
-#include "scoring/settlement.h"
-#include "view/hand_view.h"
-#include "view/view_ops.h"
 
 namespace {
 constexpr int kFirstWallSlot = 52;
@@ -15,28 +13,30 @@ bool IsTaken(const TileCode& slot) { return slot.empty() || slot == kUsedMark; }
 
 // A slot an ordinary draw can still reach: ordinary draws never mark the slots they take, so
 // everything below WallPos is gone.
-bool IsUndrawn(const Game& g, int slot) {
-  return slot >= g.WallPos && slot >= kFirstWallSlot && slot <= kLastWallSlot &&
-         !IsTaken(g.Wall[static_cast<std::size_t>(slot)]);
+bool IsUndrawn(const Table& t, int slot) {
+  return slot >= t.WallPos && slot >= kFirstWallSlot && slot <= kLastWallSlot &&
+         !IsTaken(t.Wall[static_cast<std::size_t>(slot)]);
 }
 
-int FirstUndrawnSlot(const Game& g) {
-  for (int slot = g.WallPos; slot <= kLastWallSlot; ++slot) {
-    if (IsUndrawn(g, slot)) return slot;
+int FirstUndrawnSlot(const Table& t) {
+  for (int slot = t.WallPos; slot <= kLastWallSlot; ++slot) {
+    if (IsUndrawn(t, slot)) return slot;
   }
   return -1;
 }
 
-bool CompletesHand(Game& g, int f) { return CountedIsWinningHand(g, g.Hand[static_cast<std::size_t>(f)]) > 0; }
+bool CompletesHand(Table& t, int seat) { return CountedIsWinningHand(t, t.Hand[static_cast<std::size_t>(seat)]) > 0; }
 
-void TakeTile(Game& g, int f, int slot) {
-  const TileCode tile = g.Wall[static_cast<std::size_t>(slot)];
-  AddTile(g.Hand[static_cast<std::size_t>(f)], tile);
-  g.LastDrawn = tile;
-  g.LastDrawer = f;
-  g.WallLeft -= 1;
-  ++g.stats.draws;
+void TakeTile(Table& t, int seat, int slot) {
+  const TileCode tile = t.Wall[static_cast<std::size_t>(slot)];
+  AddTile(t.Hand[static_cast<std::size_t>(seat)], tile);
+  t.LastDrawn = tile;
+  t.LastDrawer = seat;
+  t.WallLeft -= 1;
+  ++t.Stats.draws;
 }
+
+bool IsSeat(int seat) { return seat >= 0 && seat <= 3; }
 }  // namespace
 
 int ReplacementSlot(int kongDraw) {
@@ -46,34 +46,35 @@ int ReplacementSlot(int kongDraw) {
   return 106 - 2 * stack + (kongDraw - 1) % 2;
 }
 
-void DrawTile(Game& g, int f) {
-  if (g.HandOver == 1 || f < 0 || f > 3) return;
-  auto slotAt = [&g](int pos) { return pos >= 0 && pos <= 108 ? g.Wall[static_cast<std::size_t>(pos)] : TileCode{}; };
-  if (slotAt(g.WallPos).empty()) return SettleDrawnHand(g);
-  if (slotAt(g.WallPos) == kUsedMark) {
-    g.WallPos += 1;
-    if (IsTaken(slotAt(g.WallPos))) return SettleDrawnHand(g);
+void DrawTile(TablePlay& p, int seat) {
+  Table& t = p.table;
+  if (IsSettled(t) || !IsSeat(seat)) return;
+  auto slotAt = [&t](int pos) { return pos >= 0 && pos <= 108 ? t.Wall[static_cast<std::size_t>(pos)] : TileCode{}; };
+  if (slotAt(t.WallPos).empty()) return SettleDrawnHand(p);
+  if (slotAt(t.WallPos) == kUsedMark) {
+    t.WallPos += 1;
+    if (IsTaken(slotAt(t.WallPos))) return SettleDrawnHand(p);
   }
-  TakeTile(g, f, g.WallPos);
-  g.WallPos += 1;
-  // Hidden here as well as by the redraw timer, which a settlement below stops first.
-  HideDrawnWallTile(g);
-  if (f == 0) return;
-  if (CompletesHand(g, f)) return SettleSelfDraw(g, f);
-  if (g.WallLeft < 0) SettleDrawnHand(g);
+  TakeTile(t, seat, t.WallPos);
+  t.WallPos += 1;
+  p.events.drew(t, seat);
+  if (seat == 0) return;
+  if (CompletesHand(t, seat)) return SettleSelfDraw(p, seat);
+  if (t.WallLeft < 0) SettleDrawnHand(p);
 }
 
-void DrawReplacementTile(Game& g, int f) {
-  if (g.HandOver == 1 || f < 0 || f > 3) return;
-  g.KongDraws += 1;
-  int slot = ReplacementSlot(g.KongDraws);
+void DrawReplacementTile(TablePlay& p, int seat) {
+  Table& t = p.table;
+  if (IsSettled(t) || !IsSeat(seat)) return;
+  t.KongDraws += 1;
+  int slot = ReplacementSlot(t.KongDraws);
   // Near the end of the wall an ordinary draw may already have taken the slot: take the last
   // undrawn tile instead, never the same tile twice.
-  if (!IsUndrawn(g, slot)) slot = FirstUndrawnSlot(g);
-  if (slot < 0) return SettleDrawnHand(g);
-  SetVisible(g.form.WallTiles(), slot - kFirstWallSlot, false);
-  TakeTile(g, f, slot);
-  g.Wall[static_cast<std::size_t>(slot)] = kUsedMark;
-  if (CompletesHand(g, f)) return SettleSelfDraw(g, f);
-  if (g.WallLeft == 0) SettleDrawnHand(g);
+  if (!IsUndrawn(t, slot)) slot = FirstUndrawnSlot(t);
+  if (slot < 0) return SettleDrawnHand(p);
+  TakeTile(t, seat, slot);
+  t.Wall[static_cast<std::size_t>(slot)] = kUsedMark;
+  p.events.drewReplacement(t, seat, slot);
+  if (CompletesHand(t, seat)) return SettleSelfDraw(p, seat);
+  if (t.WallLeft == 0) SettleDrawnHand(p);
 }

@@ -1,42 +1,34 @@
 #include "engine/offers.h"
 
-#include "core/game.h"
-#include "core/hand_ops.h"
+#include "engine/table_play.h"
 
 namespace {
-Control& ButtonOf(Form& f, ClaimStage stage) {
-  switch (stage) {
-    case ClaimStage::Win: return f.winButton;
-    case ClaimStage::Kong: return f.kongButton;
-    case ClaimStage::Pong: break;
-  }
-  return f.pongButton;
+void SetOffer(TablePlay& p, HandPhase phase, const Offer& offer) {
+  if (IsSettled(p.table)) return;
+  p.table.Phase = phase;
+  p.table.Offered = offer;
+  p.events.offerChanged(p.table);
 }
 }  // namespace
 
-void OfferClaim(Game& g, ClaimStage stage) {
-  ButtonOf(g.form, stage).Enabled = true;
-  g.form.passButton.Enabled = true;
-  g.Prompt = PlayerPrompt::ClaimOffer;
+void OfferClaim(TablePlay& p, ClaimStage stage) {
+  Offer offer = p.table.Offered;
+  offer.win |= stage == ClaimStage::Win;
+  offer.kong |= stage == ClaimStage::Kong;
+  offer.pong |= stage == ClaimStage::Pong;
+  SetOffer(p, HandPhase::ClaimOffer, offer);
 }
 
-void OfferOwnTurn(Game& g, bool win, bool kong) {
-  Form& f = g.form;
-  f.winButton.Enabled = win;
-  f.kongButton.Enabled = kong;
-  f.passButton.Enabled = win || kong;
-  g.Prompt = win || kong ? PlayerPrompt::OwnTurnOffer : PlayerPrompt::Discard;
+void OfferOwnTurn(TablePlay& p, bool win, bool kong) {
+  SetOffer(p, HandPhase::PlayerTurn, {.win = win, .kong = kong, .pong = false});
 }
 
-void OfferWin(Game& g) {
-  if (IsDueToDiscard(g.Hand[0].size())) {
-    OfferOwnTurn(g, true, g.form.kongButton.Enabled);
+void OfferWin(TablePlay& p) {
+  if (IsDueToDiscard(p.table.Hand[0].size())) {
+    OfferOwnTurn(p, true, p.table.Offered.kong);
   } else {
-    OfferClaim(g, ClaimStage::Win);
+    OfferClaim(p, ClaimStage::Win);
   }
 }
 
-void WithdrawOffer(Game& g, PlayerPrompt next) {
-  for (Control* c : {&g.form.pongButton, &g.form.kongButton, &g.form.passButton, &g.form.winButton}) c->Enabled = false;
-  g.Prompt = next;
-}
+void WithdrawOffer(TablePlay& p, HandPhase next) { SetOffer(p, next, {}); }

@@ -1,15 +1,16 @@
 #pragma once
-#include "core/table_state.h"
-#include "engine/claim_order.h"
+#include "core/table.h"
+#include "rules/claim_order.h"
 
-class Game;
+struct TablePlay;
 
-// An offer on another seat's discard: the claim's button with the pass button.
-void OfferClaim(Game& g, ClaimStage stage);
-// The player's own turn: the win and kong buttons as found, with pass; with neither, the table
-// simply waits for the discard.
-void OfferOwnTurn(Game& g, bool win, bool kong);
+// An offer on another seat's discard: the claim, or a pass.
+void OfferClaim(TablePlay& p, ClaimStage stage);
+// The player's own turn: the win and kong as found, or a pass; with neither, the table simply
+// waits for the discard.
+void OfferOwnTurn(TablePlay& p, bool win, bool kong);
 // A win found by the check after a kong: self-drawn when the player holds a tile too many.
-void OfferWin(Game& g);
-// Disables the four claim buttons and leaves the table waiting for `next`.
-void WithdrawOffer(Game& g, PlayerPrompt next);
+void OfferWin(TablePlay& p);
+// Ends the offer and leaves the table in `next`: a seat's turn, or the player's discard. A
+// settled hand stays settled.
+void WithdrawOffer(TablePlay& p, HandPhase next);

@@ -2,24 +2,19 @@
 
 #include <array>
 
-#include "advice/strong_play.h"
-#include "core/game.h"
-#include "core/sound.h"
 #include "core/hand_ops.h"
-#include "core/pause.h"
-#include "engine/claim_order.h"
-#include "engine/controls.h"
+#include "engine/claims.h"
+#include "engine/discards.h"
 #include "engine/draws.h"
 #include "engine/offers.h"
-#include "rules/claims.h"
-#include "rules/discard_choice.h"
-#include "rules/own_kongs.h"
+#include "engine/own_kongs.h"
+#include "engine/settle.h"
+#include "engine/table_play.h"
+#include "rules/claim_order.h"
+#include "rules/kong_rules.h"
 #include "rules/win_test.h"
-#include "scoring/settlement.h"
 
 namespace {
-bool Over(const Game& g) { return g.HandOver == 1 || g.host.quitting(); }
-
 enum class ClaimOutcome { HandOver, Claimed, NoClaim };
 
 // Which seats may claim the latest discard at each stage (bit s: seat s), read once for the whole
@@ -46,68 +41,67 @@ void AddChancesOf(ClaimChances& chances, int seat, const SeatHand& hand, std::st
   add(ClaimStage::Pong, copies >= 2);
 }
 
-bool Qualifies(Game& g, ClaimStage stage, int seat) {
-  if (stage == ClaimStage::Win &&
-      CountedIsWinningHandWith(g, g.Hand[static_cast<std::size_t>(seat)], g.LastDiscard) <= 0) {
+bool Qualifies(TablePlay& p, ClaimStage stage, int seat) {
+  Table& t = p.table;
+  if (stage == ClaimStage::Win && CountedIsWinningHandWith(t, t.Hand[static_cast<std::size_t>(seat)], t.LastDiscard) <= 0) {
     return false;
   }
-  return SeatTakesClaim(g, seat, stage);
+  return p.seats.takesClaim(t, seat, stage);
 }
 
-ClaimOutcome AskHuman(Game& g, ClaimStage stage, bool pauseAfterWait) {
-  g.SeatToAct = 0;
-  OfferClaim(g, stage);
-  WaitForPlayerAnswer(g);
-  if (pauseAfterWait) PauseBetweenMoves(g);
-  if (Over(g)) return ClaimOutcome::HandOver;
-  return g.AwaitingPlayer == 1 ? ClaimOutcome::Claimed : ClaimOutcome::NoClaim;
+// A claim the player took ends with the player's own discard.
+ClaimOutcome AskHuman(TablePlay& p, ClaimStage stage, bool pauseAfterWait) {
+  p.table.SeatToAct = 0;
+  OfferClaim(p, stage);
+  p.seats.awaitPlayer(p);
+  if (pauseAfterWait) p.events.pause();
+  if (p.over()) return ClaimOutcome::HandOver;
+  return p.table.LastDiscarder == 0 ? ClaimOutcome::Claimed : ClaimOutcome::NoClaim;
 }
 
-ClaimOutcome ComputerClaims(Game& g, ClaimStage stage, int seat, int discarder) {
-  g.SeatToAct = seat;
+ClaimOutcome ComputerClaims(TablePlay& p, ClaimStage stage, int seat, int discarder) {
+  p.table.SeatToAct = seat;
   switch (stage) {
     case ClaimStage::Win:
-      PauseBetweenMoves(g);
-      SettleDiscardWin(g, seat, discarder);
-      PauseBetweenMoves(g);
+      p.events.pause();
+      SettleDiscardWin(p, seat, discarder);
+      p.events.pause();
       return ClaimOutcome::HandOver;
     case ClaimStage::Kong:
-      PlaySound(g, "sound/杠.wav");
-      PauseBetweenMoves(g);
-      DeclareExposedKong(g, seat);
-      PauseBetweenMoves(g);
-      return Over(g) ? ClaimOutcome::HandOver : ClaimOutcome::Claimed;
+      p.events.sound(TableSound::Kong);
+      p.events.pause();
+      DeclareExposedKong(p, seat);
+      p.events.pause();
+      return p.over() ? ClaimOutcome::HandOver : ClaimOutcome::Claimed;
     case ClaimStage::Pong:
-      PlaySound(g, "sound/碰.wav");
-      PauseBetweenMoves(g);
-      ClaimPongs(g);
-      // The pong it offers the player ends with it: the claim phase of the latest discard asks
-      // the player in its own stage.
-      WithdrawOffer(g, PlayerPrompt::None);
-      PauseBetweenMoves(g);
+      p.events.sound(TableSound::Pong);
+      p.events.pause();
+      ClaimPongs(p);
+      p.events.pause();
       return ClaimOutcome::Claimed;
   }
   return ClaimOutcome::NoClaim;
 }
 
 // One discard offered to the other seats: wins, then kongs, then pongs; the first claim ends it.
-ClaimOutcome OfferDiscard(Game& g, int discarder) {
+ClaimOutcome OfferDiscard(TablePlay& p, int discarder) {
+  const Table& t = p.table;
   const ClaimOrder& order = ClaimOrderFor(discarder);
-  const CountedTile tile = ReadCountedTile(g.LastDiscard);
+  const CountedTile tile = ReadCountedTile(t.LastDiscard);
   ClaimChances chances{};
   for (const ClaimAsk& ask : order.stages.front().asks) {
-    AddChancesOf(chances, ask.seat, g.Hand[static_cast<std::size_t>(ask.seat)], g.LastDiscard, tile);
+    AddChancesOf(chances, ask.seat, t.Hand[static_cast<std::size_t>(ask.seat)], t.LastDiscard, tile);
   }
   for (const ClaimStagePlan& plan : order.stages) {
-    if (Over(g)) return ClaimOutcome::HandOver;
-    if (plan.pauseBefore) PauseBetweenMoves(g);
+    if (p.over()) return ClaimOutcome::HandOver;
+    if (plan.pauseBefore) p.events.pause();
     // Most stages interest no seat; they still keep their pauses.
     const unsigned seats = chances[StageIndex(plan.stage)];
     if (seats == 0) continue;
     for (const ClaimAsk& ask : plan.asks) {
-      if ((seats >> ask.seat & 1U) == 0 || !Qualifies(g, plan.stage, ask.seat)) continue;
-      const ClaimOutcome outcome = ask.seat == 0 ? AskHuman(g, plan.stage, ask.pauseAfterWait)
-                                                 : ComputerClaims(g, plan.stage, ask.seat, discarder);
+      if ((seats >> ask.seat & 1U) == 0 || !Qualifies(p, plan.stage, ask.seat)) continue;
+      const ClaimOutcome outcome = ask.seat == 0 ? AskHuman(p, plan.stage, ask.pauseAfterWait)
+                                                 : ComputerClaims(p, plan.stage, ask.seat, discarder);
       if (outcome != ClaimOutcome::NoClaim) return outcome;
     }
   }
@@ -116,50 +110,60 @@ ClaimOutcome OfferDiscard(Game& g, int discarder) {
 
 // The claim phase of a discard and of every claimant's discard after it; returns the seat whose
 // turn follows, or -1 once the hand is over.
-int ClaimPhase(Game& g, int discarder) {
+int ClaimPhase(TablePlay& p, int discarder) {
   for (;;) {
-    switch (OfferDiscard(g, discarder)) {
+    switch (OfferDiscard(p, discarder)) {
       case ClaimOutcome::HandOver: return -1;
       case ClaimOutcome::NoClaim: return (discarder + 1) % 4;
-      case ClaimOutcome::Claimed: discarder = g.LastDiscarder; break;
+      case ClaimOutcome::Claimed: discarder = p.table.LastDiscarder; break;
     }
   }
 }
 
-bool HumanTurn(Game& g) {
-  g.SeatToAct = 0;
-  DrawTile(g, 0);
-  if (Over(g)) return false;
-  PauseBetweenMoves(g);
-  OfferOwnTurn(g, CountedIsWinningHand(g, g.Hand[0]) > 0, CanDeclareOwnKong(g, 0) > 0);
-  WaitForPlayerAnswer(g);
-  if (Over(g)) return false;
-  if (g.WallLeft == 0) {
-    SettleDrawnHand(g);
+bool HumanTurn(TablePlay& p) {
+  Table& t = p.table;
+  t.SeatToAct = 0;
+  DrawTile(p, 0);
+  if (p.over()) return false;
+  p.events.pause();
+  OfferOwnTurn(p, CountedIsWinningHand(t, t.Hand[0]) > 0, CanDeclareOwnKong(t, 0));
+  p.seats.awaitPlayer(p);
+  if (p.over()) return false;
+  if (t.WallLeft == 0) {
+    SettleDrawnHand(p);
     return false;
   }
   return true;
 }
 
-bool ComputerTurn(Game& g, int s) {
-  g.SeatToAct = s;
-  DrawTile(g, s);
-  if (Over(g)) return false;
-  PauseBetweenMoves(g);
-  if (CanDeclareOwnKong(g, s) > 0 && SeatTakesOwnKong(g, s)) DeclareOwnKong(g, s);
-  if (Over(g)) return false;
-  PauseBetweenMoves(g);
-  if (IsDueToDiscard(g.Hand[static_cast<std::size_t>(s)].size())) ComputerDiscard(g, s);
-  return !Over(g);
+bool ComputerTurn(TablePlay& p, int s) {
+  Table& t = p.table;
+  t.SeatToAct = s;
+  DrawTile(p, s);
+  if (p.over()) return false;
+  p.events.pause();
+  if (CanDeclareOwnKong(t, s) && p.seats.takesOwnKong(t, s)) DeclareOwnKong(p, s);
+  if (p.over()) return false;
+  p.events.pause();
+  if (IsDueToDiscard(t.Hand[static_cast<std::size_t>(s)].size())) ComputerDiscard(p, s);
+  return !p.over();
+}
+
+// Turns from the seat's on, each with the claims on its discard, until the hand is over.
+void PlayTurnsFrom(TablePlay& p, int seat) {
+  while (seat >= 0 && !p.over()) {
+    const bool discarded = seat == 0 ? HumanTurn(p) : ComputerTurn(p, seat);
+    seat = discarded ? ClaimPhase(p, seat) : -1;
+  }
+  // The loop has returned: a settled hand stands until the next one, a hand the closing program
+  // stopped is given up.
+  p.table.Phase = IsSettled(p.table) ? HandPhase::Settled : HandPhase::Dealing;
 }
 }  // namespace
 
-void PlayHand(Game& g) {
-  int seat = g.CurrentSeat;
-  while (!Over(g)) {
-    const bool discarded = seat == 0 ? HumanTurn(g) : ComputerTurn(g, seat);
-    if (!discarded) return;
-    seat = ClaimPhase(g, seat);
-    if (seat < 0) return;
-  }
+void PlayHand(TablePlay& p) { PlayTurnsFrom(p, p.table.CurrentSeat); }
+
+void PlayHandAfterDiscard(TablePlay& p) {
+  const int next = p.over() ? -1 : ClaimPhase(p, p.table.LastDiscarder);
+  PlayTurnsFrom(p, next);
 }

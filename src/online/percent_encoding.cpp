@@ -1,5 +1,5 @@
 #include "core/gbk.h"
-#include "online/announcement.h"
+#include "online/percent_encoding.h"
 
 std::string PercentEncodeGbk(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";

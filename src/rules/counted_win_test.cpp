@@ -1,9 +1,9 @@
-#include "core/game.h"
 #include "core/seat_hand.h"
+#include "core/table.h"
 #include "rules/win_test.h"
 
-int CountedIsWinningHand(Game& g, std::string_view sortedHand) {
-  ++g.stats.winTests;
+int CountedIsWinningHand(Table& t, std::string_view sortedHand) {
+  ++t.Stats.winTests;
   return IsWinningHand(sortedHand);
 }
 
@@ -17,12 +17,12 @@ bool MayCompleteWith(std::string_view hand, std::string_view tile) {
   return false;
 }
 
-int CountedIsWinningHand(Game& g, const SeatHand& hand) {
-  ++g.stats.winTests;
+int CountedIsWinningHand(Table& t, const SeatHand& hand) {
+  ++t.Stats.winTests;
   return IsWinningHand(hand);
 }
 
-int CountedIsWinningHandWith(Game& g, const SeatHand& hand, std::string_view tile) {
-  ++g.stats.winTests;
+int CountedIsWinningHandWith(Table& t, const SeatHand& hand, std::string_view tile) {
+  ++t.Stats.winTests;
   return IsWinningHandWith(hand, tile);
 }

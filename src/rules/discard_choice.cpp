@@ -2,14 +2,9 @@
 
 #include <bit>
 
-#include "advice/strong_play.h"
-#include "core/game.h"
-#include "core/hand_ops.h"
-#include "core/pause.h"
 #include "core/random.h"
 #include "core/seat_hand.h"
 #include "core/tiles.h"
-#include "view/discard_view.h"
 
 namespace {
 // A tile more than two ranks from a neighbour cannot join it in a run.
@@ -43,15 +38,4 @@ int ChooseDiscard(const SeatHand& hand, Random& random) {
   // Neither end tile stands apart now, so the lowest tile apart is one between them.
   const std::uint64_t apart = single & ~closeAbove & ~closeBelow;
   return apart == 0 ? 1 : hand.tilesBelow(CountedTileOf(std::countr_zero(apart))) + 1;
-}
-
-void ComputerDiscard(Game& g, int s) {
-  SeatHand& hand = g.Hand[static_cast<std::size_t>(s)];
-  const int p = DiscardPosition(g, s);
-  g.LastDiscarder = s;
-  g.LastDiscard = TileAt(hand, p);
-  TakeTileOut(hand, p);
-  ++g.DiscardCount;
-  ShowDiscard(g, g.LastDiscard);
-  PauseBetweenMoves(g);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <string_view>
 
-class Game;
 class Random;
 class SeatHand;
 
@@ -9,5 +8,3 @@ class SeatHand;
 int ChooseDiscard(std::string_view sortedHand, Random& random);
 // The same choice, read from the counts kept beside an ordered hand.
 int ChooseDiscard(const SeatHand& hand, Random& random);
-// The computer discard step: choose, record, take out, count, show, pause.
-void ComputerDiscard(Game& g, int s);

@@ -5,13 +5,13 @@
 #include "core/seat_hand.h"
 #include "core/tiles.h"
 
-class Game;
+struct Table;
 
 // 1 when the sorted hand string splits the game's way into a pair and groups of three, else 0.
 int IsWinningHand(std::string_view sortedHand);
 
 // IsWinningHand counted in the game's work counters; use it wherever a game is at hand.
-int CountedIsWinningHand(Game& g, std::string_view sortedHand);
+int CountedIsWinningHand(Table& t, std::string_view sortedHand);
 
 // False when no tile of the hand is within two ranks of the tile (or equal to it): the tile
 // then fits in no pair, triplet or run, and IsWinningHand of the hand with it is 0 for certain.
@@ -21,8 +21,8 @@ bool MayCompleteWith(std::string_view hand, std::string_view tile);
 // the tile is IsWinningHand(WithTileSorted(hand, tile)) without building the string.
 int IsWinningHand(const SeatHand& hand);
 int IsWinningHandWith(const SeatHand& hand, std::string_view tile);
-int CountedIsWinningHand(Game& g, const SeatHand& hand);
-int CountedIsWinningHandWith(Game& g, const SeatHand& hand, std::string_view tile);
+int CountedIsWinningHand(Table& t, const SeatHand& hand);
+int CountedIsWinningHandWith(Table& t, const SeatHand& hand, std::string_view tile);
 // Asked of every seat on every discard: a mask of the held tiles' values within two ranks.
 inline bool MayCompleteWithValue(const SeatHand& hand, int value) {
   // Real tiles are worth 11 to 59.

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/game.h"
+#include "game/game.h"
 
 FormTimers::FormTimers(Game& game, const std::vector<Timer*>& timers) : game_(game) {
   slots_.resize(timers.size());

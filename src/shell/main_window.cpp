@@ -12,13 +12,13 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/zoom.h"
-#include "sidegames/keys.h"
-#include "view/chrome.h"
-#include "view/menu.h"
+#include "game/keys.h"
+#include "game/chrome.h"
+#include "game/menu.h"
 #include "view/pixel_box.h"
-#include "view/zoom_form.h"
+#include "game/zoom.h"
 
 namespace {
 constexpr const char* kTitle = "麻将桌";

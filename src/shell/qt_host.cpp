@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "core/game.h"
-#include "online/announcement.h"
+#include "game/game.h"
+#include "game/announcement.h"
 #include "shell/main_window.h"
 #include "shell/network/connection_loader.h"
 #include "shell/picture_cache.h"

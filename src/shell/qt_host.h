@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host.h"
+#include "game/host.h"
 
 class Game;
 class MainWindow;

@@ -5,12 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "core/game.h"
 #include "core/numbers.h"
-#include "core/pause.h"
 #include "core/seat_hand.h"
-#include "core/sound.h"
-#include "core/tiles.h"
 #include "view/view_ops.h"
 
 namespace {
@@ -32,7 +28,7 @@ std::optional<double> GlideCoordinate(std::int16_t target, std::int16_t source, 
 
 std::int16_t Round16(double v) { return To16(static_cast<long>(RoundHalfEven(v))).value_or(0); }
 
-constexpr InlineString<16> DiscardSound(std::string_view code) {
+constexpr InlineString<16> SoundOfName(std::string_view code) {
   InlineString<16> sound = "sound/";
   sound.append(code);
   sound.append(".wav");
@@ -42,54 +38,51 @@ constexpr InlineString<16> DiscardSound(std::string_view code) {
 // Every discard plays one: the tiles' names are made once, by value.
 constexpr auto kTileSounds = [] {
   std::array<InlineString<16>, 60> sounds{};
-  for (std::string_view kind : kTileKinds) sounds[static_cast<std::size_t>(TileValue(kind[0], kind[1]))] = DiscardSound(kind);
+  for (std::string_view kind : kTileKinds) sounds[static_cast<std::size_t>(TileValue(kind[0], kind[1]))] = SoundOfName(kind);
   return sounds;
 }();
 
-void PlayDiscardSound(Game& g) {
-  if (const int value = ReadCountedTile(g.LastDiscard).value; value > 0) {
-    PlaySound(g, kTileSounds[static_cast<std::size_t>(value)]);
-  } else {
-    PlaySound(g, DiscardSound(g.LastDiscard));
-  }
-}
 }  // namespace
 
-void FinishGlide(Game& g) {
-  g.form.discardGlideTimer.Enabled = false;
-  if (g.anim.AnimStep <= 0) return;
-  MoveTo(g.form.Discards(), g.anim.AnimIndex, g.anim.AnimLeft, g.anim.AnimTop);
-  SetVisible(g.form.Discards(), g.anim.AnimIndex, true);
-  g.anim.AnimStep = 0;
+InlineString<16> DiscardSound(std::string_view code) {
+  const int value = ReadCountedTile(code).value;
+  return value > 0 ? kTileSounds[static_cast<std::size_t>(value)] : SoundOfName(code);
 }
 
-void ShowDiscard(Game& g, std::string_view discardValue) {
+void FinishGlide(Form& form, AnimationState& anim) {
+  form.discardGlideTimer.Enabled = false;
+  if (anim.AnimStep <= 0) return;
+  MoveTo(form.Discards(), anim.AnimIndex, anim.AnimLeft, anim.AnimTop);
+  SetVisible(form.Discards(), anim.AnimIndex, true);
+  anim.AnimStep = 0;
+}
+
+bool ShowDiscard(Form& form, AnimationState& anim, const Table& t, const TileImagePathTable& pictures) {
+  const std::string_view discardValue = t.LastDiscard;
   // A tile's code is its number; anything else is read the classic way.
   const int tileValue = ReadCountedTile(discardValue).value;
   const long long value = tileValue > 0 ? tileValue : RoundHalfEven(ParseLeadingNumber(discardValue));
-  if (value <= 10 || value >= 60) return;
-  PlayDiscardSound(g);
-  FinishGlide(g);
-  const int slot = g.DiscardCount - 1;
-  const std::string& picture = g.TileImagePath[static_cast<std::size_t>(value)];
-  if (!picture.empty()) SetPicture(g.form.Discards(), slot, picture);
-  const SlotPosition place = PositionOf(g.form.Discards(), slot);
-  g.anim.AnimSeat = static_cast<std::int16_t>(g.LastDiscarder);
-  g.anim.AnimStep = 4;
-  g.anim.AnimLeft = Round16(place.Left);
-  g.anim.AnimTop = Round16(place.Top);
-  g.anim.AnimIndex = To16(slot).value_or(-1);
-  g.form.discardGlideTimer.Start();
-  PauseBetweenMoves(g);
+  if (value <= 10 || value >= 60) return false;
+  FinishGlide(form, anim);
+  const int slot = t.DiscardCount - 1;
+  const std::string& picture = pictures[static_cast<std::size_t>(value)];
+  if (!picture.empty()) SetPicture(form.Discards(), slot, picture);
+  const SlotPosition place = PositionOf(form.Discards(), slot);
+  anim.AnimSeat = static_cast<std::int16_t>(t.LastDiscarder);
+  anim.AnimStep = 4;
+  anim.AnimLeft = Round16(place.Left);
+  anim.AnimTop = Round16(place.Top);
+  anim.AnimIndex = To16(slot).value_or(-1);
+  form.discardGlideTimer.Start();
+  return true;
 }
 
-void OnDiscardGlideTick(Game& g) {
-  AnimationState& a = g.anim;
+bool StepDiscardGlide(Form& form, AnimationState& a) {
   if (a.AnimStep <= 0) {
-    g.form.discardGlideTimer.Enabled = false;
-    return;
+    form.discardGlideTimer.Enabled = false;
+    return false;
   }
-  Area discards = g.form.Discards();
+  Area discards = form.Discards();
   if (a.AnimSeat >= 0 && a.AnimSeat <= 3) {
     const TablePlace start = GlideStart(a.AnimSeat);
     const std::int16_t sourceLeft = Round16(start.left), sourceTop = Round16(start.top);
@@ -100,5 +93,6 @@ void OnDiscardGlideTick(Game& g) {
   }
   SetVisible(discards, a.AnimIndex, true);
   a.AnimStep = static_cast<std::int16_t>(a.AnimStep - 1);
-  if (a.AnimStep == 0) g.form.discardGlideTimer.Enabled = false;
+  if (a.AnimStep == 0) form.discardGlideTimer.Enabled = false;
+  return true;
 }

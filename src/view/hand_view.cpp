@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "advice/advice.h"
-#include "core/game.h"
 #include "view/view_ops.h"
 
 constexpr int kHandSlots = 14;
@@ -23,27 +21,24 @@ void SizeTopStrip(Control& strip, int n) {
   strip.Move((14 - n) * 393.5 / 2 + 3924, strip.Top);
 }
 
-int TilesHeld(const Game& g, int seat) { return TileCount(g.Hand[static_cast<std::size_t>(seat)]); }
+int TilesHeld(const Table& t, int seat) { return TileCount(t.Hand[static_cast<std::size_t>(seat)]); }
 }  // namespace
 
-void RedrawOwnHand(Game& g) {
-  const std::string_view hand = g.Hand[0];
-  Area slots = g.form.OwnHand();
+void RedrawOwnHand(Form& form, const Table& t) {
+  const std::string_view hand = t.Hand[0];
+  Area slots = form.OwnHand();
   for (int k = 0; k < kHandSlots; ++k) {
     const std::string_view tile = hand.substr(std::min(hand.size(), static_cast<std::size_t>(2 * k)), 2);
     const char suit = tile.empty() ? '\0' : tile.front();
     if (tile.size() == 2 && (suit == '1' || suit == '3' || suit == '5')) SetPicture(slots, k, TilePicture(tile, ""));
     SetVisible(slots, k, !tile.empty());
   }
-  RefreshAdvice(g);
 }
 
-void OnHandRedrawTick(Game& g) {
-  RedrawOwnHand(g);
-  SizeSideStrip(g.form.leftBacks, TilesHeld(g, 3));
-  SizeSideStrip(g.form.rightBacks, TilesHeld(g, 1));
-  SizeTopStrip(g.form.topBacks, TilesHeld(g, 2));
-  HideDrawnWallTile(g);
+void SizeBackStrips(Form& form, const Table& t) {
+  SizeSideStrip(form.leftBacks, TilesHeld(t, 3));
+  SizeSideStrip(form.rightBacks, TilesHeld(t, 1));
+  SizeTopStrip(form.topBacks, TilesHeld(t, 2));
 }
 
-void HideDrawnWallTile(Game& g) { SetVisible(g.form.WallTiles(), g.WallPos - 53, false); }
+void HideDrawnWallTile(Form& form, const Table& t) { SetVisible(form.WallTiles(), t.WallPos - 53, false); }

@@ -1,9 +1,10 @@
 #pragma once
+#include "core/table.h"
+#include "view/form.h"
 
-class Game;
-
-// Hand view refresh: the human hand, the three back strips and the wall picture of the last draw.
-void OnHandRedrawTick(Game& g);
-// The player's hand row alone: a picture per tile, slots beyond the hand hidden.
-void RedrawOwnHand(Game& g);
-void HideDrawnWallTile(Game& g);
+// The player's hand row: a picture per tile, slots beyond the hand hidden.
+void RedrawOwnHand(Form& form, const Table& t);
+// The three strips of backs cut to the tiles each computer seat holds.
+void SizeBackStrips(Form& form, const Table& t);
+// The wall picture of the latest ordinary draw.
+void HideDrawnWallTile(Form& form, const Table& t);

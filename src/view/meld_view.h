@@ -1,10 +1,11 @@
 #pragma once
 #include <string_view>
 
-class Game;
+#include "core/table.h"
+#include "view/form.h"
 
-// Meld pictures of a seat; the caller has recorded the meld before the call.
-void ShowPongMeld(Game& g, int seat);
-void ShowExposedKongMeld(Game& g, int seat);
-void ShowConcealedKongMeld(Game& g, int seat, std::string_view kongTile);
-void ShowAddedKongMeld(Game& g, int seat, std::string_view kongTile);
+// Meld pictures of a seat, once the table has recorded the meld.
+void ShowPongMeld(Form& form, const Table& t, int seat);
+void ShowExposedKongMeld(Form& form, const Table& t, int seat);
+void ShowConcealedKongMeld(Form& form, const Table& t, int seat, std::string_view kongTile);
+void ShowAddedKongMeld(Form& form, const Table& t, int seat, std::string_view kongTile);

@@ -1,7 +1,7 @@
 #pragma once
-
-class Game;
+#include "core/table.h"
+#include "view/form.h"
 
 // Whose turn it is, at a glance: the portrait of the computer seat to act is framed in gold, and
 // a line above the player's hand asks for a discard while the table waits for one.
-void ShowTurn(Game& g);
+void ShowTurn(Form& form, const Table& t);

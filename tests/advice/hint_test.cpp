@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "advice/rollout.h"
-#include "advice/tile_counts.h"
+#include "core/tile_counts.h"
 
 namespace {
 TEST(Hint, OneSeedGivesOneAnswer) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/selfplay.h"
+#include "game/selfplay.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -1,10 +1,11 @@
-#include "core/startup.h"
+#include "game/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/pause.h"
+#include "core/wall.h"
+#include "game/pause.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -32,10 +33,8 @@ class StartupGame : public GameFixture {};
 TEST_F(StartupGame, FormLoadLeavesOnlyTheShuffleButtonEnabled) {
   random.push(0.6F);
   OnWindowLoad(game);
-  EXPECT_EQ(game.CurrentSeat, 2);
-  EXPECT_EQ(game.LastDiscard.view(), "00");
-  EXPECT_EQ(game.QuadPatterns[1].view(), "11111111");
-  EXPECT_EQ(game.QuadPatterns[27].view(), "59595959");
+  EXPECT_EQ(game.table.CurrentSeat, 2);
+  EXPECT_EQ(game.table.LastDiscard.view(), "00");
   EXPECT_EQ(game.TileImagePath[39], "bmp/d19.bmp");
   EXPECT_TRUE(game.TileImagePath[20].empty());
   const Form& f = game.form;

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/shuffle.h"
 #include "support/game_fixture.h"
 
@@ -17,34 +17,34 @@ class WallTest : public GameFixture {};
 TEST_F(WallTest, ShuffleDealsEveryKindFourTimesAndLeavesSlot108Empty) {
   Pcg32Random seeded(12345);
   Game g(seeded, host);
-  g.Wall[108] = "";
-  ShuffleWall(g);
+  g.table.Wall[108] = "";
+  ShuffleWall(g.table, g.random);
   std::map<std::string, int> counts;
-  for (int i = 0; i < 108; ++i) ++counts[g.Wall[static_cast<std::size_t>(i)].str()];
+  for (int i = 0; i < 108; ++i) ++counts[g.table.Wall[static_cast<std::size_t>(i)].str()];
   EXPECT_EQ(counts.size(), 27U);
   for (const auto& [code, count] : counts) EXPECT_EQ(count, 4) << code;
-  EXPECT_TRUE(g.Wall[108].empty());
+  EXPECT_TRUE(g.table.Wall[108].empty());
 }
 
 // 108 x r rounds halves to even; 108 itself becomes 107; a taken entry is found scanning upward,
 // then from the bottom.
 TEST_F(WallTest, ShuffleFollowsTheRoundingAndCollisionRules) {
   for (int i = 0; i < 108; ++i) random.push(0.999F);  // 107.89 -> 108 -> 107, then collisions
-  ShuffleWall(game);
-  EXPECT_EQ(game.Wall[0].view(), "59");    // deck entry 107
-  EXPECT_EQ(game.Wall[1].view(), "11");    // 107 taken, nothing above: scan from 0
-  EXPECT_EQ(game.Wall[2].view(), "12");
-  EXPECT_EQ(game.Wall[107].view(), "58");  // the last one left is entry 106
+  ShuffleWall(game.table, game.random);
+  EXPECT_EQ(game.table.Wall[0].view(), "59");    // deck entry 107
+  EXPECT_EQ(game.table.Wall[1].view(), "11");    // 107 taken, nothing above: scan from 0
+  EXPECT_EQ(game.table.Wall[2].view(), "12");
+  EXPECT_EQ(game.table.Wall[107].view(), "58");  // the last one left is entry 106
 }
 
 TEST_F(WallTest, HalfwayDrawsRoundToEven) {
   random.push(0.5F / 108.0F);   // 0.5 -> 0
   random.push(1.5F / 108.0F);   // 1.5 -> 2
   random.push(2.5F / 108.0F);   // 2.5 -> 2, taken -> 3
-  ShuffleWall(game);
-  EXPECT_EQ(game.Wall[0].view(), "11");
-  EXPECT_EQ(game.Wall[1].view(), "13");
-  EXPECT_EQ(game.Wall[2].view(), "14");
+  ShuffleWall(game.table, game.random);
+  EXPECT_EQ(game.table.Wall[0].view(), "11");
+  EXPECT_EQ(game.table.Wall[1].view(), "13");
+  EXPECT_EQ(game.table.Wall[2].view(), "14");
 }
 
 // The shuffle rounds without the library call; it must round as the library does, halves to even.
@@ -105,9 +105,9 @@ TEST(ShuffleDeck, TakesWhatThePlainScanTakesAcrossTheWordBorder) {
 TEST_F(WallTest, SeedGivesTheSameWallOnEveryMachine) {
   Pcg32Random seeded(2026);
   Game g(seeded, host);
-  ShuffleWall(g);
+  ShuffleWall(g.table, g.random);
   std::string firstTwenty;
-  for (int i = 0; i < 20; ++i) firstTwenty += g.Wall[static_cast<std::size_t>(i)].view();
+  for (int i = 0; i < 20; ++i) firstTwenty += g.table.Wall[static_cast<std::size_t>(i)].view();
   EXPECT_EQ(firstTwenty, "3116193332513251121156385415311313575415");
 }
 }  // namespace

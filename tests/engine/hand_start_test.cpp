@@ -1,21 +1,17 @@
-#include "engine/hand_start.h"
+#include "game/hand_start.h"
 
 #include <gtest/gtest.h>
 
 #include "core/sort.h"
+#include "core/wall.h"
 #include "engine/turn_loop.h"
-#include "engine/wall_layout.h"
+#include "view/wall_layout.h"
 #include "support/game_fixture.h"
 
 namespace {
 class HandStart : public GameFixture {
  protected:
-  void SetResults(const char* f0, const char* f1, const char* f2, const char* f3) {
-    game.form.ownHandResult.Caption = f0;
-    game.form.rightHandResult.Caption = f1;
-    game.form.topHandResult.Caption = f2;
-    game.form.leftHandResult.Caption = f3;
-  }
+  void SetResults(const Settlement& last) { game.table.LastSettlement = last; }
 };
 
 TEST_F(HandStart, BreakDieThresholds) {
@@ -27,8 +23,8 @@ TEST_F(HandStart, BreakDieThresholds) {
 }
 
 TEST_F(HandStart, BreakDieSixRotatesTheWallPictures) {
-  ComputeWallSlotPositions(game);
-  LayOutWallPictures(game, 6);
+  ComputeWallSlotPositions(game.WallSlotPos);
+  LayOutWallPictures(game.form, game.WallSlotPos, 6);
   const Control& first = game.form.wallTiles[0];
   EXPECT_DOUBLE_EQ(first.Left, game.WallSlotPos[64]);
   EXPECT_DOUBLE_EQ(first.Top, game.WallSlotPos[64 + 109]);
@@ -45,17 +41,17 @@ TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
   OnShuffleButtonClicked(game);
   EXPECT_FALSE(game.form.shuffleButton.Enabled);
   EXPECT_TRUE(game.form.dealButton.Enabled);
-  game.CurrentSeat = 3;
+  game.table.CurrentSeat = 3;
   host.requestQuit();  // the turn loop stops before the first draw
   OnDealButtonClicked(game);
-  EXPECT_EQ(game.CurrentSeat, 0);
+  EXPECT_EQ(game.table.CurrentSeat, 0);
   // Left of the player's hand, inside the window.
   EXPECT_EQ(game.form.startingSeatMarker.Top, 8308);
   EXPECT_EQ(game.form.startingSeatMarker.Left, 82);
   EXPECT_LE(game.form.startingSeatMarker.Top + game.form.startingSeatMarker.Height, Form::kClientHeight);
-  EXPECT_EQ(game.WallPos, 52);
-  EXPECT_EQ(game.WallLeft, 56);
-  for (const SeatHand& hand : game.Hand) {
+  EXPECT_EQ(game.table.WallPos, 52);
+  EXPECT_EQ(game.table.WallLeft, 56);
+  for (const SeatHand& hand : game.table.Hand) {
     EXPECT_EQ(TileCount(hand), 13);
     EXPECT_EQ(SortTiles(hand).view(), hand.view());
   }
@@ -64,7 +60,7 @@ TEST_F(HandStart, ShuffleThenDealLeavesFiftySixTilesAndSortedHands) {
 }
 
 struct NextSeatCase {
-  const char* f[4];
+  Settlement last;
   float draw;
   int expectedBeforeDeal;
 };
@@ -75,20 +71,20 @@ class NextStartingSeat : public HandStart, public ::testing::WithParamInterface<
 // a self-drawn winner.
 TEST_P(NextStartingSeat, FollowsTheLastSettlement) {
   const NextSeatCase& c = GetParam();
-  SetResults(c.f[0], c.f[1], c.f[2], c.f[3]);
+  SetResults(c.last);
   random.push(c.draw);
-  game.HandOver = 1;
+  game.table.Phase = HandPhase::Settled;
   game.form.nextHandButton.Enabled = true;
   OnNextHandButtonClicked(game);
-  EXPECT_EQ(game.CurrentSeat, c.expectedBeforeDeal);
-  EXPECT_EQ(game.HandOver, 0);
+  EXPECT_EQ(game.table.CurrentSeat, c.expectedBeforeDeal);
+  EXPECT_FALSE(IsSettled(game.table));
   EXPECT_TRUE(game.form.dealButton.Enabled);
   EXPECT_FALSE(game.form.nextHandButton.Enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, NextStartingSeat,
-                         ::testing::Values(NextSeatCase{{"0", "1", "-1", "0"}, 0.9F, 1},   // seat 2 paid
-                                           NextSeatCase{{"-2", "-2", "-2", "6"}, 0.1F, 0},  // seat 3 self-drew
-                                           NextSeatCase{{"0", "0", "0", "0"}, 0.6F, 2},     // drawn: random
-                                           NextSeatCase{{"-1", "1", "0", "0"}, 0.1F, 3}));
+                         ::testing::Values(NextSeatCase{{0, 1, -1, 0}, 0.9F, 1},   // seat 2 paid
+                                           NextSeatCase{{-2, -2, -2, 6}, 0.1F, 0},  // seat 3 self-drew
+                                           NextSeatCase{{0, 0, 0, 0}, 0.6F, 2},     // drawn: random
+                                           NextSeatCase{{-1, 1, 0, 0}, 0.1F, 3}));
 }  // namespace

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
-#include "engine/hand_start.h"
+#include "game/hand_start.h"
 #include "support/game_fixture.h"
 #include "support/impatient_player.h"
 #include "support/temp_work_dir.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 
 namespace {
 constexpr std::int64_t kHandTimeLimitMs = 30 * 60 * 1000;
@@ -32,7 +32,6 @@ TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
   Pcg32Random seeded(9);
   Game g(seeded, host);
   host.attach(g);
-  g.QuadPatterns = MakeQuadPatterns();
   g.TileImagePath = MakeTileImagePaths();
   HandlerHands hands;
   ImpatientPlayer player(2026, hands);

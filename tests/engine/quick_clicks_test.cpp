@@ -43,13 +43,13 @@ class WinOfferAfterAComputerKong : public QuickClicks, public ::testing::WithPar
 
 TEST_P(WinOfferAfterAComputerKong, IsAnsweredBeforeTheSeatDiscardsAndNeverPaysAnotherTile) {
   SetUpTable(kKongHands, {"56"}, 2);
-  game.Wall[106] = "18";
-  game.LastDiscard = "59";
-  game.LastDiscarder = 1;
+  game.table.Wall[106] = "18";
+  game.table.LastDiscard = "59";
+  game.table.LastDiscarder = 1;
   const bool take = GetParam().takeTheOffer;
   PlayWith([take](Game& g) {
     if (!g.form.winButton.Enabled) return;
-    if (g.LastDiscarder == 1) {
+    if (g.table.LastDiscarder == 1) {
       take ? OnWinButtonClicked(g) : OnPassButtonClicked(g);
     } else {
       OnWinButtonClicked(g);  // on seat 2's 58, which does not complete the hand
@@ -74,7 +74,7 @@ TEST_F(QuickClicks, PongOfferedAfterAComputerPongActsOnlyWhenTheTableWaitsForIt)
   std::int64_t dueSince = -1;
   PlayWith([this, &dueSince](Game& g) {
     if (g.form.pongButton.Enabled) OnPongButtonClicked(g);
-    if (!IsDueToDiscard(g.Hand[0].size())) {
+    if (!IsDueToDiscard(g.table.Hand[0].size())) {
       dueSince = -1;
     } else if (dueSince < 0) {
       dueSince = host.now();
@@ -84,8 +84,8 @@ TEST_F(QuickClicks, PongOfferedAfterAComputerPongActsOnlyWhenTheTableWaitsForIt)
   });
   EXPECT_EQ(violation, "");
   EXPECT_FALSE(host.hung);
-  EXPECT_EQ(MeldCount(game, 0), 1);
-  EXPECT_EQ(game.MeldRow[0][1].view(), "31");
+  EXPECT_EQ(MeldCount(game.table, 0), 1);
+  EXPECT_EQ(MeldTile(game.table, 0, 1), "31");
   EXPECT_EQ(HandResult(), "0 0 0 0");
 }
 
@@ -95,18 +95,18 @@ TEST_F(QuickClicks, KongPressedAfterDiscardingTheKongTileClaimsNothing) {
   SetUpTable({"17171711121331323351525359", "11121314151618193335373955", "31353637383951525354555658",
               "12131415161819323334363859"},
              {"17"}, 0);
-  game.Wall[106] = "18";
+  game.table.Wall[106] = "18";
   PlayWith([](Game& g) {
-    if (g.form.kongButton.Enabled && IsDueToDiscard(g.Hand[0].size())) {
-      for (int i = 1; i <= TileCount(g.Hand[0]); ++i) {
-        if (TileAt(g.Hand[0], i) == "17") return OnHandTileClicked(g, i - 1);
+    if (g.form.kongButton.Enabled && IsDueToDiscard(g.table.Hand[0].size())) {
+      for (int i = 1; i <= TileCount(g.table.Hand[0]); ++i) {
+        if (TileAt(g.table.Hand[0], i) == "17") return OnHandTileClicked(g, i - 1);
       }
     }
     if (g.form.kongButton.Enabled) OnKongButtonClicked(g);
   });
   EXPECT_EQ(violation, "");
-  EXPECT_EQ(MeldCount(game, 0), 0);
-  EXPECT_EQ(game.LastDiscard.view(), "17");
+  EXPECT_EQ(MeldCount(game.table, 0), 0);
+  EXPECT_EQ(game.table.LastDiscard.view(), "17");
   EXPECT_EQ(HandResult(), "0 0 0 0");
 }
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/selfplay_console.h"
+#include "game/selfplay_console.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/selfplay.h"
+#include "game/selfplay.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/game.h"
-#include "engine/hand_start.h"
+#include "engine/player_moves.h"
+#include "game/game.h"
+#include "game/hand_start.h"
 #include "support/table_invariants.h"
-#include "engine/selfplay.h"
+#include "game/selfplay.h"
 #include "scoring/settlement.h"
 #include "support/game_fixture.h"
 
@@ -23,20 +24,22 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
   Pcg32Random seeded(20261215);
   Game g(seeded, host);
   host.attach(g);
-  g.autoPlay = true;
-  g.QuadPatterns = MakeQuadPatterns();
+  // The player answers every offer by the computer seats' rule, at the first chance.
+  host.onPump = [](Game& game) {
+    if (!PlayerHasAnswered(game.table)) AnswerForPlayer(game.play);
+  };
   g.TileImagePath = MakeTileImagePaths();
   OnShuffleButtonClicked(g);
   const long hands = SoakHands();
   const auto started = std::chrono::steady_clock::now();
   for (long hand = 0; hand < hands; ++hand) {
     if (hand > 0) OnNextHandButtonClicked(g);
-    const auto settlementsBefore = g.stats.settlements;
+    const auto settlementsBefore = g.table.Stats.settlements;
     OnDealButtonClicked(g);
-    ASSERT_EQ(g.stats.settlements, settlementsBefore + 1) << "hand " << hand;
-    const auto values = HandResultValues(g);
+    ASSERT_EQ(g.table.Stats.settlements, settlementsBefore + 1) << "hand " << hand;
+    const auto values = g.table.LastSettlement;
     ASSERT_EQ(values[0] + values[1] + values[2] + values[3], 0) << "hand " << hand;
-    ASSERT_EQ(g.HandOver, 1);
+    ASSERT_TRUE(IsSettled(g.table));
     ASSERT_EQ(TileHeldTwice(g), "") << "hand " << hand;
     ASSERT_EQ(HandSizeAgainstMelds(g), "") << "hand " << hand;
     ASSERT_EQ(SettlementOfALosingHand(g), "") << "hand " << hand;

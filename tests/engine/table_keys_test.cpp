@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "core/sort.h"
-#include "engine/controls.h"
-#include "engine/hand_start.h"
-#include "engine/table_keys.h"
-#include "sidegames/keys.h"
+#include "game/controls.h"
+#include "game/hand_start.h"
+#include "game/table_keys.h"
+#include "game/keys.h"
 #include "support/fake_host.h"
 #include "support/game_fixture.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 
 namespace {
 // One of two identical games.
@@ -26,9 +26,9 @@ struct Twin : SeededGame {
 
 std::string Snapshot(const Game& g) {
   const Form& f = g.form;
-  std::string s = std::string(g.Hand[0].view()) + " prompt " + std::to_string(static_cast<int>(g.Prompt)) +
-                  " melds " + std::to_string(MeldCount(g, 0)) + " over " + std::to_string(g.HandOver) +
-                  " discard " + std::string(g.LastDiscard.view()) + " by " + std::to_string(g.LastDiscarder) +
+  std::string s = std::string(g.table.Hand[0].view()) + " prompt " + std::to_string(static_cast<int>(g.table.Phase)) +
+                  " melds " + std::to_string(MeldCount(g.table, 0)) + " over " + std::to_string(IsSettled(g.table) ? 1 : 0) +
+                  " discard " + std::string(g.table.LastDiscard.view()) + " by " + std::to_string(g.table.LastDiscarder) +
                   " buttons";
   for (const Control* b : {&f.shuffleButton, &f.dealButton, &f.pongButton, &f.kongButton, &f.passButton, &f.winButton,
                            &f.nextHandButton}) {
@@ -43,34 +43,30 @@ std::string Snapshot(const Game& g) {
 
 void OfferPongOfTheTopSeatsDiscard(Game& g) {
   g.form.shuffleButton.Enabled = false;
-  g.Hand[0] = SortTiles("11111315173133353739515355");
-  g.LastDiscard = "11";
-  g.LastDiscarder = 2;
-  g.Prompt = PlayerPrompt::ClaimOffer;
-  g.form.pongButton.Enabled = true;
-  g.form.passButton.Enabled = true;
+  g.table.Hand[0] = SortTiles("11111315173133353739515355");
+  g.table.LastDiscard = "11";
+  g.table.LastDiscarder = 2;
+  SetOffer(g, HandPhase::ClaimOffer, {.pong = true});
 }
 
 void OfferOwnWin(Game& g) {
   // 111213 141516 171819 313233 3939
   g.form.shuffleButton.Enabled = false;
-  g.Hand[0] = SortTiles("1112131415161718193132333939");
-  g.LastDrawn = "39";
-  g.Prompt = PlayerPrompt::OwnTurnOffer;
-  g.form.winButton.Enabled = true;
-  g.form.passButton.Enabled = true;
+  g.table.Hand[0] = SortTiles("1112131415161718193132333939");
+  g.table.LastDrawn = "39";
+  SetOffer(g, HandPhase::PlayerTurn, {.win = true});
 }
 
 void DueToDiscard(Game& g) {
   g.form.shuffleButton.Enabled = false;
-  g.Hand[0] = SortTiles("1112131415161718193133353751");
-  g.Prompt = PlayerPrompt::Discard;
+  g.table.Hand[0] = SortTiles("1112131415161718193133353751");
+  SetOffer(g, HandPhase::PlayerTurn);
   for (Control& tile : g.form.handTiles) tile.Top = 8000;
 }
 
 void ComputersTurn(Game& g) {
   DueToDiscard(g);
-  g.Prompt = PlayerPrompt::None;
+  SetOffer(g, HandPhase::SeatTurn);
 }
 
 void FirstShuffle(Game&) {}
@@ -187,7 +183,7 @@ TEST(TableKeysElsewhere, AWholeHandByKeysEndsAsTheSameHandByClicks) {
     if (g.form.winButton.Enabled) return OnKeyDown(g, 'H');
     if (g.form.pongButton.Enabled) return OnKeyDown(g, 'P');
     if (g.form.passButton.Enabled) return OnKeyDown(g, kKeyEscape);
-    if (g.Prompt == PlayerPrompt::Discard) {
+    if (PlayerMustDiscard(g.table)) {
       OnKeyDown(g, kKeyRight);
       OnKeyDown(g, kKeyLeft);
       OnKeyDown(g, kKeyEnter);
@@ -197,7 +193,7 @@ TEST(TableKeysElsewhere, AWholeHandByKeysEndsAsTheSameHandByClicks) {
     if (g.form.winButton.Enabled) return OnWinButtonClicked(g);
     if (g.form.pongButton.Enabled) return OnPongButtonClicked(g);
     if (g.form.passButton.Enabled) return OnPassButtonClicked(g);
-    if (g.Prompt == PlayerPrompt::Discard) {
+    if (PlayerMustDiscard(g.table)) {
       OnHandTileMouseMove(g, 0, 1, 1);
       OnHandTileClicked(g, 0);
     }
@@ -212,7 +208,7 @@ TEST(TableKeysElsewhere, AWholeHandByKeysEndsAsTheSameHandByClicks) {
         if (hand > 0) OnNextHandButtonClicked(t->game);
         OnDealButtonClicked(t->game);
       }
-      ASSERT_EQ(t->game.HandOver, 1);
+      ASSERT_TRUE(IsSettled(t->game.table));
       ASSERT_FALSE(t->host.hung);
     }
   }

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
-#include "engine/controls.h"
-#include "engine/hand_start.h"
-#include "engine/table_keys.h"
-#include "sidegames/keys.h"
-#include "sidegames/puzzle_game.h"
+#include "game/controls.h"
+#include "game/hand_start.h"
+#include "game/table_keys.h"
+#include "game/keys.h"
+#include "game/puzzle_game.h"
 #include "support/fake_host.h"
 #include "support/game_fixture.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 
 namespace {
 constexpr std::int64_t kPauseMs = 730;
@@ -25,7 +25,7 @@ void SteadyPlayer(Game& g) {
   if (g.form.winButton.Enabled) return OnWinButtonClicked(g);
   if (g.form.pongButton.Enabled) return OnPongButtonClicked(g);
   if (g.form.passButton.Enabled) return OnPassButtonClicked(g);
-  if (g.Prompt == PlayerPrompt::Discard) OnHandTileClicked(g, 0);
+  if (PlayerMustDiscard(g.table)) OnHandTileClicked(g, 0);
 }
 
 struct HandRun : SeededGame {
@@ -36,7 +36,7 @@ struct HandRun : SeededGame {
     for (int hand = 0; hand < hands; ++hand) {
       if (hand > 0) OnNextHandButtonClicked(game);
       OnDealButtonClicked(game);
-      ASSERT_EQ(game.HandOver, 1);
+      ASSERT_TRUE(IsSettled(game.table));
       ASSERT_FALSE(host.hung);
       handEnds.push_back(host.now());
     }
@@ -47,7 +47,7 @@ std::string EndState(const Game& g) {
   const Form& f = g.form;
   std::string s = f.ownHandResult.Caption + " " + f.rightHandResult.Caption + " " + f.topHandResult.Caption + " " +
                   f.leftHandResult.Caption;
-  for (const auto& hand : g.Hand) s += " " + std::string(hand.view());
+  for (const auto& hand : g.table.Hand) s += " " + std::string(hand.view());
   for (const Control& d : f.discardTiles) {
     if (d.Visible) s += " " + d.Picture + "@" + std::to_string(d.Left) + "," + std::to_string(d.Top);
   }
@@ -86,7 +86,7 @@ class Pauser {
 
  private:
   static std::string Frozen(const Game& g) {
-    return EndState(g) + " prompt " + std::to_string(static_cast<int>(g.Prompt)) + " glide " +
+    return EndState(g) + " prompt " + std::to_string(static_cast<int>(g.table.Phase)) + " glide " +
            std::to_string(g.anim.AnimStep);
   }
   std::function<bool(const Game&)> when_;
@@ -104,8 +104,8 @@ struct PauseCase {
 const PauseCase kPauseCases[] = {
     {"MidGlide",
      [](const Game& g) { return g.anim.AnimStep > 0 && g.anim.AnimStep < 4 && g.form.discardGlideTimer.Enabled; }},
-    {"MidClaimOffer", [](const Game& g) { return g.Prompt == PlayerPrompt::ClaimOffer; }},
-    {"MidOwnTurn", [](const Game& g) { return g.Prompt == PlayerPrompt::Discard; }},
+    {"MidClaimOffer", [](const Game& g) { return g.table.Phase == HandPhase::ClaimOffer; }},
+    {"MidOwnTurn", [](const Game& g) { return PlayerMustDiscard(g.table); }},
 };
 
 class TablePause : public ::testing::TestWithParam<PauseCase> {};

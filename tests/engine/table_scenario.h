@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/game.h"
-#include "engine/controls.h"
+#include "game/game.h"
+#include "game/controls.h"
 #include "engine/turn_loop.h"
 #include "support/game_fixture.h"
 #include "support/table_setup.h"
@@ -15,7 +15,7 @@ class TableScenario : public GameFixture {
     ::SetUpTable(game, hands, draws, startSeat);
   }
 
-  void Play() { PlayHand(game); }
+  void Play() { PlayHand(game.play); }
 
   std::string HandResult() const {
     const Form& f = game.form;
@@ -30,5 +30,5 @@ inline void PassEveryOffer(Game& g) {
 }
 
 inline void DiscardFirstTileWhenDue(Game& g) {
-  if (IsDueToDiscard(g.Hand[0].size()) && !g.form.kongButton.Enabled) OnHandTileClicked(g, 0);
+  if (IsDueToDiscard(g.table.Hand[0].size()) && !g.form.kongButton.Enabled) OnHandTileClicked(g, 0);
 }

@@ -33,12 +33,12 @@ TEST_F(TurnLoop, SeatToActFollowsTheDrawTheOfferTheClaimAndTheSettlement) {
   SetUpTable({kSeat0WinsOn59, kSeat1, kSeat2WinsOn59, kSeat3Nothing}, {"59"}, 1);
   std::vector<int> seen;
   host.onPump = [&seen](Game& g) {
-    if (seen.empty() || seen.back() != g.SeatToAct) seen.push_back(g.SeatToAct);
+    if (seen.empty() || seen.back() != g.table.SeatToAct) seen.push_back(g.table.SeatToAct);
     PassEveryOffer(g);
   };
   Play();
   EXPECT_EQ(seen, (std::vector<int>{1, 0, 2, -1}));
-  EXPECT_EQ(game.SeatToAct, -1);
+  EXPECT_EQ(game.table.SeatToAct, -1);
 }
 
 TEST_F(TurnLoop, HumanWinOnADiscardStopsTheLoopAtOnce) {
@@ -48,7 +48,7 @@ TEST_F(TurnLoop, HumanWinOnADiscardStopsTheLoopAtOnce) {
   };
   Play();
   EXPECT_EQ(HandResult(), "1 -1 0 0");
-  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_TRUE(IsSettled(game.table));
 }
 
 // Seat 3 throws 59; seats 1 and 2 can both win on it, the human cannot: the order after seat 3's
@@ -66,24 +66,23 @@ TEST_F(TurnLoop, SeatTwoWinsBeforeSeatOneOnSeatThreesDiscard) {
 TEST_F(TurnLoop, LastTileDiscardedByHumanEndsTheHandAsDrawn) {
   SetUpTable({"11111214151617181931323334", "11121331323351525315161759", kSeat2WinsOn59, "12121314151617181931323334"},
              {}, 0);
-  game.Wall[107] = "59";
-  game.WallPos = 107;
-  game.WallLeft = 1;
+  game.table.Wall[107] = "59";
+  game.table.WallPos = 107;
+  game.table.WallLeft = 1;
   host.onPump = [](Game& g) {
-    if (IsDueToDiscard(g.Hand[0].size())) OnHandTileClicked(g, TileCount(g.Hand[0]) - 1);  // throws the 59
+    if (IsDueToDiscard(g.table.Hand[0].size())) OnHandTileClicked(g, TileCount(g.table.Hand[0]) - 1);  // throws the 59
   };
   Play();
-  EXPECT_EQ(game.LastDiscard.view(), "59");
+  EXPECT_EQ(game.table.LastDiscard.view(), "59");
   EXPECT_EQ(HandResult(), "0 0 0 0");
 }
 
 // A pong of 31 in the meld row and a 31 in hand: the kong button makes an added kong.
 TEST_F(TurnLoop, KongButtonMakesTheAddedKongOf31) {
   SetUpTable({"13153133353739515355", kSeat1, kSeat2WinsOn59, kSeat3Nothing}, {"17"}, 0);
-  SetMeldCount(game, 0, 1);
-  game.MeldRow[0][1] = "31";
-  game.Wall[106] = "19";
-  game.Wall[107] = "18";
+  RecordMeld(game.table, 0, "31", 3);
+  game.table.Wall[106] = "19";
+  game.table.Wall[107] = "18";
   bool kongOffered = false;
   host.onPump = [&kongOffered](Game& g) {
     if (g.form.kongButton.Enabled) {
@@ -95,9 +94,9 @@ TEST_F(TurnLoop, KongButtonMakesTheAddedKongOf31) {
   };
   Play();
   EXPECT_TRUE(kongOffered);
-  EXPECT_EQ(KongCount(game, 0), 1);
-  EXPECT_EQ(MeldCount(game, 0), 1);
-  EXPECT_EQ(game.Wall[106].view(), "99");
+  EXPECT_EQ(KongCount(game.table, 0), 1);
+  EXPECT_EQ(MeldCount(game.table, 0), 1);
+  EXPECT_EQ(game.table.Wall[106].view(), "99");
   EXPECT_TRUE(game.form.ownMeldTiles[3].Visible);  // the fourth tile over the pong
 }
 
@@ -108,18 +107,18 @@ TEST_F(TurnLoop, KongButtonLaysNoFurtherKongOnceTheWinCheckSettledTheHand) {
   SetUpTable({"11111111313131315152535455", "12131415161733343555555559", "32333436373839515253545657",
               "12141719353856585712363918"},
              {"19"}, 0);
-  game.LastDiscard = "59";
-  game.LastDiscarder = 2;
-  game.Wall[106] = "18";
-  game.Wall[107] = "57";
+  game.table.LastDiscard = "59";
+  game.table.LastDiscarder = 2;
+  game.table.Wall[106] = "18";
+  game.table.Wall[107] = "57";
   host.onPump = [](Game& g) {
     if (g.form.kongButton.Enabled) OnKongButtonClicked(g);
   };
   Play();
   EXPECT_EQ(HandResult(), "0 1 -1 0");
-  EXPECT_EQ(KongCount(game, 0), 1);
-  EXPECT_EQ(MeldCount(game, 0), 1);
-  EXPECT_EQ(game.Wall[107].view(), "57");  // no second replacement draw either
+  EXPECT_EQ(KongCount(game.table, 0), 1);
+  EXPECT_EQ(MeldCount(game.table, 0), 1);
+  EXPECT_EQ(game.table.Wall[107].view(), "57");  // no second replacement draw either
 }
 
 // Offered a pong, the player clicks a tile instead: no pong, no discard, the loop goes on.
@@ -135,7 +134,7 @@ TEST_F(TurnLoop, ClickingATileDeclinesAPongOffer) {
   };
   Play();
   EXPECT_EQ(offers, 1);
-  EXPECT_EQ(MeldCount(game, 0), 0);
-  EXPECT_EQ(TileCount(game.Hand[0]), 13);
+  EXPECT_EQ(MeldCount(game.table, 0), 0);
+  EXPECT_EQ(TileCount(game.table.Hand[0]), 13);
 }
 }  // namespace

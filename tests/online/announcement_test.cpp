@@ -1,8 +1,8 @@
-#include "online/announcement.h"
+#include "game/announcement.h"
 
 #include <gtest/gtest.h>
 
-#include "online/ticker.h"
+#include "game/ticker.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -11,7 +11,7 @@ std::string BodyOf(const std::string& request) { return request.substr(request.f
 class ScoreReport : public GameFixture {
  protected:
   ScoreReport() {
-    game.form.scoreCells[4].Caption = " 8000";
+    game.table.Totals[0] = 8000;
     game.InstallId = "0123456789ABCDEF";
     game.form.memberNameBox.Caption = "张三";
     game.form.memberNumberBox.Caption = "A1";
@@ -69,10 +69,10 @@ TEST_F(ScoreReport, EmptyNameIsReplacedInTheBoxAndTheBody) {
 }
 
 TEST_F(ScoreReport, TotalIsAPlainNumberAndTheLengthCountsTheEscapedBody) {
-  const std::pair<const char*, const char*> kTotals[] = {
-      {" 1000", "defen=%31%30%30%30&"}, {"-20", "defen=%2D%32%30&"}, {"", "defen=%30&"}, {"abc", "defen=%30&"}};
-  for (const auto& [caption, start] : kTotals) {
-    game.form.scoreCells[4].Caption = caption;
+  const std::pair<long long, const char*> kTotals[] = {
+      {1000, "defen=%31%30%30%30&"}, {-20, "defen=%2D%32%30&"}, {0, "defen=%30&"}};
+  for (const auto& [total, start] : kTotals) {
+    game.table.Totals[0] = total;
     const std::string request = Report();
     const std::string body = BodyOf(request);
     EXPECT_TRUE(body.starts_with(start)) << body;

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "core/startup.h"
+#include "game/startup.h"
 
 namespace fs = std::filesystem;
 

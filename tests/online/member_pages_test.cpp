@@ -1,4 +1,4 @@
-#include "online/member_pages.h"
+#include "game/member_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "online/announcement.h"
+#include "game/announcement.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ class MemberPages : public GameFixture {
   MemberPages() {
     game.settings.dataDir = "/opt/majiang";
     game.InstallId = "0123456789ABCDEF";
-    game.form.scoreCells[4].Caption = "-150";
+    game.table.Totals[0] = -150;
     game.form.memberNameBox.Caption = "张三";
     game.form.memberAddressBox.Caption = "a.b";
     game.form.memberPhoneBox.Caption = "139";

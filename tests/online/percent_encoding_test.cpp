@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "online/announcement.h"
+#include "online/percent_encoding.h"
 
 namespace {
 struct Case {

@@ -16,9 +16,9 @@
 #include <mutex>
 #include <thread>
 
-#include "core/game.h"
-#include "online/announcement.h"
-#include "online/ticker.h"
+#include "game/game.h"
+#include "game/announcement.h"
+#include "game/ticker.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -182,7 +182,7 @@ class LoopbackReport : public ::testing::Test {
     game = std::make_unique<Game>(random, host, settings);
     host.attach(*game);
     SetBuiltInNotice(*game);
-    game->form.scoreCells[4].Caption = " 8000";
+    game->table.Totals[0] = 8000;
     game->InstallId = "0123456789ABCDEF";
     game->form.memberNumberBox.Caption = "A1";
     OnReportTick(*game);

@@ -1,5 +1,7 @@
 #include "rules/discard_choice.h"
 
+#include "engine/discards.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "core/pause.h"
+#include "game/pause.h"
 #include "core/seat_hand.h"
 #include "core/sort.h"
 #include "core/wall.h"
@@ -82,25 +84,25 @@ TEST(ChooseDiscard, OnlyTwoTileHandsDrawARandomNumber) {
 class ComputerDiscardTest : public GameFixture {};
 
 TEST_F(ComputerDiscardTest, TakesTheChosenTileOutAndPutsItOnTheTable) {
-  game.Hand[2] = "1112151818";
-  game.DiscardCount = 4;
-  game.LastDiscarder = 0;
-  ComputerDiscard(game, 2);
-  EXPECT_EQ(game.LastDiscard.view(), "15");
-  EXPECT_EQ(game.LastDiscarder, 2);
-  EXPECT_EQ(game.Hand[2].view(), "11121818");
-  EXPECT_EQ(game.DiscardCount, 5);
+  game.table.Hand[2] = "1112151818";
+  game.table.DiscardCount = 4;
+  game.table.LastDiscarder = 0;
+  ComputerDiscard(game.play, 2);
+  EXPECT_EQ(game.table.LastDiscard.view(), "15");
+  EXPECT_EQ(game.table.LastDiscarder, 2);
+  EXPECT_EQ(game.table.Hand[2].view(), "11121818");
+  EXPECT_EQ(game.table.DiscardCount, 5);
 }
 
 // After the glide's own pause comes the step's pause, with the tile out of the hand throughout.
 TEST_F(ComputerDiscardTest, PausesAfterTheDiscard) {
-  game.Hand[3] = "1112131415";
+  game.table.Hand[3] = "1112131415";
   game.form.speedBar.Value = 12;
   std::string handInSecondPause;
   host.onPump = [&](Game& g) {
-    if (host.now() > 240 && handInSecondPause.empty()) handInSecondPause = std::string(g.Hand[3].view());
+    if (host.now() > 240 && handInSecondPause.empty()) handInSecondPause = std::string(g.table.Hand[3].view());
   };
-  ComputerDiscard(game, 3);
+  ComputerDiscard(game.play, 3);
   EXPECT_EQ(handInSecondPause, "11121314");
   EXPECT_EQ(host.now(), 480);  // two pauses of twenty times the speed setting
 }

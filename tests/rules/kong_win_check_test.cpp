@@ -1,4 +1,4 @@
-#include "rules/kong_win_check.h"
+#include "engine/kong_win_check.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +45,14 @@ class KongWinCheckTest : public RulesTable, public ::testing::WithParamInterface
 TEST_P(KongWinCheckTest, SettlesOrOffersTheWin) {
   const KongWinCase& c = GetParam();
   for (int s = 0; s < 4; ++s) {
-    game.Hand[static_cast<std::size_t>(s)] = c.hands[static_cast<std::size_t>(s)];
-    if (c.kongs[static_cast<std::size_t>(s)] > 0) SetKongCount(game, s, c.kongs[static_cast<std::size_t>(s)]);
+    game.table.Hand[static_cast<std::size_t>(s)] = c.hands[static_cast<std::size_t>(s)];
+    game.table.Melds[static_cast<std::size_t>(s)].kongs = c.kongs[static_cast<std::size_t>(s)];
   }
-  game.LastDrawer = c.drawer;
-  game.LastDiscard = c.lastDiscard;
-  game.LastDiscarder = c.lastDiscarder;
-  CheckWinsAfterKong(game);
-  EXPECT_EQ(game.HandOver == 1, c.settled);
+  game.table.LastDrawer = c.drawer;
+  game.table.LastDiscard = c.lastDiscard;
+  game.table.LastDiscarder = c.lastDiscarder;
+  CheckWinsAfterKong(game.play);
+  EXPECT_EQ(IsSettled(game.table), c.settled);
   if (c.settled) {
     EXPECT_EQ(Settled(), c.values);
   }
@@ -66,27 +66,27 @@ class KongWinCheckFixture : public RulesTable {};
 
 TEST_F(KongWinCheckFixture, HumanSelfDrawIsOfferedAndTheCheckGoesOn) {
   SetHands({"1112131415161717191919", "1113151719", "1113151719", "1113151719"});
-  game.LastDrawer = 0;
-  CheckWinsAfterKong(game);
+  game.table.LastDrawer = 0;
+  CheckWinsAfterKong(game.play);
   EXPECT_TRUE(HumanOfferedWin());
-  EXPECT_EQ(game.HandOver, 0);
-  EXPECT_EQ(game.stats.winTests, 4U);  // seats 1 to 3 were still tested after the offer
+  EXPECT_FALSE(IsSettled(game.table));
+  EXPECT_EQ(game.table.Stats.winTests, 4U);  // seats 1 to 3 were still tested after the offer
 }
 
 TEST_F(KongWinCheckFixture, TakesEveryDiscardResultBeforeActing) {
   SetHands({"11121315", "11121315", "15313233", "15555657"});
-  game.LastDiscard = "15";
-  game.LastDiscarder = 3;
-  CheckWinsAfterKong(game);
-  EXPECT_EQ(game.stats.winTests, 4U);  // the discarder's hand too, though never acted on
+  game.table.LastDiscard = "15";
+  game.table.LastDiscarder = 3;
+  CheckWinsAfterKong(game.play);
+  EXPECT_EQ(game.table.Stats.winTests, 4U);  // the discarder's hand too, though never acted on
   EXPECT_EQ(Settled(), (Values{0, 1, 0, -1}));  // the offer to seat 0 does not stop seat 1
 }
 
 TEST_F(KongWinCheckFixture, DoesNothingOnceTheHandIsOver) {
-  game.Hand[1] = "1112131515";
-  game.HandOver = 1;
-  CheckWinsAfterKong(game);
-  EXPECT_EQ(game.stats.winTests, 0U);
+  game.table.Hand[1] = "1112131515";
+  game.table.Phase = HandPhase::Settled;
+  CheckWinsAfterKong(game.play);
+  EXPECT_EQ(game.table.Stats.winTests, 0U);
   EXPECT_FALSE(game.form.winButton.Enabled);
 }
 
@@ -100,14 +100,14 @@ TEST_F(KongWinCheckFixture, StrongSeatsWinOnTheDiscardOnlyWhenTheirRuleTakesIt) 
   // Declined first: it leaves the table as it was for the next case.
   for (const Case c : {Case{40, false}, Case{4, true}}) {
     Game& g = game;
-    g.seatPlay[1] = SeatPlay::Strong;
-    g.Hand[1] = "11121331323351525355565719";  // a lone 19 waits for its pair
-    g.LastDiscard = "19";
-    g.LastDiscarder = 3;
-    g.WallLeft = c.wallLeft;
-    EXPECT_EQ(SeatTakesClaim(g, 1, ClaimStage::Win), c.taken) << c.wallLeft;
-    CheckWinsAfterKong(g);
-    EXPECT_EQ(g.HandOver == 1, c.taken) << c.wallLeft;
+    g.settings.strongOpponents = true;
+    g.table.Hand[1] = "11121331323351525355565719";  // a lone 19 waits for its pair
+    g.table.LastDiscard = "19";
+    g.table.LastDiscarder = 3;
+    g.table.WallLeft = c.wallLeft;
+    EXPECT_EQ(g.seats.takesClaim(g.table, 1, ClaimStage::Win), c.taken) << c.wallLeft;
+    CheckWinsAfterKong(g.play);
+    EXPECT_EQ(IsSettled(g.table), c.taken) << c.wallLeft;
   }
 }
 

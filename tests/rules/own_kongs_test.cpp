@@ -1,4 +1,4 @@
-#include "rules/own_kongs.h"
+#include "engine/own_kongs.h"
 
 #include <gtest/gtest.h>
 
@@ -28,88 +28,88 @@ TEST_F(CanDeclareOwnKongTest, FindsFourOfAKindOrAPongsFourthTile) {
       {"1116171819", {"15"}, 0, "the pong's tile is not held"},
   };
   for (const CanKongCase& c : cases) {
-    game.MeldRow[1] = {};
+    game.table.Melds[1] = {};
     Melds(1, c.melds);
-    game.Hand[1] = c.hand;
-    EXPECT_EQ(CanDeclareOwnKong(game, 1), c.expected) << c.hand << ": " << c.why;
+    game.table.Hand[1] = c.hand;
+    EXPECT_EQ(CanDeclareOwnKong(game.table, 1), c.expected) << c.hand << ": " << c.why;
   }
 }
 
 TEST_F(CanDeclareOwnKongTest, ReadsOnlyTheCellsUpToTheMeldCount) {
-  game.Hand[2] = "1115161718";
-  game.MeldRow[2][1] = "15";  // a stale cell with no meld counted
-  EXPECT_EQ(CanDeclareOwnKong(game, 2), 0);
+  game.table.Hand[2] = "1115161718";
+  game.table.Melds[2].melds[0].tile = "15";  // a stale cell with no meld counted
+  EXPECT_EQ(CanDeclareOwnKong(game.table, 2), 0);
 }
 
 class DeclareOwnKongTest : public RulesTable {};
 
 TEST_F(DeclareOwnKongTest, ConcealedKongRecordsDrawsAndDiscards) {
   Melds(1, {"15", "19"});
-  game.Hand[1] = "1112133737373755";
-  game.LastDrawn = "37";
+  game.table.Hand[1] = "1112133737373755";
+  game.table.LastDrawn = "37";
   Replacements({"59"});
-  const int wallLeft = game.WallLeft;
-  DeclareOwnKong(game, 1);
-  EXPECT_EQ(MeldCount(game, 1), 3);
-  EXPECT_EQ(Cell(1, 0), " 3");
-  EXPECT_EQ(Cell(1, 3), "37");
-  EXPECT_EQ(Cell(1, 5), "1");
-  EXPECT_EQ(game.WallLeft, wallLeft - 1);
-  EXPECT_EQ(game.LastDiscard.view(), "59");  // the replacement tile, alone at the top
-  EXPECT_EQ(game.LastDiscarder, 1);
-  EXPECT_EQ(game.Hand[1].view(), "11121355");
-  EXPECT_EQ(game.CurrentSeat, 1);
-  EXPECT_EQ(game.stats.kongs, 1U);
+  const int wallLeft = game.table.WallLeft;
+  DeclareOwnKong(game.play, 1);
+  EXPECT_EQ(MeldCount(game.table, 1), 3);
+  EXPECT_EQ(MeldCount(game.table, 1), 3);
+  EXPECT_EQ(MeldTile(game.table, 1, 3), "37");
+  EXPECT_EQ(KongCount(game.table, 1), 1);
+  EXPECT_EQ(game.table.WallLeft, wallLeft - 1);
+  EXPECT_EQ(game.table.LastDiscard.view(), "59");  // the replacement tile, alone at the top
+  EXPECT_EQ(game.table.LastDiscarder, 1);
+  EXPECT_EQ(game.table.Hand[1].view(), "11121355");
+  EXPECT_EQ(game.table.CurrentSeat, 1);
+  EXPECT_EQ(game.table.Stats.kongs, 1U);
   EXPECT_TRUE(IsVisible(game.form.MeldArea(1), 4 * 3 - 1));  // the concealed kong is drawn
 }
 
 TEST_F(DeclareOwnKongTest, MakesOnlyTheLowestOfTwoKongsPerTurn) {
-  game.Hand[2] = "1212121235353535555559";
-  game.LastDrawn = "35";
+  game.table.Hand[2] = "1212121235353535555559";
+  game.table.LastDrawn = "35";
   Replacements({"19"});
-  DeclareOwnKong(game, 2);
-  EXPECT_EQ(MeldCount(game, 2), 1);
-  EXPECT_EQ(Cell(2, 1), "12");
-  EXPECT_EQ(Cell(2, 5), "1");
-  EXPECT_EQ(game.LastDiscard.view(), "19");
-  EXPECT_EQ(game.Hand[2].view(), "35353535555559");  // the 35 kong waits for the next draw
+  DeclareOwnKong(game.play, 2);
+  EXPECT_EQ(MeldCount(game.table, 2), 1);
+  EXPECT_EQ(MeldTile(game.table, 2, 1), "12");
+  EXPECT_EQ(KongCount(game.table, 2), 1);
+  EXPECT_EQ(game.table.LastDiscard.view(), "19");
+  EXPECT_EQ(game.table.Hand[2].view(), "35353535555559");  // the 35 kong waits for the next draw
 }
 
 TEST_F(DeclareOwnKongTest, AddedKongKeepsTheMeldAndCountsTheKong) {
   Melds(2, {"15"});
-  game.Hand[2] = "1112131518183132333939";
-  game.LastDrawn = "15";
+  game.table.Hand[2] = "1112131518183132333939";
+  game.table.LastDrawn = "15";
   Replacements({"59"});
-  DeclareOwnKong(game, 2);
-  EXPECT_EQ(MeldCount(game, 2), 1);
-  EXPECT_EQ(Cell(2, 1), "15");
-  EXPECT_EQ(Cell(2, 5), "1");
-  EXPECT_EQ(game.LastDiscard.view(), "59");
-  EXPECT_EQ(game.Hand[2].view(), "11121318183132333939");
-  EXPECT_EQ(game.CurrentSeat, 2);
+  DeclareOwnKong(game.play, 2);
+  EXPECT_EQ(MeldCount(game.table, 2), 1);
+  EXPECT_EQ(MeldTile(game.table, 2, 1), "15");
+  EXPECT_EQ(KongCount(game.table, 2), 1);
+  EXPECT_EQ(game.table.LastDiscard.view(), "59");
+  EXPECT_EQ(game.table.Hand[2].view(), "11121318183132333939");
+  EXPECT_EQ(game.table.CurrentSeat, 2);
 }
 
 TEST_F(DeclareOwnKongTest, PongTileNotJustDrawnMakesNoKong) {
   Melds(3, {"15"});
-  game.Hand[3] = "1112131518183132333939";
-  game.LastDrawn = "39";
-  ASSERT_EQ(CanDeclareOwnKong(game, 3), 1);
-  DeclareOwnKong(game, 3);
-  EXPECT_EQ(game.Hand[3].view(), "1112131518183132333939");
-  EXPECT_EQ(KongCount(game, 3), 0);
-  EXPECT_EQ(game.KongDraws, 0);
+  game.table.Hand[3] = "1112131518183132333939";
+  game.table.LastDrawn = "39";
+  ASSERT_EQ(CanDeclareOwnKong(game.table, 3), 1);
+  DeclareOwnKong(game.play, 3);
+  EXPECT_EQ(game.table.Hand[3].view(), "1112131518183132333939");
+  EXPECT_EQ(KongCount(game.table, 3), 0);
+  EXPECT_EQ(game.table.KongDraws, 0);
 }
 
 TEST_F(DeclareOwnKongTest, ReplacementThatCompletesTheHandEndsTheKong) {
-  game.Hand[1] = "1112131937373737";
-  game.LastDiscard = "22";
-  game.DiscardCount = 6;
+  game.table.Hand[1] = "1112131937373737";
+  game.table.LastDiscard = "22";
+  game.table.DiscardCount = 6;
   Replacements({"19"});
-  DeclareOwnKong(game, 1);
-  EXPECT_EQ(game.HandOver, 1);
+  DeclareOwnKong(game.play, 1);
+  EXPECT_TRUE(IsSettled(game.table));
   EXPECT_EQ(Settled(), (std::array<int, 4>{-3, 9, -3, -3}));  // the kong already counts
-  EXPECT_EQ(game.Hand[1].view(), "1112131919");  // no discard after the win
-  EXPECT_EQ(game.LastDiscard.view(), "22");
+  EXPECT_EQ(game.table.Hand[1].view(), "1112131919");  // no discard after the win
+  EXPECT_EQ(game.table.LastDiscard.view(), "22");
 }
 
 }  // namespace
@@ -118,15 +118,15 @@ namespace {
 // The win check after the kong can end the hand; a discard after the settlement would change
 // the finished table (and the discard count the settlement has just cleared).
 TEST_F(DeclareOwnKongTest, NoDiscardOnceTheWinCheckHasSettled) {
-  game.Hand[1] = "1112133737373755";
-  game.Hand[2] = "11121315";
-  game.LastDiscard = "15";
-  game.LastDiscarder = 3;
+  game.table.Hand[1] = "1112133737373755";
+  game.table.Hand[2] = "11121315";
+  game.table.LastDiscard = "15";
+  game.table.LastDiscarder = 3;
   Replacements({"59"});
-  DeclareOwnKong(game, 1);
-  EXPECT_EQ(game.HandOver, 1);
+  DeclareOwnKong(game.play, 1);
+  EXPECT_TRUE(IsSettled(game.table));
   EXPECT_EQ(Settled(), (std::array<int, 4>{0, 0, 1, -1}));
-  EXPECT_EQ(game.Hand[1].view(), "1112135559");
-  EXPECT_EQ(game.DiscardCount, 0);
+  EXPECT_EQ(game.table.Hand[1].view(), "1112135559");
+  EXPECT_EQ(game.table.DiscardCount, 0);
 }
 }  // namespace

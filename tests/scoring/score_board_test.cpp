@@ -1,4 +1,4 @@
-#include "scoring/score_board.h"
+#include "game/score_board.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ class ScoreBoard : public GameFixture {
 };
 
 TEST_F(ScoreBoard, MarkerFramesTheFirstCopyOfTheDrawnTile) {
-  game.Hand[0] = std::string_view("11121313133132333435363738395555").substr(0, 28);
-  game.LastDrawn = "13";
+  game.table.Hand[0] = std::string_view("11121313133132333435363738395555").substr(0, 28);
+  game.table.LastDrawn = "13";
   OnScoreBoardTick(game);
   ExpectMarkerAt(2);
   // The bars stay in line with the hand's slots: the right bar closes slot k, not a later one.
@@ -32,34 +32,34 @@ TEST_F(ScoreBoard, MarkerFramesTheFirstCopyOfTheDrawnTile) {
 }
 
 TEST_F(ScoreBoard, MarkerFollowsTheLastSlot) {
-  game.Hand[0] = "1111121213131414151516161759";
-  game.LastDrawn = "59";
+  game.table.Hand[0] = "1111121213131414151516161759";
+  game.table.LastDrawn = "59";
   OnScoreBoardTick(game);
   ExpectMarkerAt(13);
 }
 
 TEST_F(ScoreBoard, MatchAcrossATileBoundaryLeavesTheMarkerAsItWas) {
-  game.Hand[0] = "3131";
-  game.LastDrawn = "31";
+  game.table.Hand[0] = "3131";
+  game.table.LastDrawn = "31";
   OnScoreBoardTick(game);
   ExpectMarkerAt(0);
-  game.Hand[0] = "1314313132";  // "31" first reads across 13|14
+  game.table.Hand[0] = "1314313132";  // "31" first reads across 13|14
   OnScoreBoardTick(game);
   ExpectMarkerAt(0);
   game.form.drawMarkerTop.Visible = false;
   OnScoreBoardTick(game);
   EXPECT_FALSE(game.form.drawMarkerTop.Visible);
-  game.LastDrawn = "57";  // not held at all
+  game.table.LastDrawn = "57";  // not held at all
   OnScoreBoardTick(game);
   EXPECT_EQ(game.form.drawMarkerLeft.Left, 555);
 }
 
 TEST_F(ScoreBoard, MarkerDisappearsOnceTheHandHasDiscarded) {
-  game.Hand[0] = "3132";
-  game.LastDrawn = "32";
+  game.table.Hand[0] = "3132";
+  game.table.LastDrawn = "32";
   OnScoreBoardTick(game);
   ExpectMarkerAt(1);
-  game.Hand[0] = "32";
+  game.table.Hand[0] = "32";
   OnScoreBoardTick(game);
   for (Control* bar : Bars()) EXPECT_FALSE(bar->Visible);
 }
@@ -147,38 +147,38 @@ TEST(ScoreBoardLayout, LabelsStandBesideTheirSeats) {
 // After a pong the hand is due to discard with nothing drawn; the frame stood on whatever tile
 // matched the last tile another seat had drawn.
 TEST_F(ScoreBoard, MarkerOnlyFramesATileThePlayerDrew) {
-  game.Hand[0] = "1112131415161718193132";
-  game.LastDrawn = "13";
-  game.LastDrawer = 0;
+  game.table.Hand[0] = "1112131415161718193132";
+  game.table.LastDrawn = "13";
+  game.table.LastDrawer = 0;
   OnScoreBoardTick(game);
   ExpectMarkerAt(2);
-  game.LastDrawer = 2;
+  game.table.LastDrawer = 2;
   OnScoreBoardTick(game);
   for (Control* bar : Bars()) EXPECT_FALSE(bar->Visible);
-  game.LastDrawer = 0;
-  game.LastDrawn = {};
+  game.table.LastDrawer = 0;
+  game.table.LastDrawn = {};
   OnScoreBoardTick(game);
   for (Control* bar : Bars()) EXPECT_FALSE(bar->Visible) << "an empty drawn tile matches no slot";
 }
 
 // While the claim buttons stand, the discard they claim is framed; the frame goes with the offer.
 TEST_F(ScoreBoard, OfferedDiscardIsFramedWhileTheOfferStands) {
-  game.DiscardCount = 17;
+  game.table.DiscardCount = 17;
   const Control& tile = game.form.discardTiles[16];
   const auto& bars = game.form.offerFrameBars;
-  for (PlayerPrompt prompt : {PlayerPrompt::None, PlayerPrompt::Discard, PlayerPrompt::OwnTurnOffer}) {
-    game.Prompt = prompt;
+  for (HandPhase phase : {HandPhase::SeatTurn, HandPhase::PlayerTurn, HandPhase::Settled}) {
+    SetOffer(game, phase);
     OnScoreBoardTick(game);
     for (const Control& bar : bars) EXPECT_FALSE(bar.Visible);
   }
-  game.Prompt = PlayerPrompt::ClaimOffer;
+  SetOffer(game, HandPhase::ClaimOffer);
   OnScoreBoardTick(game);
   for (const Control& bar : bars) EXPECT_TRUE(bar.Visible);
   EXPECT_EQ(bars[0].Left + bars[0].Width, tile.Left);
   EXPECT_EQ(bars[1].Left, tile.Left + tile.Width);
   EXPECT_EQ(bars[2].Top + bars[2].Height, tile.Top);
   EXPECT_EQ(bars[3].Top, tile.Top + tile.Height);
-  game.HandOver = 1;
+  game.table.Phase = HandPhase::Settled;
   OnScoreBoardTick(game);
   for (const Control& bar : bars) EXPECT_FALSE(bar.Visible);
 }

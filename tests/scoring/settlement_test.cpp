@@ -16,10 +16,9 @@ class Settlement : public GameFixture {
  protected:
   Settlement() {
     SetHands({"1112131415161718193132", "3132333435363738393132", "5152535455565758595152", "1213"});
-    game.LastDiscard = "35";
-    game.LastDrawn = "57";
-    game.DiscardCount = 23;
-    game.AwaitingPlayer = 1;
+    game.table.LastDiscard = "35";
+    game.table.LastDrawn = "57";
+    game.table.DiscardCount = 23;
     game.form.handRedrawTimer.Enabled = true;
     game.form.discardGlideTimer.Enabled = true;
     for (Control* b : {&game.form.shuffleButton, &game.form.dealButton, &game.form.pongButton, &game.form.kongButton,
@@ -27,9 +26,9 @@ class Settlement : public GameFixture {
       b->Enabled = true;
     }
     game.form.nextHandButton.Enabled = false;
-    for (int seat = 0; seat < 4; ++seat) game.form.TotalScore(seat).Caption = " 8000";
+    game.table.Totals.fill(8000);
   }
-  void Settle(const std::array<int, 4>& v) { SettleHand(game, v[0], v[1], v[2], v[3]); }
+  void Settle(const std::array<int, 4>& v) { SettleHand(game.play, v); }
   std::array<std::string, 4> Captions(Control& (ScoreForm::*column)(int)) {
     std::array<std::string, 4> out;
     for (int seat = 0; seat < 4; ++seat) out[static_cast<std::size_t>(seat)] = (game.form.*column)(seat).Caption;
@@ -77,9 +76,9 @@ TEST_P(SettlementOutcome, AnnouncesMarksAndMovesThePoints) {
   if (game.form.winTileImage.Visible) {
     EXPECT_EQ(game.form.winTileImage.Picture, c.winTilePicture);
   }
-  EXPECT_EQ(game.stats.settlements, 1U);
-  EXPECT_EQ(game.stats.*c.counter, 1U);
-  EXPECT_EQ(game.stats.selfDraws + game.stats.discardWins + game.stats.drawnHands, 1U);
+  EXPECT_EQ(game.table.Stats.settlements, 1U);
+  EXPECT_EQ(game.table.Stats.*c.counter, 1U);
+  EXPECT_EQ(game.table.Stats.selfDraws + game.table.Stats.discardWins + game.table.Stats.drawnHands, 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementOutcome,
@@ -132,12 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementOutcome,
 
 TEST_F(Settlement, EndsTheHandAndLocksThePlayButtons) {
   Settle({0, 0, 0, 0});
-  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_TRUE(IsSettled(game.table));
   EXPECT_TRUE(game.form.settlementFrame.Visible);
   EXPECT_FALSE(game.form.handRedrawTimer.Enabled);
   EXPECT_FALSE(game.form.discardGlideTimer.Enabled);
-  EXPECT_EQ(game.AwaitingPlayer, 0);
-  EXPECT_EQ(game.DiscardCount, 0);
+  EXPECT_EQ(game.table.DiscardCount, 0);
   for (const Control* b : {&game.form.shuffleButton, &game.form.dealButton, &game.form.pongButton,
                            &game.form.kongButton, &game.form.passButton, &game.form.winButton}) {
     EXPECT_FALSE(b->Enabled) << b->name;
@@ -174,7 +172,7 @@ TEST_F(Settlement, WinnerHandIsShownInTheWinnerRow) {
 TEST_F(Settlement, ShowWinningHandLeavesTheImagesBeyondTheHandAlone) {
   game.form.winnerRowTiles[5].Picture = "bmp/d13.bmp";
   game.form.winnerRowTiles[5].Visible = true;
-  ShowWinningHand(game, "121314");
+  ShowWinningHand(game.form, "121314");
   EXPECT_EQ(game.form.winnerRowTiles[2].Picture, "bmp/t14.bmp");
   EXPECT_TRUE(game.form.winnerRowTiles[5].Visible);
   EXPECT_EQ(game.form.winnerRowTiles[5].Picture, "bmp/d13.bmp");
@@ -182,18 +180,18 @@ TEST_F(Settlement, ShowWinningHandLeavesTheImagesBeyondTheHandAlone) {
 }
 
 TEST_F(Settlement, PlaceholderTileLeavesTheDecidingPictureAlone) {
-  game.LastDiscard = "00";
+  game.table.LastDiscard = "00";
   Settle({0, 0, 0, 0});
   EXPECT_FALSE(game.form.winTileImage.Visible);
   EXPECT_TRUE(game.form.winTileImage.Picture.empty());
 }
 
 TEST_F(Settlement, TotalsMayGoBelowZeroAndRunScoresAddUp) {
-  game.form.TotalScore(0).Caption = " 50";
+  game.table.Totals[0] = 50;
   Settle({-2, 2, 0, 0});
   EXPECT_EQ(game.form.TotalScore(0).Caption, "-50");
   EXPECT_EQ(game.form.RunScore(0).Caption, "-100");
-  game.HandOver = 0;
+  game.table.Phase = HandPhase::SeatTurn;
   Settle({-2, -2, -2, 6});
   EXPECT_EQ(game.form.TotalScore(0).Caption, "-150");
   EXPECT_EQ(game.form.RunScore(0).Caption, "-200");
@@ -205,7 +203,7 @@ TEST_F(Settlement, SecondCallForTheSameHandMovesNoPoints) {
   Settle({-2, 2, 0, 0});
   Settle({-2, 2, 0, 0});
   EXPECT_EQ(game.form.TotalScore(1).Caption, " 8100");
-  EXPECT_EQ(game.stats.settlements, 1U);
+  EXPECT_EQ(game.table.Stats.settlements, 1U);
   EXPECT_EQ(host.sounds.size(), 1U);
 }
 

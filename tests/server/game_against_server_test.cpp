@@ -2,11 +2,11 @@
 // to the real server over loopback.
 #include <QUrl>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/gbk.h"
 #include "loopback.h"
-#include "online/announcement.h"
-#include "online/member_pages.h"
+#include "game/announcement.h"
+#include "game/member_pages.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -41,7 +41,7 @@ class GameAgainstServerTest : public LoopbackServerTest {
 
 TEST_P(GameAgainstServerTest, ReportIsRecordedAndTheTickerShowsTheAnnouncement) {
   store->addAnnouncement("今晚八点比赛 点击http://127.0.0.1/rules", nowMs);
-  player.game.form.scoreCells[4].Caption = " 8350";
+  player.game.table.Totals[0] = 8350;
   player.game.form.memberNameBox.Caption = "张三";
   const QByteArray reply = report();
   EXPECT_EQ(StatusOf(reply), 200) << reply.toStdString();
@@ -54,7 +54,7 @@ TEST_P(GameAgainstServerTest, ReportIsRecordedAndTheTickerShowsTheAnnouncement) 
 
 // The name box left empty is sent as the game's placeholder, escaped in GBK.
 TEST_P(GameAgainstServerTest, NegativeTotalAndPlaceholderNameArriveAsSent) {
-  player.game.form.scoreCells[4].Caption = "-20";
+  player.game.table.Totals[0] = -20;
   report();
   const auto me = store->standing("0123456789ABCDEF");
   ASSERT_TRUE(me);
@@ -82,7 +82,7 @@ TEST_P(GameAgainstServerTest, SignUpPageGivesTheNumberAndTheScorePageShowsTheMem
   EXPECT_EQ(store->member(member.number)->address.toStdString(), "北京市<b>");
 
   f.memberNumberBox.Caption = member.number.toStdString();
-  player.game.form.scoreCells[4].Caption = " 9100";
+  player.game.table.Totals[0] = 9100;
   report();
   const QByteArray page = BodyOf(open(ScoreAddress(player.game)));
   EXPECT_TRUE(page.contains("9100"));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "online/member_pages.h"
+#include "game/member_pages.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -13,22 +13,22 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
-#include "scoring/score_board.h"
+#include "game/startup.h"
+#include "game/score_board.h"
 #include "scoring/settlement.h"
 #include "shell/click.h"
 #include "shell/control_widget.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/window_language.h"
-#include "sidegames/link_game.h"
+#include "game/link_game.h"
 #include "sidegames/link_state.h"
 #include "support/game_fixture.h"
-#include "view/chrome.h"
-#include "view/language_switch.h"
+#include "game/chrome.h"
+#include "game/language_switch.h"
 #include "view/pixel_box.h"
-#include "view/menu.h"
-#include "view/player_page.h"
+#include "game/menu.h"
+#include "game/player_page.h"
 #include "shell/real_window_test.h"
 
 namespace {
@@ -86,9 +86,9 @@ class EnglishTexts : public GameFixture {
     }
     OnScoreBoardTick(game);
     Gather();
-    SettleSelfDraw(game, 0);
+    SettleSelfDraw(game.play, 0);
     Gather();
-    SettleDiscardWin(game, 1, 0);
+    SettleDiscardWin(game.play, 1, 0);
     Gather();
     OnLinkStartButtonClicked(game, -1);
     OnLinkTileClicked(game, 0);

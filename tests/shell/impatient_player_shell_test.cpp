@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/game.h"
-#include "core/startup.h"
-#include "engine/hand_start.h"
+#include "game/game.h"
+#include "game/startup.h"
+#include "game/hand_start.h"
 #include "shell/click.h"
 #include "shell/real_window_test.h"
 #include "support/impatient_player.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 
 namespace {
 long HandsPerRun() {

@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "core/game.h"
-#include "core/startup.h"
+#include "game/game.h"
+#include "game/startup.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "support/scripted_random.h"
-#include "view/chrome.h"
-#include "view/language_switch.h"
+#include "game/chrome.h"
+#include "game/language_switch.h"
 
 namespace {
 // A started table with the generator's pictures, its files in a temporary folder.

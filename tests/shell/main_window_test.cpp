@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "core/game.h"
-#include "view/chrome.h"
+#include "game/game.h"
+#include "game/chrome.h"
 #include "view/chrome_form.h"
 #include "shell/click.h"
 #include "shell/qt_host.h"

@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QWindow>
 
-#include "core/startup.h"
+#include "game/startup.h"
 #include "support/scripted_random.h"
 #include "shell/real_window_test.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 
 namespace {
 class NativeWindowTest : public RealWindowTest<ScriptedRandom> {

@@ -3,9 +3,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/hand_ops.h"
-#include "core/startup.h"
+#include "game/startup.h"
 #include "engine/turn_loop.h"
 #include "shell/click.h"
 #include "shell/real_window_test.h"
@@ -25,7 +25,7 @@ class OwnTurnKongShellTest : public RealWindowTest<Pcg32Random> {
                {"17171711121331323351525359", "11121314151618193335373955", "31353637383951525354555658",
                 "12131415161819323334363859"},
                {"17", "39", "38", "36"}, 0);
-    game.Wall[106] = "18";
+    game.table.Wall[106] = "18";
     window.syncFromForm();
     window.show();
   }
@@ -38,7 +38,7 @@ class OwnTurnKongShellTest : public RealWindowTest<Pcg32Random> {
     }
     if (widget(game.form.kongButton).isVisible()) return Click(widget(game.form.kongButton));
     if (widget(game.form.passButton).isVisible()) return Click(widget(game.form.passButton));
-    if (!IsDueToDiscard(game.Hand[0].size())) return dueFor.invalidate();
+    if (!IsDueToDiscard(game.table.Hand[0].size())) return dueFor.invalidate();
     if (!dueFor.isValid()) return dueFor.start();
     if (dueFor.elapsed() >= kThinkingMs) Click(widget(game.form.handTiles[0]));
   }
@@ -52,11 +52,11 @@ TEST_F(OwnTurnKongShellTest, TableWaitsForTheDiscardAfterThePlayersKong) {
   QTimer player;
   QObject::connect(&player, &QTimer::timeout, [this] { PlayerMoment(); });
   player.start(5);
-  const auto settlements = game.stats.settlements;
-  PlayHand(game);
+  const auto settlements = game.table.Stats.settlements;
+  PlayHand(game.play);
   EXPECT_EQ(violation, "");
-  EXPECT_EQ(KongCount(game, 0), 1);
-  EXPECT_EQ(game.stats.settlements, settlements + 1);
+  EXPECT_EQ(KongCount(game.table, 0), 1);
+  EXPECT_EQ(game.table.Stats.settlements, settlements + 1);
   EXPECT_EQ(SettlementOfALosingHand(game), "");
 }
 }  // namespace

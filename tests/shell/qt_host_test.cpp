@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "support/scripted_random.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/hand_ops.h"
-#include "core/startup.h"
-#include "engine/hand_start.h"
+#include "game/startup.h"
+#include "game/hand_start.h"
 #include "shell/click.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
@@ -54,10 +54,10 @@ TEST_F(QuickClicksShellTest, RandomClicksInsideThePausesEndEachHandSoundly) {
   for (int hand = 0; hand < 3; ++hand) {
     if (hand > 0) Click(widget(game.form.nextHandButton));
     window.syncFromForm();
-    const auto settlements = game.stats.settlements;
+    const auto settlements = game.table.Stats.settlements;
     Click(widget(game.form.dealButton));  // returns once the hand is settled
-    EXPECT_EQ(game.HandOver, 1);
-    EXPECT_EQ(game.stats.settlements, settlements + 1);
+    EXPECT_TRUE(IsSettled(game.table));
+    EXPECT_EQ(game.table.Stats.settlements, settlements + 1);
     EXPECT_EQ(SettlementOfALosingHand(game), "") << "hand " << hand;
     EXPECT_EQ(violation, "") << "hand " << hand;
     window.syncFromForm();

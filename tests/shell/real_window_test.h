@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "shell/form_renderer.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"

@@ -12,19 +12,19 @@
 #include <functional>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
-#include "core/startup.h"
-#include "engine/hand_start.h"
+#include "game/startup.h"
+#include "game/hand_start.h"
 #include "scoring/settlement.h"
 #include "shell/click.h"
 #include "shell/real_window_test.h"
-#include "sidegames/keys.h"
-#include "sidegames/link_game.h"
+#include "game/keys.h"
+#include "game/link_game.h"
 #include "sidegames/link_state.h"
-#include "view/chrome.h"
-#include "view/language_switch.h"
-#include "view/menu.h"
+#include "game/chrome.h"
+#include "game/language_switch.h"
+#include "game/menu.h"
 
 namespace {
 class ScreenshotStates : public RealWindowTest<Pcg32Random> {
@@ -62,17 +62,17 @@ class ScreenshotStates : public RealWindowTest<Pcg32Random> {
     bool offerShot = false;
     QTimer player;
     QObject::connect(&player, &QTimer::timeout, [&] {
-      if (game.Prompt == PlayerPrompt::ClaimOffer) {
-        if (!offerShot && game.HandLoopRunning) {
+      if (game.table.Phase == HandPhase::ClaimOffer) {
+        if (!offerShot && HandInPlay(game.table)) {
           offerShot = true;
           WaitForTheBoardTimer();
           shoot("offer");
         }
         return Click(widget(game.form.passButton));
       }
-      if (game.Prompt == PlayerPrompt::OwnTurnOffer) return Click(widget(game.form.passButton));
-      if (game.Prompt == PlayerPrompt::Discard) {
-        Click(widget(game.form.handTiles[static_cast<std::size_t>(TileCount(game.Hand[0]) - 1)]));
+      if ((PlayerMustDiscard(game.table) && game.table.Offered.any())) return Click(widget(game.form.passButton));
+      if (PlayerMustDiscard(game.table)) {
+        Click(widget(game.form.handTiles[static_cast<std::size_t>(TileCount(game.table.Hand[0]) - 1)]));
       }
     });
     player.start(5);
@@ -81,7 +81,7 @@ class ScreenshotStates : public RealWindowTest<Pcg32Random> {
       if (hand > 0) Click(widget(game.form.nextHandButton));
       settle();
       Click(widget(game.form.dealButton));
-      if (HandResultValues(game) == std::array<int, 4>{}) break;
+      if (game.table.LastSettlement == std::array<int, 4>{}) break;
     }
     player.stop();
   }

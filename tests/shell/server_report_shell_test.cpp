@@ -8,8 +8,8 @@
 #include <QTcpSocket>
 #include <QUrl>
 
-#include "online/announcement.h"
-#include "online/member_pages.h"
+#include "game/announcement.h"
+#include "game/member_pages.h"
 #include "real_window_test.h"
 #include "server/database.h"
 #include "server/http_server.h"
@@ -66,7 +66,7 @@ class ServerReportShellTest : public RealWindowTest<ScriptedRandom> {
 
 TEST_F(ServerReportShellTest, ReportTickRecordsTheTotalAndShowsTheAnnouncement) {
   store.addAnnouncement("服务器公告：周末比赛", QDateTime::currentMSecsSinceEpoch());
-  game.form.scoreCells[4].Caption = " 8650";
+  game.table.Totals[0] = 8650;
   OnReportTick(game);
   ASSERT_TRUE(RunUntil([&] { return game.form.tickerLabel.Caption == "服务器公告：周末比赛"; }))
       << game.form.tickerLabel.Caption;

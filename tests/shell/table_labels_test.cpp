@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-#include "scoring/score_board.h"
+#include "game/score_board.h"
 #include "shell/control_widget.h"
 #include "support/game_fixture.h"
 #include "view/pixel_box.h"

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/game.h"
-#include "core/startup.h"
+#include "game/game.h"
+#include "game/startup.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/click.h"
@@ -25,15 +25,15 @@ class WholeHandTest : public RealWindowTest<Pcg32Random> {
   }
   // Answers like a greedy player: every win, kong and pong shown, else throws the last tile.
   void PlayerMove() {
-    if (game.HandOver == 1) return;
+    if (IsSettled(game.table)) return;
     for (const Control* button : {&game.form.winButton, &game.form.kongButton, &game.form.pongButton}) {
       if (widget(*button).isVisible()) {
         ++buttonPresses;
         return Click(widget(*button));
       }
     }
-    const int tiles = TileCount(game.Hand[0]);
-    if (IsDueToDiscard(game.Hand[0].size())) {
+    const int tiles = TileCount(game.table.Hand[0]);
+    if (IsDueToDiscard(game.table.Hand[0].size())) {
       ++tileClicks;
       Click(widget(game.form.handTiles[static_cast<std::size_t>(tiles - 1)]));
     }
@@ -55,7 +55,7 @@ TEST_F(WholeHandTest, ShuffleDealPlaySettleAndGoOnToTheNextHand) {
   Click(widget(game.form.dealButton));  // returns once the hand is settled
 
   window.syncFromForm();
-  EXPECT_EQ(game.HandOver, 1);
+  EXPECT_TRUE(IsSettled(game.table));
   EXPECT_TRUE(widget(game.form.settlementFrame).isVisible());
   EXPECT_TRUE(widget(game.form.nextHandButton).isVisible());
   EXPECT_FALSE(widget(game.form.dealButton).isVisible());

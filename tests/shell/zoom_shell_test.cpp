@@ -8,12 +8,12 @@
 #include <QWindow>
 #include <string>
 
-#include "core/game.h"
-#include "core/startup.h"
+#include "game/game.h"
+#include "game/startup.h"
 #include "core/tiles.h"
 #include "shell/browser_view.h"
 #include "shell/click.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 #include "shell/control_widget.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
@@ -152,10 +152,10 @@ class ZoomedWindowTest : public RealWindowTest<Pcg32Random> {
   }
 
   void PlayerMove() {
-    if (discarded || game.HandOver == 1) return;
-    if (game.Prompt == PlayerPrompt::ClaimOffer) return Click(*window.renderer().widgetFor(game.form.passButton));
-    if (game.Prompt != PlayerPrompt::Discard) return;
-    const int last = TileCount(game.Hand[0]);
+    if (discarded || IsSettled(game.table)) return;
+    if (game.table.Phase == HandPhase::ClaimOffer) return Click(*window.renderer().widgetFor(game.form.passButton));
+    if (!PlayerMustDiscard(game.table)) return;
+    const int last = TileCount(game.table.Hand[0]);
     Control& tile = game.form.handTiles[static_cast<std::size_t>(last - 1)];
     // A player points only at what has been drawn.
     window.syncFromForm();
@@ -164,11 +164,11 @@ class ZoomedWindowTest : public RealWindowTest<Pcg32Random> {
     const double restingTop = tile.Top;
     QTest::mouseMove(window.windowHandle(), at.toPoint());
     raised = tile.Top < restingTop;
-    const std::string thrown(TileAt(game.Hand[0], last));
+    const std::string thrown(TileAt(game.table.Hand[0], last));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     discarded = true;
-    discardSeen = game.LastDiscarder == 0 && std::string(game.LastDiscard) == thrown &&
-                  TileCount(game.Hand[0]) == last - 1;
+    discardSeen = game.table.LastDiscarder == 0 && std::string(game.table.LastDiscard) == thrown &&
+                  TileCount(game.table.Hand[0]) == last - 1;
     window.close();
   }
 

@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/wall.h"
-#include "sidegames/link_game.h"
+#include "game/link_game.h"
 #include "sidegames/link_state.h"
 #include "support/game_fixture.h"
 #include "support/scripted_random.h"
@@ -137,7 +137,7 @@ void PushDeal(ScriptedRandom& random, std::uint64_t seed) {
 class LinkMatchTest : public GameFixture {
  protected:
   void SetUp() override {
-    game.form.scoreCells[4].Caption = "8000";
+    game.table.Totals[0] = 8000;
     PushDeal(random, 7);
     OnLinkStartButtonClicked(game, 0);
   }

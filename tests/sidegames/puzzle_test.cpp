@@ -4,10 +4,10 @@
 
 #include "core/numbers.h"
 #include "core/random.h"
-#include "sidegames/keys.h"
+#include "game/keys.h"
 #include "sidegames/puzzle_state.h"
 #include "support/game_fixture.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 
 namespace {
 constexpr int kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
@@ -35,7 +35,7 @@ constexpr PuzzleBoard kColumnsButOne = {{"211 112 113 114 415 116 117 118 119",
 class PuzzleTest : public GameFixture {
  protected:
   void SetUp() override {
-    game.form.scoreCells[4].Caption = "8000";
+    game.table.Totals[0] = 8000;
     ChooseTab(game, kPuzzlePanel);
   }
 

@@ -6,18 +6,19 @@
 #include <sstream>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
-#include "core/startup.h"
-#include "engine/controls.h"
-#include "engine/hand_start.h"
+#include "game/startup.h"
+#include "game/controls.h"
+#include "game/hand_start.h"
 #include "scoring/settlement.h"
-#include "sidegames/keys.h"
+#include "game/keys.h"
 #include "storage/player_prefs.h"
 #include "storage/record_file.h"
 #include "support/fake_host.h"
 #include "support/game_fixture.h"
-#include "view/player_page.h"
+#include "game/player_page.h"
+#include "game/selfplay.h"
 
 namespace {
 std::string ReadAll(const std::string& path) {
@@ -29,8 +30,8 @@ std::string ReadAll(const std::string& path) {
 
 void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-struct Table : SeededGame {
-  Table() : SeededGame(31) {
+struct PlayedTable : SeededGame {
+  PlayedTable() : SeededGame(31) {
     OnWindowLoad(game);
     game.form.speedBar.Value = 4;
   }
@@ -43,11 +44,11 @@ void EagerPlayer(Game& g) {
   if (g.form.kongButton.Enabled) return OnKongButtonClicked(g);
   if (g.form.pongButton.Enabled) return OnPongButtonClicked(g);
   if (g.form.passButton.Enabled) return OnPassButtonClicked(g);
-  if (g.Prompt == PlayerPrompt::Discard) OnHandTileClicked(g, 0);
+  if (PlayerMustDiscard(g.table)) OnHandTileClicked(g, 0);
 }
 
 TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
-  Table t;
+  PlayedTable t;
   t.host.onPump = EagerPlayer;
   PlayerRecord expected;
   long wins = 0, streak = 0;
@@ -56,9 +57,9 @@ TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
     if (hand == 30) t.host.day += 1;  // the run goes past midnight
     if (hand > 0) OnNextHandButtonClicked(t.game);
     OnDealButtonClicked(t.game);
-    ASSERT_EQ(t.game.HandOver, 1);
+    ASSERT_TRUE(IsSettled(t.game.table));
     // Counted here from the settlement's own boxes, apart from the record's arithmetic.
-    const std::array<int, 4> v = HandResultValues(t.game);
+    const std::array<int, 4> v = t.game.table.LastSettlement;
     const bool otherSelfDraw = v[1] >= 6 || v[2] >= 6 || v[3] >= 6;
     ++expected.hands;
     expected.selfDrawWins += v[0] >= 6;
@@ -78,7 +79,7 @@ TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
   EXPECT_EQ(t.game.record, expected);
   EXPECT_GT(expected.selfDrawWins + expected.discardWins, 0);
   EXPECT_GT(expected.dealtIn, 0);
-  EXPECT_EQ(t.game.stats.settlements, 60U);
+  EXPECT_EQ(t.game.table.Stats.settlements, 60U);
 
   PlayerRecord reloaded;
   EXPECT_EQ(LoadRecordFile(reloaded), RecordLoad::Loaded);
@@ -87,11 +88,7 @@ TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
 }
 
 TEST(PlayerRecordFile, SelfPlayHandsAreNotThePlayers) {
-  Table t;
-  t.game.autoPlay = true;
-  OnShuffleButtonClicked(t.game);
-  OnDealButtonClicked(t.game);
-  EXPECT_EQ(t.game.record.hands, 0);
+  PlaySelfPlay(20, 5);
   EXPECT_FALSE(std::filesystem::exists(kRecordFile));
 }
 
@@ -153,7 +150,7 @@ TEST(PlayerRecordFile, SideGameBestsReadBackAndOlderFilesStillRead) {
 TEST(PlayerRecordFile, ADamagedFileIsSetAsideAndTheGameGoesOn) {
   WriteAll("majiang.ini", "");
   WriteAll(kRecordFile, "majiang record 1\nhands banana\n");
-  Table t;
+  PlayedTable t;
   const std::string scoreFile = ReadAll("majiang.ini");
   EXPECT_EQ(t.game.record, PlayerRecord{});
   EXPECT_FALSE(std::filesystem::exists(kRecordFile));
@@ -162,7 +159,7 @@ TEST(PlayerRecordFile, ADamagedFileIsSetAsideAndTheGameGoesOn) {
   t.host.onPump = EagerPlayer;
   OnShuffleButtonClicked(t.game);
   OnDealButtonClicked(t.game);
-  EXPECT_EQ(t.game.HandOver, 1);
+  EXPECT_TRUE(IsSettled(t.game.table));
   EXPECT_EQ(ReadAll("majiang.ini"), scoreFile) << "the record never writes the score file";
   PlayerRecord reloaded;
   EXPECT_EQ(LoadRecordFile(reloaded), RecordLoad::Loaded);
@@ -171,16 +168,16 @@ TEST(PlayerRecordFile, ADamagedFileIsSetAsideAndTheGameGoesOn) {
 
 TEST(PlayerRecordFile, AnUnwritableRecordNeverStopsAHand) {
   std::filesystem::create_directory(kRecordFile);  // a folder where the file should be
-  Table t;
+  PlayedTable t;
   t.host.onPump = EagerPlayer;
   OnShuffleButtonClicked(t.game);
   OnDealButtonClicked(t.game);
-  EXPECT_EQ(t.game.HandOver, 1);
+  EXPECT_TRUE(IsSettled(t.game.table));
   EXPECT_EQ(t.game.record.hands, 1);
 }
 
 TEST(PlayerRecordPage, ResetAsksFirstThenClearsRecordAndFile) {
-  Table t;
+  PlayedTable t;
   RecordHand(t.game.record, {6, -2, -2, -2}, t.host.day);
   SaveRecordFile(t.game.record);
   OnRecordButtonClicked(t.game, -1);
@@ -203,7 +200,7 @@ TEST(PlayerRecordPage, ResetAsksFirstThenClearsRecordAndFile) {
 
 TEST(PlayerSound, MuteSilencesEverySoundAndIsRemembered) {
   {
-    Table t;
+    PlayedTable t;
     ASSERT_TRUE(t.game.settings.soundOn);
     OnKeyDown(t.game, 'M');
     EXPECT_FALSE(t.game.settings.soundOn);
@@ -213,16 +210,16 @@ TEST(PlayerSound, MuteSilencesEverySoundAndIsRemembered) {
     EXPECT_EQ(t.host.sounds, std::vector<std::string>{});
     EXPECT_NE(t.game.form.soundButton.Caption.find("关"), std::string::npos);
   }
-  Table next;
+  PlayedTable next;
   EXPECT_FALSE(next.game.settings.soundOn);
   OnSoundButtonClicked(next.game, -1);
-  Table third;
+  PlayedTable third;
   EXPECT_TRUE(third.game.settings.soundOn);
 }
 
 TEST(PlayerSound, ADamagedPreferencesFileKeepsTheSoundOn) {
   WriteAll(kPlayerPrefsFile, "sound = loud\nserverHost = elsewhere\n");
-  Table t;
+  PlayedTable t;
   EXPECT_TRUE(t.game.settings.soundOn);
   EXPECT_NE(t.game.settings.serverHost, "elsewhere") << "the player's file holds only the player's keys";
 }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/random.h"
-#include "storage/score_file.h"
+#include "game/score_file.h"
 #include "storage/score_file_fixture.h"
 
 namespace {
@@ -20,9 +20,7 @@ namespace fs = std::filesystem;
 
 class ScoreFileDurability : public ScoreFileTest {
  protected:
-  void SetAllTotals(const std::string& total) {
-    for (int seat = 0; seat < 4; ++seat) game.form.TotalScore(seat).Caption = total;
-  }
+  void SetAllTotals(const std::string& total) { game.table.Totals.fill(std::stoll(total)); }
   // Every seat's total as loaded at the next start, or "" when they disagree.
   std::string LoadedTotal() {
     const auto totals = TotalsOf(*Reload());

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/game.h"
-#include "storage/score_file.h"
+#include "game/game.h"
+#include "game/score_file.h"
 #include "support/game_fixture.h"
 #include "support/temp_work_dir.h"
 
@@ -48,9 +48,7 @@ class ScoreFileTest : public GameFixture {
   void FeedDraws() {
     for (int i = 1; i <= 15; ++i) random.push(0.0137F * static_cast<float>(i) + 0.01F);
   }
-  void SetTotals(const std::array<const char*, 4>& totals) {
-    for (int seat = 0; seat < 4; ++seat) game.form.TotalScore(seat).Caption = totals[seat];
-  }
+  void SetTotals(const std::array<long long, 4>& totals) { game.table.Totals = totals; }
   bool Save(bool closing = false) {
     FeedDraws();
     return SaveScoreFile(game, closing);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/random.h"
-#include "storage/score_file.h"
+#include "game/score_file.h"
 #include "storage/score_file_fixture.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
 }
 
 TEST_F(ScoreFileTest, SavedTotalsMemberDetailsAndOpacityLoadAtTheNextStart) {
-  SetTotals({"8300", " 7000", "9150", "7550"});
+  SetTotals({8300, 7000, 9150, 7550});
   game.form.opacityBox.Caption = "180";
   game.form.memberNameBox.Caption = "张三";
   game.form.memberPhoneBox.Caption = "13800138000";
@@ -50,13 +50,15 @@ TEST_F(ScoreFileTest, SavedTotalsMemberDetailsAndOpacityLoadAtTheNextStart) {
 }
 
 TEST_F(ScoreFileTest, TotalsNotAboveZeroAreSavedButReadBackAs8000) {
-  SetTotals({"8300", "0", "-450", "7700"});
+  SetTotals({8300, 0, -450, 7700});
   ASSERT_TRUE(Save());
   EXPECT_EQ(TotalsOf(*Reload()), (Totals{"8300", "8000", "8000", "7700"}));
 }
 
-TEST_F(ScoreFileTest, CaptionsAreReadAsNumbersAndFractionsRoundedHalfToEven) {
-  SetTotals({" 8300.5", "8301.5 points", "abc", "1e4"});
+// The totals were read back from their captions, so a caption's text decided what was saved.
+TEST_F(ScoreFileTest, TotalsAreSavedFromTheTableWhateverTheCaptionsShow) {
+  SetTotals({8300, 8302, 8000, 10000});
+  for (int seat = 0; seat < 4; ++seat) game.form.TotalScore(seat).Caption = "abc";
   ASSERT_TRUE(Save());
   EXPECT_EQ(TotalsOf(*Reload()), (Totals{"8300", "8302", "8000", "10000"}));
 }
@@ -112,7 +114,7 @@ void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 class DamagedScoreFile : public ScoreFileTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedScoreFile, ReadsWhatProvesItselfAndResetsTheRest) {
-  SetTotals({"8300", "7000", "9150", "7550"});
+  SetTotals({8300, 7000, 9150, 7550});
   ASSERT_TRUE(Save());
   WriteBytes("majiang.ini", GetParam().damage(SplitCrLf(ReadBytes("majiang.ini"))));
   auto next = Reload(GetParam().installNumber);
@@ -234,10 +236,10 @@ TEST_F(ScoreFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNothingBehind) {
 }
 
 TEST_F(ScoreFileTest, ReadOnlyScoreFileKeepsItsTotalsAndTheSaveFails) {
-  SetTotals({"8300", "7900", "8100", "7700"});
+  SetTotals({8300, 7900, 8100, 7700});
   ASSERT_TRUE(Save());
   ASSERT_EQ(::chmod("majiang.ini", 0444), 0);
-  SetTotals({"9000", "9000", "9000", "9000"});
+  SetTotals({9000, 9000, 9000, 9000});
   EXPECT_FALSE(Save(true));
   EXPECT_EQ(TotalsOf(*Reload()), (std::array<std::string, 4>{"8300", "7900", "8100", "7700"}));
 }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "storage/score_file.h"
+#include "game/score_file.h"
 #include "storage/score_file_fixture.h"
 
 namespace {
@@ -38,7 +38,7 @@ class UnreadableScoreFile : public ScoreFileTest {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(TotalsOf(*next), kStartingTotals);
     EXPECT_EQ(Occurrences(said, kNotice), 1) << said;
-    next->form.TotalScore(0).Caption = "9100";
+    next->table.Totals[0] = 9100;
     FeedDraws();
     EXPECT_FALSE(SaveScoreFile(*next, true));
   }
@@ -88,7 +88,7 @@ constexpr uid_t kNobody = 65534;
 // mode, so as root the load runs in a child that has become nobody; the file and the folder are
 // nobody's and writable, so only the failed read can keep the save from replacing the file.
 TEST_F(UnreadableScoreFile, FileThePlayerMayNotReadIsNeverSavedOver) {
-  SetTotals({"8300", "7000", "9150", "7550"});
+  SetTotals({8300, 7000, 9150, 7550});
   ASSERT_TRUE(Save());
   const std::string saved = ReadBytes("majiang.ini");
   ASSERT_EQ(::chmod("majiang.ini", 0200), 0);

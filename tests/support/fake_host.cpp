@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game.h"
+#include "game/game.h"
 
 void FakeHost::scheduleNewlyEnabled() {
   for (Timer* t : game_->form.timers()) {

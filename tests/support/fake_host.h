@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host.h"
+#include "game/host.h"
 
 class Game;
 struct Timer;

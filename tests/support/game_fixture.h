@@ -4,8 +4,15 @@
 #include <array>
 #include <string_view>
 
-#include "core/game.h"
 #include "core/random.h"
+#include "core/wall.h"
+#include "engine/discards.h"
+#include "engine/settle.h"
+#include "game/advice.h"
+#include "game/controls.h"
+#include "game/game.h"
+#include "rules/kong_rules.h"
+#include "view/settlement_view.h"
 #include "support/fake_host.h"
 #include "support/scripted_random.h"
 
@@ -14,7 +21,6 @@
 struct SeededGame {
   explicit SeededGame(std::uint64_t seed) : random(seed), game(random, host) {
     host.attach(game);
-    game.QuadPatterns = MakeQuadPatterns();
     game.TileImagePath = MakeTileImagePaths();
   }
   Pcg32Random random;
@@ -27,14 +33,20 @@ class GameFixture : public ::testing::Test {
  protected:
   GameFixture() : game(random, host) {
     host.attach(game);
-    game.QuadPatterns = MakeQuadPatterns();
     game.TileImagePath = MakeTileImagePaths();
   }
   // The four seats' hands, seat 0 first.
   void SetHands(const std::array<std::string_view, 4>& hands) {
-    for (std::size_t seat = 0; seat < 4; ++seat) game.Hand[seat] = hands[seat];
+    for (std::size_t seat = 0; seat < 4; ++seat) game.table.Hand[seat] = hands[seat];
   }
   ScriptedRandom random;
   FakeHost host;
   Game game;
 };
+
+// The table waits in `phase` with `offer`, drawn on the Form as the window draws it.
+inline void SetOffer(Game& g, HandPhase phase, Offer offer = {}) {
+  g.table.Phase = phase;
+  g.table.Offered = offer;
+  g.events.offerChanged(g.table);
+}

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/hand_ops.h"
-#include "engine/controls.h"
-#include "engine/table_keys.h"
+#include "game/controls.h"
+#include "game/table_keys.h"
 #include "rules/discard_choice.h"
-#include "sidegames/keys.h"
+#include "game/keys.h"
 #include "support/table_invariants.h"
-#include "view/chrome.h"
+#include "game/chrome.h"
 
 namespace {
 constexpr float kClickChance = 0.25F;
@@ -31,14 +31,14 @@ void ImpatientPlayer::Moment(Game& g) {
   ++moments;
   if (!violation.empty() || dice_.Next() > kClickChance) return;
   Check(g, "before a click");
-  const int meldsBefore = MeldCount(g, 0);
-  const bool waitingBefore = IsWaiting(g.Hand[0].size());
-  const int discarderBefore = g.LastDiscarder;
+  const int meldsBefore = MeldCount(g.table, 0);
+  const bool waitingBefore = IsWaiting(g.table.Hand[0].size());
+  const int discarderBefore = g.table.LastDiscarder;
   const bool newHand = ClickSomething(g);
   ++clicks;
   // A pong or kong of a discard is only ever made on another seat's tile.
-  if (MeldCount(g, 0) > meldsBefore && waitingBefore && discarderBefore == 0) {
-    violation = "the player claimed the own discard " + std::string(g.LastDiscard.view());
+  if (MeldCount(g.table, 0) > meldsBefore && waitingBefore && discarderBefore == 0) {
+    violation = "the player claimed the own discard " + std::string(g.table.LastDiscard.view());
   }
   Check(g, "after a click");
   if (newHand) settled_.reset();
@@ -46,19 +46,19 @@ void ImpatientPlayer::Moment(Game& g) {
 
 void ImpatientPlayer::HandStarts(const Game& g) {
   settled_.reset();
-  settlementsBefore_ = g.stats.settlements;
-  kongsBefore_ = g.stats.kongs;
+  settlementsBefore_ = g.table.Stats.settlements;
+  kongsBefore_ = g.table.Stats.kongs;
 }
 
 void ImpatientPlayer::HandPlayed(const Game& g) {
   CheckNothingActsAfterTheSettlement(g);
   if (!violation.empty()) return;
-  if (g.HandOver != 1) {
+  if (!IsSettled(g.table)) {
     violation = "the deal returned before the settlement";
-  } else if (g.stats.settlements != settlementsBefore_ + 1) {
-    violation = "settled " + std::to_string(g.stats.settlements - settlementsBefore_) + " times";
-  } else if (g.stats.kongs - kongsBefore_ != static_cast<std::uint64_t>(g.KongDraws)) {
-    violation = std::to_string(g.stats.kongs - kongsBefore_) + " kongs but " + std::to_string(g.KongDraws) +
+  } else if (g.table.Stats.settlements != settlementsBefore_ + 1) {
+    violation = "settled " + std::to_string(g.table.Stats.settlements - settlementsBefore_) + " times";
+  } else if (g.table.Stats.kongs - kongsBefore_ != static_cast<std::uint64_t>(g.table.KongDraws)) {
+    violation = std::to_string(g.table.Stats.kongs - kongsBefore_) + " kongs but " + std::to_string(g.table.KongDraws) +
                 " replacement draws";
   } else {
     violation = SettlementOfALosingHand(g);
@@ -68,19 +68,19 @@ void ImpatientPlayer::HandPlayed(const Game& g) {
 ImpatientPlayer::SettledTable ImpatientPlayer::Snapshot(const Game& g) {
   SettledTable t;
   for (int s = 0; s < 4; ++s) {
-    t.hands[static_cast<std::size_t>(s)] = g.Hand[static_cast<std::size_t>(s)].view();
-    t.melds[static_cast<std::size_t>(s)] = MeldCount(g, s);
+    t.hands[static_cast<std::size_t>(s)] = g.table.Hand[static_cast<std::size_t>(s)].view();
+    t.melds[static_cast<std::size_t>(s)] = MeldCount(g.table, s);
   }
-  t.discards = g.DiscardCount;
-  t.wallPos = g.WallPos;
-  t.kongDraws = g.KongDraws;
-  t.settlements = g.stats.settlements;
+  t.discards = g.table.DiscardCount;
+  t.wallPos = g.table.WallPos;
+  t.kongDraws = g.table.KongDraws;
+  t.settlements = g.table.Stats.settlements;
   return t;
 }
 
 // No meld, draw, discard or second settlement once the hand is settled.
 void ImpatientPlayer::CheckNothingActsAfterTheSettlement(const Game& g) {
-  if (g.HandOver != 1) return settled_.reset();
+  if (!IsSettled(g.table)) return settled_.reset();
   if (!settled_) {
     settled_ = Snapshot(g);
   } else if (!(Snapshot(g) == *settled_) && violation.empty()) {
@@ -136,6 +136,6 @@ bool ImpatientPlayer::ClickSomething(Game& g) {
 // Mostly the tile the computer seats would throw, so the hand gets close to a win and the offers
 // come; otherwise any tile.
 int ImpatientPlayer::TileToClick(const Game& g, int anyTile) {
-  if (!IsDueToDiscard(g.Hand[0].size()) || dice_.Next() > kSensibleDiscard) return anyTile;
-  return ChooseDiscard(g.Hand[0], dice_) - 1;
+  if (!IsDueToDiscard(g.table.Hand[0].size()) || dice_.Next() > kSensibleDiscard) return anyTile;
+  return ChooseDiscard(g.table.Hand[0], dice_) - 1;
 }

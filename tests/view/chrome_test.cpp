@@ -1,9 +1,9 @@
-#include "view/chrome.h"
+#include "game/chrome.h"
 
 #include <gtest/gtest.h>
 
-#include "core/pause.h"
-#include "storage/score_file.h"
+#include "game/pause.h"
+#include "game/score_file.h"
 #include "support/game_fixture.h"
 #include "support/temp_work_dir.h"
 

@@ -8,6 +8,15 @@
 #include "view/view_ops.h"
 
 namespace {
+// The window's answer to a discard, with the pause the table makes after it.
+class DiscardViewFixture : public GameFixture {
+ protected:
+  void ShowTheDiscard() {
+    game.events.discarded(game.table);
+    game.events.pause();
+  }
+};
+
 struct GlideCase {
   const char* name;
   int seat;
@@ -16,13 +25,13 @@ struct GlideCase {
 };
 void PrintTo(const GlideCase& c, std::ostream* os) { *os << c.name; }
 
-class DiscardGlide : public GameFixture, public ::testing::WithParamInterface<GlideCase> {};
+class DiscardGlide : public DiscardViewFixture, public ::testing::WithParamInterface<GlideCase> {};
 
 TEST_P(DiscardGlide, MovesInFourFiftyMillisecondTicksOntoItsSlot) {
   const GlideCase& c = GetParam();
-  game.LastDiscard = "35";
-  game.LastDiscarder = c.seat;
-  game.DiscardCount = c.discardNumber;
+  game.table.LastDiscard = "35";
+  game.table.LastDiscarder = c.seat;
+  game.table.DiscardCount = c.discardNumber;
   game.form.speedBar.Value = 12;
   std::vector<SlotPosition> seen;
   std::vector<bool> shown;
@@ -36,7 +45,7 @@ TEST_P(DiscardGlide, MovesInFourFiftyMillisecondTicksOntoItsSlot) {
       nextTick += 50;
     }
   };
-  ShowDiscard(game, game.LastDiscard);
+  ShowTheDiscard();
   EXPECT_EQ(host.now(), 240);  // the pause: 20 slices of the speed setting
   ASSERT_EQ(seen.size(), 4U);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -58,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         GlideCase{"TopSeatLastSlot", 2, 70, {{5010, 2640}, {6020, 3720}, {7030, 4800}, {8040, 5880}}}),
     [](const ::testing::TestParamInfo<GlideCase>& info) { return info.param.name; });
 
-class DiscardView : public GameFixture {};
+class DiscardView : public DiscardViewFixture {};
 
 TEST_F(DiscardView, ComputerSeatsGlideFromTheirStripOfBacks) {
   const Control* strips[] = {&game.form.rightBacks, &game.form.topBacks, &game.form.leftBacks};
@@ -74,9 +83,9 @@ TEST_F(DiscardView, ComputerSeatsGlideFromTheirStripOfBacks) {
 
 TEST_F(DiscardView, PlaceholderTileDoesNothingAndDoesNotPause) {
   for (const char* code : {"00", "10", "60", "", "ab"}) {
-    game.LastDiscard = code;
-    game.DiscardCount = 1;
-    ShowDiscard(game, code);
+    game.table.LastDiscard = code;
+    game.table.DiscardCount = 1;
+    game.events.discarded(game.table);
   }
   EXPECT_EQ(host.now(), 0);
   EXPECT_EQ(host.waitsStarted(), 0);
@@ -86,9 +95,9 @@ TEST_F(DiscardView, PlaceholderTileDoesNothingAndDoesNotPause) {
 }
 
 TEST_F(DiscardView, DiscardBeyondTheGridStillSounds) {
-  game.LastDiscard = "59";
-  game.DiscardCount = 71;
-  ShowDiscard(game, "59");
+  game.table.LastDiscard = "59";
+  game.table.DiscardCount = 71;
+  ShowTheDiscard();
   EXPECT_EQ(host.sounds, std::vector<std::string>{"sound/59.wav"});
   for (const Control& slot : game.form.discardTiles) {
     EXPECT_FALSE(slot.Visible);
@@ -100,15 +109,17 @@ TEST_F(DiscardView, NewDiscardFinishesTheGlideBeforeIt) {
   // At the fastest speed the pause is shorter than the glide; the earlier picture must not stay
   // stranded half way across the table.
   game.form.speedBar.Value = 4;
-  game.LastDiscarder = 1;
-  game.LastDiscard = "11";
-  game.DiscardCount = 1;
-  ShowDiscard(game, "11");
+  game.table.LastDiscarder = 1;
+  game.table.LastDiscard = "11";
+  game.table.DiscardCount = 1;
+  game.table.LastDiscard = "11";
+  ShowTheDiscard();
   ASSERT_GT(game.anim.AnimStep, 0);
-  game.LastDiscarder = 2;
-  game.LastDiscard = "12";
-  game.DiscardCount = 2;
-  ShowDiscard(game, "12");
+  game.table.LastDiscarder = 2;
+  game.table.LastDiscard = "12";
+  game.table.DiscardCount = 2;
+  game.table.LastDiscard = "12";
+  ShowTheDiscard();
   EXPECT_EQ(PositionOf(game.form.Discards(), 0).Left, 3360);
   EXPECT_EQ(PositionOf(game.form.Discards(), 0).Top, 3000);
   EXPECT_TRUE(IsVisible(game.form.Discards(), 0));

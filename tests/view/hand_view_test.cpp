@@ -20,7 +20,7 @@ TEST_F(HandView, DiscardSlotsStandInRowsOfFourteen) {
 }
 
 TEST_F(HandView, ThirteenTilesShowSlotsZeroToTwelveAndHideTheLast) {
-  game.Hand[0] = "11131531333539515355575919";
+  game.table.Hand[0] = "11131531333539515355575919";
   OnHandRedrawTick(game);
   Area hand = game.form.OwnHand();
   for (int k = 0; k < 13; ++k) EXPECT_TRUE(IsVisible(hand, k)) << k;
@@ -31,10 +31,10 @@ TEST_F(HandView, ThirteenTilesShowSlotsZeroToTwelveAndHideTheLast) {
 }
 
 TEST_F(HandView, FourteenTilesShowEverySlotAndAShorterHandHidesTheRest) {
-  game.Hand[0] = "1111111112121212131313131414";
+  game.table.Hand[0] = "1111111112121212131313131414";
   OnHandRedrawTick(game);
   for (int k = 0; k < 14; ++k) EXPECT_TRUE(IsVisible(game.form.OwnHand(), k)) << k;
-  game.Hand[0] = "1414";
+  game.table.Hand[0] = "1414";
   OnHandRedrawTick(game);
   for (int k = 0; k < 14; ++k) EXPECT_EQ(IsVisible(game.form.OwnHand(), k), k < 2) << k;
   // A hidden slot keeps the picture it had; only showing matters.
@@ -51,7 +51,7 @@ class BackStrips : public GameFixture, public ::testing::WithParamInterface<Stri
 
 TEST_P(BackStrips, AreCutToTheTilesHeldAndCentred) {
   const StripCase c = GetParam();
-  for (int seat = 1; seat < 4; ++seat) game.Hand[static_cast<std::size_t>(seat)] = std::string(2 * c.tiles, '1');
+  for (int seat = 1; seat < 4; ++seat) game.table.Hand[static_cast<std::size_t>(seat)] = std::string(2 * c.tiles, '1');
   OnHandRedrawTick(game);
   for (const Control* side : {&game.form.rightBacks, &game.form.leftBacks}) {
     EXPECT_DOUBLE_EQ(side->Height, c.sideHeight);
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(HandSizes, BackStrips,
                                            StripCase{1, 670.5, 4084.295, 393.5, 6481.75}));
 
 TEST_F(HandView, StripsFollowEachSeatSeparately) {
-  game.Hand[1] = std::string(26, '1');
-  game.Hand[3] = std::string(20, '1');
+  game.table.Hand[1] = std::string(26, '1');
+  game.table.Hand[3] = std::string(20, '1');
   OnHandRedrawTick(game);
   EXPECT_DOUBLE_EQ(game.form.rightBacks.Height, 5368.5);
   EXPECT_DOUBLE_EQ(game.form.leftBacks.Height, 10 * 391.5 + 279);
@@ -81,22 +81,22 @@ TEST_F(HandView, StripsFollowEachSeatSeparately) {
 TEST_F(HandView, WallPictureOfTheLatestDrawIsHidden) {
   Area wall = game.form.WallTiles();
   for (int k = 0; k < 56; ++k) SetVisible(wall, k, true);
-  game.WallPos = 52;
-  HideDrawnWallTile(game);  // before the first draw: index -1, nothing
+  game.table.WallPos = 52;
+  HideDrawnWallTile(game.form, game.table);  // before the first draw: index -1, nothing
   for (int k = 0; k < 56; ++k) EXPECT_TRUE(IsVisible(wall, k));
-  game.WallPos = 53;
+  game.table.WallPos = 53;
   OnHandRedrawTick(game);
   OnHandRedrawTick(game);
   EXPECT_FALSE(IsVisible(wall, 0));
   EXPECT_TRUE(IsVisible(wall, 1));
-  game.WallPos = 108;
-  HideDrawnWallTile(game);
+  game.table.WallPos = 108;
+  HideDrawnWallTile(game.form, game.table);
   EXPECT_FALSE(IsVisible(wall, 55));
 }
 
 TEST_F(HandView, RefreshRunsEveryHundredMillisecondsWhileEnabled) {
   game.form.handRedrawTimer.Enabled = true;
-  game.Hand[0] = "1112";
+  game.table.Hand[0] = "1112";
   host.advance(99);
   EXPECT_TRUE(IsVisible(game.form.OwnHand(), 13));  // design state until the first tick
   host.advance(1);

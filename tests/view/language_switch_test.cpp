@@ -1,5 +1,5 @@
 // Which language the window starts in, and the switch that changes it and is remembered.
-#include "view/language_switch.h"
+#include "game/language_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
-#include "core/startup.h"
+#include "game/startup.h"
 #include "storage/player_prefs.h"
 #include "support/fake_host.h"
-#include "view/player_page.h"
+#include "game/player_page.h"
 
 namespace {
 constexpr Language kZh = Language::Chinese;
@@ -20,11 +20,11 @@ constexpr Language kEn = Language::English;
 
 void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-struct Table {
+struct WindowTable {
   Pcg32Random random{5};
   FakeHost host;
   Game game{random, host};
-  explicit Table(std::optional<Language> asked = std::nullopt, Language desktops = kZh) {
+  explicit WindowTable(std::optional<Language> asked = std::nullopt, Language desktops = kZh) {
     host.attach(game);
     OnWindowLoad(game);
     ChooseStartLanguage(game, asked, desktops);
@@ -51,7 +51,7 @@ TEST(StartLanguage, CommandLineThenPlayersChoiceThenDesktop) {
   };
   for (const Case& c : cases) {
     WriteAll(kPlayerPrefsFile, c.file);
-    const Table t(c.asked, c.desktops);
+    const WindowTable t(c.asked, c.desktops);
     EXPECT_EQ(t.game.settings.shownLanguage, c.shown) << c.file << " asked " << (c.asked ? NameOf(*c.asked) : "-");
     // The switch names the other language in that language's own words.
     EXPECT_EQ(t.game.form.LanguageButton.Caption, c.shown == kEn ? "中文" : "English");
@@ -60,31 +60,31 @@ TEST(StartLanguage, CommandLineThenPlayersChoiceThenDesktop) {
 
 TEST(LanguageSwitch, TurnsTheWindowAndIsRememberedOverTheDesktop) {
   {
-    Table t(std::nullopt, kZh);
+    WindowTable t(std::nullopt, kZh);
     LanguageButtonClick(t.game, -1);
     EXPECT_EQ(t.game.settings.shownLanguage, kEn);
     EXPECT_EQ(t.game.form.LanguageButton.Caption, "中文");
   }
-  EXPECT_EQ(Table(std::nullopt, kZh).game.settings.shownLanguage, kEn);
+  EXPECT_EQ(WindowTable(std::nullopt, kZh).game.settings.shownLanguage, kEn);
   {
-    Table t(std::nullopt, kZh);
+    WindowTable t(std::nullopt, kZh);
     LanguageButtonClick(t.game, -1);
     EXPECT_EQ(t.game.settings.shownLanguage, kZh);
   }
-  EXPECT_EQ(Table(std::nullopt, kEn).game.settings.shownLanguage, kZh) << "the choice outweighs the desktop";
+  EXPECT_EQ(WindowTable(std::nullopt, kEn).game.settings.shownLanguage, kZh) << "the choice outweighs the desktop";
 }
 
 // --lang is for one run: saving the sound switch afterwards must not store it as the choice.
 TEST(LanguageSwitch, CommandLineLanguageIsNotSavedAsTheChoice) {
   {
-    Table t(kEn, kZh);
+    WindowTable t(kEn, kZh);
     OnSoundButtonClicked(t.game, -1);
   }
-  EXPECT_EQ(Table(std::nullopt, kZh).game.settings.shownLanguage, kZh);
+  EXPECT_EQ(WindowTable(std::nullopt, kZh).game.settings.shownLanguage, kZh);
 }
 
 TEST(LanguageSwitch, DoesNothingWhileThePauseSignIsUp) {
-  Table t;
+  WindowTable t;
   TogglePause(t.game);
   LanguageButtonClick(t.game, -1);
   EXPECT_EQ(t.game.settings.shownLanguage, kZh);

@@ -10,8 +10,8 @@ namespace {
 class MeldView : public GameFixture {
  protected:
   void Record(int seat, int meld, const char* tile) {
-    SetMeldCount(game, seat, meld);
-    game.MeldRow[static_cast<std::size_t>(seat)][static_cast<std::size_t>(meld)] = tile;
+    game.table.Melds[static_cast<std::size_t>(seat)].count = meld - 1;
+    RecordMeld(game.table, seat, tile, 3);
   }
   std::vector<int> ShownSlots(int seat) {
     std::vector<int> shown;
@@ -25,8 +25,8 @@ class MeldView : public GameFixture {
 
 TEST_F(MeldView, TopSeatFirstPongShowsThreeTilesAlongTheTop) {
   Record(2, 1, "35");
-  game.LastDiscard = "35";
-  ShowPongMeld(game, 2);
+  game.table.LastDiscard = "35";
+  ShowPongMeld(game.form, game.table, 2);
   EXPECT_EQ(ShownSlots(2), (std::vector<int>{0, 1, 2}));
   const double lefts[] = {1320, 1680, 2040};
   for (int k = 0; k < 3; ++k) {
@@ -38,10 +38,10 @@ TEST_F(MeldView, TopSeatFirstPongShowsThreeTilesAlongTheTop) {
 
 TEST_F(MeldView, EachSeatUsesItsOwnAreaAndPictureSet) {
   const char* expected[] = {"bmp/w07.bmp", "bmp/w27.bmp", "bmp/w37.bmp", "bmp/w47.bmp"};
-  game.LastDiscard = "57";
+  game.table.LastDiscard = "57";
   for (int seat = 0; seat < 4; ++seat) {
     Record(seat, 1, "57");
-    ShowPongMeld(game, seat);
+    ShowPongMeld(game.form, game.table, seat);
     EXPECT_EQ(Slot(seat, 0).Picture, expected[seat]);
     EXPECT_EQ(ShownSlots(seat), (std::vector<int>{0, 1, 2}));
   }
@@ -50,8 +50,8 @@ TEST_F(MeldView, EachSeatUsesItsOwnAreaAndPictureSet) {
 TEST_F(MeldView, SecondMeldKongStandsItsFourthTileOverTheMiddle) {
   Record(1, 1, "11");
   Record(1, 2, "35");
-  game.LastDiscard = "35";
-  ShowExposedKongMeld(game, 1);
+  game.table.LastDiscard = "35";
+  ShowExposedKongMeld(game.form, game.table, 1);
   EXPECT_EQ(ShownSlots(1), (std::vector<int>{4, 5, 6, 7}));
   EXPECT_EQ(Slot(1, 7).Left, Slot(1, 5).Left);
   EXPECT_EQ(Slot(1, 7).Top, Slot(1, 5).Top - 120);
@@ -62,9 +62,9 @@ TEST_F(MeldView, SecondMeldKongStandsItsFourthTileOverTheMiddle) {
   EXPECT_EQ(Slot(0, 7).Left, Slot(0, 5).Left);
 }
 
-TEST_F(MeldView, ConcealedKongWithABlankCountBecomesMeldOne) {
-  ShowConcealedKongMeld(game, 3, "19191919");
-  EXPECT_EQ(game.MeldRow[3][0].view(), " 1");
+TEST_F(MeldView, ConcealedKongFillsItsMeldFaceUp) {
+  RecordMeld(game.table, 3, "19", 4);
+  ShowConcealedKongMeld(game.form, game.table, 3, "19");
   EXPECT_EQ(ShownSlots(3), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(Slot(3, 3).Picture, "bmp/t49.bmp");
 }
@@ -72,43 +72,43 @@ TEST_F(MeldView, ConcealedKongWithABlankCountBecomesMeldOne) {
 TEST_F(MeldView, AddedKongFillsTheFourthSlotOfTheMatchingMeldOnce) {
   Record(3, 1, "11");
   Record(3, 2, "35");
-  ShowAddedKongMeld(game, 3, "35");
+  ShowAddedKongMeld(game.form, game.table, 3, "35");
   EXPECT_EQ(ShownSlots(3), (std::vector<int>{7}));
   EXPECT_EQ(Slot(3, 7).Left, 1260);
   EXPECT_EQ(Slot(3, 7).Top, 4680);
   EXPECT_EQ(Slot(3, 7).Picture, "bmp/d45.bmp");
   SetPicture(game.form.MeldArea(3), 7, "bmp/marked.bmp");
-  ShowAddedKongMeld(game, 3, "35");
+  ShowAddedKongMeld(game.form, game.table, 3, "35");
   EXPECT_EQ(Slot(3, 7).Picture, "bmp/marked.bmp");
 }
 
 TEST_F(MeldView, AddedKongOfATileNoMeldHoldsDrawsNothing) {
   Record(0, 1, "11");
-  ShowAddedKongMeld(game, 0, "12");
-  ShowAddedKongMeld(game, 0, "11111111");  // a quad pattern is not the meld cell's text
+  ShowAddedKongMeld(game.form, game.table, 0, "12");
+  ShowAddedKongMeld(game.form, game.table, 0, "11111111");  // a quad pattern is not the meld cell's text
   EXPECT_TRUE(ShownSlots(0).empty());
 }
 
 TEST_F(MeldView, BlankCountOrUnknownSeatDrawsNothing) {
-  game.LastDiscard = "35";
-  ShowPongMeld(game, 1);
-  ShowExposedKongMeld(game, 1);
+  game.table.LastDiscard = "35";
+  ShowPongMeld(game.form, game.table, 1);
+  ShowExposedKongMeld(game.form, game.table, 1);
   for (int seat : {-1, 4}) {
-    ShowPongMeld(game, seat);
-    ShowExposedKongMeld(game, seat);
-    ShowConcealedKongMeld(game, seat, "35");
-    ShowAddedKongMeld(game, seat, "35");
+    ShowPongMeld(game.form, game.table, seat);
+    ShowExposedKongMeld(game.form, game.table, seat);
+    ShowConcealedKongMeld(game.form, game.table, seat, "35");
+    ShowAddedKongMeld(game.form, game.table, seat, "35");
   }
   for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(ShownSlots(seat).empty());
 }
 
 // Every slot has its place from the start, so only the slots on show tell where a meld went.
 TEST_F(MeldView, HumanMeldsFillTheBottomRowFromTheRight) {
-  game.LastDiscard = "22";
+  game.table.LastDiscard = "22";
   double previousLowest = 1e9;
   for (int meld = 1; meld <= 4; ++meld) {
     Record(0, meld, "22");
-    ShowExposedKongMeld(game, 0);
+    ShowExposedKongMeld(game.form, game.table, 0);
     double lowest = 1e9, highest = 0;
     for (int k : ShownSlots(0)) {
       lowest = std::min(lowest, Slot(0, k).Left);

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/controls.h"
-#include "engine/hand_start.h"
-#include "engine/wall_layout.h"
-#include "scoring/score_board.h"
+#include "game/controls.h"
+#include "game/hand_start.h"
+#include "view/wall_layout.h"
+#include "game/score_board.h"
 #include "scoring/settlement.h"
 #include "support/game_fixture.h"
 #include "view/hand_view.h"
@@ -109,7 +109,7 @@ class TableLayout : public GameFixture {
   // A dealt hand from the starting seat's point of view; the turn loop stops before the first draw.
   void Deal(int startingSeat) {
     OnShuffleButtonClicked(game);
-    game.CurrentSeat = (startingSeat + 3) % 4;
+    game.table.CurrentSeat = (startingSeat + 3) % 4;
     host.requestQuit();
     OnDealButtonClicked(game);
   }
@@ -117,9 +117,9 @@ class TableLayout : public GameFixture {
   void ShowKongs(int seat, int kongs) {
     static const char* kTiles[] = {"11", "23", "35", "57"};
     for (int n = 1; n <= kongs; ++n) {
-      SetMeldCount(game, seat, n);
-      game.LastDiscard = kTiles[n - 1];
-      ShowExposedKongMeld(game, seat);
+      game.table.Melds[static_cast<std::size_t>(seat)].count = n;
+      game.table.LastDiscard = kTiles[n - 1];
+      ShowExposedKongMeld(game.form, game.table, seat);
     }
   }
 
@@ -127,8 +127,8 @@ class TableLayout : public GameFixture {
   void ShowOwnRow(int kongs) {
     for (Control& slot : game.form.ownMeldTiles) slot.Visible = false;
     ShowKongs(0, kongs);
-    game.Hand[0] = std::string(static_cast<std::size_t>(2 * (14 - 3 * kongs) - 2), '1') + "19";
-    game.LastDrawn = "19";
+    game.table.Hand[0] = std::string(static_cast<std::size_t>(2 * (14 - 3 * kongs) - 2), '1') + "19";
+    game.table.LastDrawn = "19";
     const int last = 13 - 3 * kongs;
     OnHandRedrawTick(game);
     OnHandTileMouseMove(game, last, 1, 1);
@@ -136,7 +136,7 @@ class TableLayout : public GameFixture {
   }
 
   void ShowComputerHands(int tiles) {
-    for (int seat = 1; seat < 4; ++seat) game.Hand[static_cast<std::size_t>(seat)] = std::string(2 * static_cast<std::size_t>(tiles), '3');
+    for (int seat = 1; seat < 4; ++seat) game.table.Hand[static_cast<std::size_t>(seat)] = std::string(2 * static_cast<std::size_t>(tiles), '3');
     OnHandRedrawTick(game);
   }
 
@@ -164,8 +164,8 @@ TEST_F(TableLayout, FourKongsAtEverySeatStandApartFromEverythingElse) {
     ExpectApart("starting seat " + std::to_string(seat));
   }
   for (int die = 1; die <= 6; ++die) {
-    ComputeWallSlotPositions(game);
-    LayOutWallPictures(game, die);
+    ComputeWallSlotPositions(game.WallSlotPos);
+    LayOutWallPictures(game.form, game.WallSlotPos, die);
     ExpectApart("wall broken at die " + std::to_string(die));
   }
   // The back strips are cut to every length a seat can hold, whatever its melds.
@@ -177,9 +177,9 @@ TEST_F(TableLayout, FourKongsAtEverySeatStandApartFromEverythingElse) {
     ShowOwnRow(kongs);
     ExpectApart(std::to_string(kongs) + " kongs in the player's row");
   }
-  game.Prompt = PlayerPrompt::Discard;
+  SetOffer(game, HandPhase::PlayerTurn);
   for (int seat = 0; seat < 4; ++seat) {
-    game.SeatToAct = seat;
+    game.table.SeatToAct = seat;
     OnScoreBoardTick(game);
     ExpectApart("seat " + std::to_string(seat) + " to act");
   }
@@ -189,19 +189,21 @@ TEST_F(TableLayout, FourKongsAtEverySeatStandApartFromEverythingElse) {
 TEST_F(TableLayout, PlayersAidsStandApartFromTheStartingSeatMarker) {
   Deal(0);
   ASSERT_TRUE(game.form.startingSeatMarker.Visible);
-  game.Hand[0] = "1112131415161718193132333435";
-  game.LastDrawn = "35";
-  game.LastDrawer = 0;
-  game.Prompt = PlayerPrompt::Discard;
-  RedrawOwnHand(game);
+  game.table.Hand[0] = "1112131415161718193132333435";
+  game.table.LastDrawn = "35";
+  game.table.LastDrawer = 0;
+  SetOffer(game, HandPhase::PlayerTurn);
+  RedrawOwnHand(game.form, game.table);
+  RefreshAdvice(game);
   OnScoreBoardTick(game);
   ASSERT_TRUE(game.form.hintButton.Visible);
   ExpectApart("the player to discard");
-  game.Hand[0] = "11121314151617181931323334";
-  game.DiscardCount = 20;
+  game.table.Hand[0] = "11121314151617181931323334";
+  game.table.DiscardCount = 20;
   SetVisible(game.form.Discards(), 19, true);
-  game.Prompt = PlayerPrompt::ClaimOffer;
-  RedrawOwnHand(game);
+  SetOffer(game, HandPhase::ClaimOffer);
+  RedrawOwnHand(game.form, game.table);
+  RefreshAdvice(game);
   OnScoreBoardTick(game);
   ASSERT_TRUE(game.form.offerFrameBars[0].Visible);
   ExpectApart("a discard on offer");
@@ -210,7 +212,7 @@ TEST_F(TableLayout, PlayersAidsStandApartFromTheStartingSeatMarker) {
 TEST_F(TableLayout, SettlementWithFullRevealedHandsStandsApart) {
   FourKongsEverywhere(1);
   ShowComputerHands(14);
-  SettleHand(game, 0, 0, 0, 0);
+  SettleHand(game.play, {});
   OnScoreBoardTick(game);
   ExpectApart("settlement");
 }

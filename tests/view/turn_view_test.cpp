@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "scoring/score_board.h"
+#include "game/score_board.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -12,25 +12,26 @@ class TurnView : public GameFixture {};
 
 struct TurnCase {
   int seatToAct;
-  PlayerPrompt prompt;
+  HandPhase phase;
+  Offer offer;
   std::array<bool, 3> framed;  // right, top, left
   bool askedToDiscard;
 };
 
 TEST_F(TurnView, FramesTheSeatToActAndAsksForTheDiscardOnlyWhileOneIsDue) {
   const TurnCase cases[] = {
-      {-1, PlayerPrompt::None, {false, false, false}, false},
-      {0, PlayerPrompt::None, {false, false, false}, false},  // drawing, nothing to click yet
-      {0, PlayerPrompt::Discard, {false, false, false}, true},
-      {0, PlayerPrompt::OwnTurnOffer, {false, false, false}, true},
-      {0, PlayerPrompt::ClaimOffer, {false, false, false}, false},  // the claim buttons ask
-      {1, PlayerPrompt::None, {true, false, false}, false},
-      {2, PlayerPrompt::None, {false, true, false}, false},
-      {3, PlayerPrompt::None, {false, false, true}, false},
+      {-1, HandPhase::Dealing, {}, {false, false, false}, false},
+      {0, HandPhase::SeatTurn, {}, {false, false, false}, false},  // drawing, nothing to click yet
+      {0, HandPhase::PlayerTurn, {}, {false, false, false}, true},
+      {0, HandPhase::PlayerTurn, {.win = true}, {false, false, false}, true},
+      {0, HandPhase::ClaimOffer, {.pong = true}, {false, false, false}, false},  // the claim buttons ask
+      {1, HandPhase::SeatTurn, {}, {true, false, false}, false},
+      {2, HandPhase::SeatTurn, {}, {false, true, false}, false},
+      {3, HandPhase::SeatTurn, {}, {false, false, true}, false},
   };
   for (const TurnCase& c : cases) {
-    game.SeatToAct = c.seatToAct;
-    game.Prompt = c.prompt;
+    game.table.SeatToAct = c.seatToAct;
+    SetOffer(game, c.phase, c.offer);
     OnScoreBoardTick(game);  // the score board's tick keeps the turn shown
     for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(game.form.turnFrames[i].Visible, c.framed[i]) << "seat " << c.seatToAct << ", frame " << i;

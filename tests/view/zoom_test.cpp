@@ -5,23 +5,23 @@
 #include <vector>
 #include <string>
 
-#include "core/game.h"
-#include "core/pause.h"
+#include "game/game.h"
+#include "game/pause.h"
 #include "core/random.h"
-#include "core/startup.h"
+#include "game/startup.h"
 #include "core/zoom.h"
 #include "storage/player_prefs.h"
 #include "support/fake_host.h"
 #include "view/pixel_box.h"
-#include "view/player_page.h"
-#include "view/zoom_form.h"
+#include "game/player_page.h"
+#include "game/zoom.h"
 
 namespace {
-struct Table {
+struct WindowTable {
   Pcg32Random random{5};
   FakeHost host;
   Game game{random, host};
-  Table() {
+  WindowTable() {
     host.attach(game);
     OnWindowLoad(game);
   }
@@ -29,11 +29,11 @@ struct Table {
 
 TEST(ZoomSetting, EachClickTakesTheNextStepAndTheNextStartKeepsIt) {
   for (int expected : {125, 150, 200, 100}) {
-    Table t;
+    WindowTable t;
     ZoomButtonClick(t.game, -1);
     EXPECT_EQ(t.game.settings.zoomPercent, expected);
     EXPECT_EQ(t.game.form.ZoomButton.Caption, "缩放：" + std::to_string(expected) + "%");
-    Table next;
+    WindowTable next;
     EXPECT_EQ(next.game.settings.zoomPercent, expected);
     EXPECT_EQ(next.game.form.ZoomButton.Caption, t.game.form.ZoomButton.Caption);
   }
@@ -47,7 +47,7 @@ TEST(ZoomSetting, StepsThatDoNotFitTheScreenAreNotOffered) {
   } screens[] = {{800, 600, 100}, {1024, 768, 125}, {1280, 985, 150}, {1920, 1050, 150},
                  {1920, 1080, 150}, {1604, 1202, 200}, {2560, 1400, 200}, {1603, 1202, 150}};
   for (const auto& screen : screens) {
-    Table t;
+    WindowTable t;
     t.game.settings.zoomPercent = 200;
     OnScreenRoomKnown(t.game, screen.width, screen.height);
     EXPECT_EQ(ShownZoomPercent(t.game), screen.largest) << screen.width << "x" << screen.height;
@@ -63,16 +63,16 @@ TEST(ZoomSetting, StepsThatDoNotFitTheScreenAreNotOffered) {
 }
 
 TEST(ZoomSetting, KeepsTheSoundChoiceBesideIt) {
-  Table t;
+  WindowTable t;
   OnSoundButtonClicked(t.game, -1);
   ZoomButtonClick(t.game, -1);
-  Table next;
+  WindowTable next;
   EXPECT_FALSE(next.game.settings.soundOn);
   EXPECT_EQ(next.game.settings.zoomPercent, 125);
 }
 
 TEST(ZoomSetting, DoesNothingWhileThePauseCoversTheTable) {
-  Table t;
+  WindowTable t;
   TogglePause(t.game);
   ASSERT_TRUE(TablePaused(t.game));
   ZoomButtonClick(t.game, -1);
@@ -88,7 +88,7 @@ TEST(ZoomSetting, ReadsOnlyTheOfferedSteps) {
                {"zoom = 2x", 100},  {"zoom = -125", 100}, {"zoom = ", 100},  {"zoom = 1e2", 100}};
   for (const auto& c : cases) {
     std::ofstream(kPlayerPrefsFile) << "sound = 1\n" << c.line << "\n";
-    Table t;
+    WindowTable t;
     EXPECT_EQ(t.game.settings.zoomPercent, c.percent) << c.line;
   }
 }
@@ -116,7 +116,7 @@ bool Inside(const PixelBox& inner, const PixelBox& outer) {
 // pixel rounding), what fits its panel or the window at 100 % still fits at every zoom, and
 // boxes that touch still touch, so a zoomed hand shows no seams between its tiles.
 TEST(ZoomedLayout, EveryControlScalesAndStaysInsideWhatHoldsIt) {
-  Table t;
+  WindowTable t;
   for (int percent : kZoomSteps) {
     const double zoom = ZoomFactor(percent);
     for (const Control* c : t.game.form.controls()) {

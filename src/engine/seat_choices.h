@@ -1,0 +1,33 @@
+#pragma once
+#include "core/table.h"
+#include "rules/claim_order.h"
+
+class Random;
+struct TablePlay;
+
+// Who answers for the seats: the choices of the automated seats, and the player's answers,
+// waited for at the window or given by the computer seats' rule.
+class SeatChoices {
+ public:
+  virtual ~SeatChoices() = default;
+  // The seat's discard, by its position (from 1) in its sorted hand.
+  virtual int discardPosition(const Table& t, int seat) = 0;
+  // Whether a seat that may claim the latest discard at this stage does.
+  virtual bool takesClaim(const Table& t, int seat, ClaimStage stage) = 0;
+  // Whether a seat that may declare a kong on its own turn does.
+  virtual bool takesOwnKong(const Table& t, int seat) = 0;
+  // Returns once the player has answered what the table offers, or the hand is over.
+  virtual void awaitPlayer(TablePlay& play);
+};
+
+// The classic rule for every seat, the player's seat answered by it too.
+class ClassicChoices : public SeatChoices {
+ public:
+  explicit ClassicChoices(Random& random) : random_(random) {}
+  int discardPosition(const Table& t, int seat) override;
+  bool takesClaim(const Table&, int, ClaimStage) override { return true; }
+  bool takesOwnKong(const Table&, int) override { return true; }
+
+ private:
+  Random& random_;
+};

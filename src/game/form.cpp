@@ -1,0 +1,17 @@
+#include "view/form.h"
+
+#include "game/table_keys.h"
+
+Form::Form() {
+  ChromeForm::Init(registry_);
+  TableForm::Init(registry_);
+  ScoreForm::Init(registry_);
+  OnlineForm::Init(registry_, sidePanels[0], screenSettingsFrame);
+  LinkForm::Init(registry_, sidePanels[1]);
+  PuzzleForm::Init(registry_, sidePanels[2]);
+  PlayerForm::Init(registry_, screenSettingsFrame);
+  ZoomForm::Init(registry_, screenSettingsFrame);
+  ShowKeysInToolTips(*this);
+  AdviceForm::Init(registry_);
+  MenuForm::Init(registry_);
+}

@@ -1,0 +1,72 @@
+#include "game/hand_start.h"
+
+#include "core/wall.h"
+#include "engine/deal.h"
+#include "engine/turn_loop.h"
+#include "game/game.h"
+#include "game/pause.h"
+#include "game/score_file.h"
+#include "view/table_form.h"
+#include "view/view_ops.h"
+#include "view/wall_layout.h"
+
+namespace {
+constexpr double kHandTop = 8000;
+
+void HideAll(Area area) {
+  for (Control& c : area) c.Visible = false;
+}
+
+void ShowDealtTable(Game& g) {
+  Form& f = g.form;
+  HideAll(f.rightMeldTiles);
+  HideAll(f.topMeldTiles);
+  HideAll(f.leftMeldTiles);
+  f.dealButton.Enabled = false;
+  f.nextHandButton.Enabled = false;
+  f.handRedrawTimer.Start();
+  for (Control* closedWall : {&f.closedWallLeft, &f.closedWallRight, &f.closedWallTop, &f.closedWallBottom})
+    closedWall->Visible = false;
+  ComputeWallSlotPositions(g.WallSlotPos);
+  LayOutWallPictures(f, g.WallSlotPos, g.table.BreakDie);
+  HideAll(f.discardTiles);
+  const TablePlace marker = SeatMarkerPlace(g.table.CurrentSeat);
+  f.startingSeatMarker.Move(marker.left, marker.top);
+  f.startingSeatMarker.Visible = true;
+  for (Control* backs : {&f.rightBacks, &f.topBacks, &f.leftBacks}) backs->Visible = true;
+  HideAll(f.leftRevealTiles);
+  HideAll(f.rightRevealTiles);
+  HideAll(f.topRevealTiles);
+  // The hand row leaves its start-up place for its place in play, below the melds.
+  for (Control& slot : f.handTiles) slot.Top = kHandTop;
+}
+}  // namespace
+
+void OnShuffleButtonClicked(Game& g, int) {
+  if (TablePaused(g)) return;
+  ShuffleWall(g.table, g.random);
+  g.form.shuffleButton.Enabled = false;
+  g.form.dealButton.Enabled = true;
+}
+
+void OnDealButtonClicked(Game& g, int) {
+  // The settlement shows the next-hand button while the loop still pauses; a click there must
+  // not start a hand inside the old one.
+  if (TablePaused(g) || HandInPlay(g.table)) return;
+  DealHand(g.table, g.random);
+  ShowDealtTable(g);
+  PlayHand(g.play);
+}
+
+void OnNextHandButtonClicked(Game& g, int) {
+  if (TablePaused(g) || HandInPlay(g.table)) return;
+  Form& f = g.form;
+  f.settlementFrame.Visible = false;
+  f.dealButton.Enabled = true;
+  f.nextHandButton.Enabled = false;
+  PrepareNextHand(g.table, g.random);
+  HideAll(f.ownMeldTiles);
+  for (int seat = 0; seat < 4; ++seat) f.ResultRemark(seat).Caption.clear();
+  HideAll(f.winnerRowTiles);
+  SaveScoreFile(g, false);
+}

@@ -1,0 +1,23 @@
+#include "rules/kong_rules.h"
+
+#include <algorithm>
+
+#include "core/hand_ops.h"
+#include "core/table.h"
+
+namespace {
+// Asked after every draw: looks for each meld's tile in the hand rather than each tile in the melds.
+bool HoldsPongTile(const Table& t, int seat) {
+  const SeatHand& hand = t.Hand[static_cast<std::size_t>(seat)];
+  for (int m = 1; m <= std::min(MeldCount(t, seat), 4); ++m) {
+    if (HoldsCopies(hand, MeldTile(t, seat, m), 1)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool CanDeclareOwnKong(const Table& t, int seat) {
+  const SeatHand& hand = t.Hand[static_cast<std::size_t>(seat)];
+  if (!IsDueToDiscard(hand.size())) return false;
+  return FindFourOfAKind(hand) > 0 || HoldsPongTile(t, seat);
+}
