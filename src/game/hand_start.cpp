@@ -50,9 +50,9 @@ void OnShuffleButtonClicked(Game& g, int) {
 }
 
 void OnDealButtonClicked(Game& g, int) {
-  // The settlement shows the next-hand button while the loop still pauses; a click there must
-  // not start a hand inside the old one.
-  if (TablePaused(g) || HandInPlay(g.table)) return;
+  // Only a table waiting for its deal is dealt: not one inside a hand, nor a settled one, whose
+  // next hand has not been prepared.
+  if (TablePaused(g) || g.table.Phase != HandPhase::Dealing) return;
   DealHand(g.table, g.random);
   ShowDealtTable(g);
   PlayHand(g.play);

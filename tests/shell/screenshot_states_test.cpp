@@ -76,9 +76,10 @@ class ScreenshotStates : public RealWindowTest<Pcg32Random> {
       }
     });
     player.start(5);
-    OnShuffleButtonClicked(game);
+    // The buttons a player has: shuffle at the first start, next hand after a settlement.
     for (int hand = 0; hand < 60; ++hand) {
-      if (hand > 0) Click(widget(game.form.nextHandButton));
+      if (game.form.shuffleButton.Enabled) Click(widget(game.form.shuffleButton));
+      if (game.form.nextHandButton.Enabled) Click(widget(game.form.nextHandButton));
       settle();
       Click(widget(game.form.dealButton));
       if (game.table.LastSettlement == std::array<int, 4>{}) break;
