@@ -20,6 +20,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev groff-base
   # majiang-server: its databases (SQLite embedded, PostgreSQL shared; the tests start a cluster)
   libqt6sql6-sqlite libqt6sql6-psql postgresql
+  # tables for friends: the server and the game speak WebSockets
+  qt6-websockets-dev
   # the screenshots of the game against the server
   imagemagick
 )

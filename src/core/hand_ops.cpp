@@ -1,6 +1,5 @@
 #include "core/hand_ops.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -59,17 +58,4 @@ int FindFourOfAKind(std::string_view hand) {
     }
   }
   return best;
-}
-
-void TakeTileOut(SeatHand& hand, int i) { hand.takeOut(i); }
-
-void AddTile(SeatHand& hand, std::string_view code) { hand.add(code); }
-
-void RemoveCopies(SeatHand& hand, std::string_view code, int n) { hand.removeCopies(code, n); }
-
-int FindFourOfAKind(const SeatHand& hand) {
-  if (!hand.ordered()) return FindFourOfAKind(hand.view());
-  if (hand.fours() == 0) return 0;
-  const int value = std::countr_zero(hand.fours());
-  return (value / 10 - 1) / 2 * 9 + value % 10;
 }

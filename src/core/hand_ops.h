@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <string_view>
 
 #include "core/inline_string.h"
@@ -15,11 +16,16 @@ void RemoveCopies(HandString& hand, std::string_view code, int n);
 int FindFourOfAKind(std::string_view hand);
 
 // The same operations on a seat's hand, read from the counts kept beside an ordered hand.
-void TakeTileOut(SeatHand& hand, int i);
-void AddTile(SeatHand& hand, std::string_view code);
+inline void TakeTileOut(SeatHand& hand, int i) { hand.takeOut(i); }
+inline void AddTile(SeatHand& hand, std::string_view code) { hand.add(code); }
 inline bool HoldsCopies(const SeatHand& hand, std::string_view code, int n) {
   if (!hand.ordered()) return HoldsCopies(hand.view(), code, n);
   return n >= 1 && hand.copies(ReadCountedTile(code)) >= n;
 }
-void RemoveCopies(SeatHand& hand, std::string_view code, int n);
-int FindFourOfAKind(const SeatHand& hand);
+inline void RemoveCopies(SeatHand& hand, std::string_view code, int n) { hand.removeCopies(code, n); }
+inline int FindFourOfAKind(const SeatHand& hand) {
+  if (!hand.ordered()) return FindFourOfAKind(hand.view());
+  if (hand.fours() == 0) return 0;
+  const int value = std::countr_zero(hand.fours());
+  return (value / 10 - 1) / 2 * 9 + value % 10;
+}

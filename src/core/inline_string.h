@@ -25,9 +25,11 @@ class InlineString {
   // Text beyond the capacity is cut, as a fixed-width cell would cut it. A few characters at a
   // time: copied in place, cheaper than a call to copy them.
   constexpr void append(std::string_view s) {
-    const std::size_t n = s.size() < Capacity - size_ ? s.size() : Capacity - size_;
-    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = s[i];
-    size_ = static_cast<std::uint8_t>(size_ + n);
+    // The length read once: the characters written could otherwise be the length's own byte.
+    const std::size_t size = size_;
+    const std::size_t n = s.size() < Capacity - size ? s.size() : Capacity - size;
+    for (std::size_t i = 0; i < n; ++i) chars_[size + i] = s[i];
+    size_ = static_cast<std::uint8_t>(size + n);
   }
   constexpr void push_back(char c) { append(std::string_view(&c, 1)); }
   constexpr void erase(std::size_t pos, std::size_t count) {

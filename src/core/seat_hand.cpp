@@ -14,6 +14,36 @@ using neighbour_bits::Spliced;
 std::uint64_t Bit(int value) { return std::uint64_t{1} << value; }
 
 CountedTile TileAtPlace(const HandString& tiles, int i) { return ReadCountedTile(tiles.data() + 2 * i); }
+
+// The value of tile i (from 0) of an ordered hand, whose characters are all digits.
+int ValueAtPlace(const HandString& tiles, int i) {
+  const char* code = tiles.data() + 2 * i;
+  return 10 * (code[0] - '0') + (code[1] - '0');
+}
+
+// Each value's code four times over: the deal writes a value's copies with one store.
+constexpr std::array<std::array<char, 8>, 60> kFourCopies = [] {
+  std::array<std::array<char, 8>, 60> codes{};
+  for (std::size_t value = 0; value < codes.size(); ++value) {
+    for (std::size_t copy = 0; copy < 4; ++copy) {
+      codes[value][2 * copy] = static_cast<char>('0' + value / 10);
+      codes[value][2 * copy + 1] = static_cast<char>('0' + value % 10);
+    }
+  }
+  return codes;
+}();
+
+// Moves the characters from `from` on to `to` within a hand's buffer. Copies of a fixed size
+// through a scratch twice the buffer's width, where a copy of the tail's own length would branch
+// on a length that changes with every tile.
+void MoveTail(HandString& tiles, std::size_t from, std::size_t to) {
+  constexpr std::size_t kWidth = HandString::capacity();
+  std::array<char, 2 * kWidth> before{};
+  std::memcpy(before.data(), tiles.data(), kWidth);
+  std::array<char, 2 * kWidth> after = before;
+  std::memcpy(after.data() + to, before.data() + from, kWidth);
+  std::memcpy(tiles.buffer(), after.data(), kWidth);
+}
 }  // namespace
 
 void SeatHand::assign(std::string_view tiles) {
@@ -38,64 +68,67 @@ void SeatHand::assign(std::string_view tiles) {
 }
 
 void SeatHand::assignSorted(std::string_view tiles) {
-  assign({});
-  if (tiles.size() % 2 != 0 || tiles.size() > HandString::capacity()) {
+  // Anything but real tiles is SortTiles's to order.
+  if (!countDealt(tiles)) {
     assign(SortTiles(tiles));
     return;
   }
+  writeOutCounts();
+}
+
+// The counts alone; the masks follow from them as the tiles are written out.
+bool SeatHand::countDealt(std::string_view tiles) {
+  if (tiles.size() % 2 != 0 || tiles.size() > HandString::capacity()) return false;
+  std::array<std::uint64_t, 3> suits{};
+  std::array<std::uint8_t, 3> suitTiles{};
+  std::uint64_t held = 0;
   for (std::size_t i = 0; i < tiles.size(); i += 2) {
     const CountedTile tile = ReadCountedTile(tiles.data() + i);
-    // Anything but real tiles is SortTiles's to order.
-    if (tile.value == 0) {
-      assign(SortTiles(tiles));
-      return;
-    }
-    // Counted alone; the masks follow from the counts as the tiles are written out.
-    suits_[tile.suit] += std::uint64_t{1} << tile.shift;
-    ++suitTiles_[tile.suit];
-    held_ |= Bit(tile.value);
+    if (tile.value == 0) return false;
+    suits[tile.suit] += std::uint64_t{1} << tile.shift;
+    ++suitTiles[tile.suit];
+    held |= Bit(tile.value);
   }
-  for (std::size_t suit = 0; suit < 3; ++suit) updateResidue(suit);
-  tiles_.set_size(tiles.size());
-  char* out = tiles_.buffer();
+  suits_ = suits;
+  suitTiles_ = suitTiles;
+  held_ = held;
+  return true;
+}
+
+// The string, the masks and the relations of the counted tiles, in ascending order. The copies of
+// a value are written four at a time into a buffer with room to spare past the last tile; the
+// masks are built in locals, which the writes to the buffer cannot be taken to change.
+void SeatHand::writeOutCounts() {
+  std::array<char, HandString::capacity() + 8> out{};
+  std::uint64_t pairs = 0;
+  std::uint64_t fours = 0;
+  TileNeighbours neighbours;
   int placed = 0;
-  for (std::uint64_t held = held_; held != 0; held &= held - 1) {
-    const int value = std::countr_zero(held);
-    const int n = copies(CountedTileOf(value));
-    if (n >= 2) pairs_ |= Bit(value);
-    if (n >= 4) fours_ |= Bit(value);
-    if (placed > 0) Relate(neighbours_, placed - 1, TileValue(out[-2], out[-1]), value);
-    for (int copy = n; copy > 0; --copy, ++placed) {
-      if (copy > 1) Relate(neighbours_, placed, value, value);
-      *out++ = static_cast<char>('0' + value / 10);
-      *out++ = static_cast<char>('0' + value % 10);
+  int previous = 0;
+  for (std::size_t suit = 0; suit < 3; ++suit) {
+    const int first = static_cast<int>(20 * suit + 11);
+    for (std::uint64_t ranks = held_ >> first & 0x1FF; ranks != 0; ranks &= ranks - 1) {
+      const int rank = std::countr_zero(ranks);
+      const int value = first + rank;
+      const int n = static_cast<int>(suits_[suit] >> (7 * rank) & kRankMask);
+      pairs |= Bit(value) & (std::uint64_t{0} - (n >= 2));
+      fours |= Bit(value) & (std::uint64_t{0} - (n >= 4));
+      if (placed > 0) Relate(neighbours, placed - 1, previous, value);
+      neighbours.equal |= ((std::uint32_t{1} << (n - 1)) - 1) << placed;
+      for (int copy = 0; copy < n; copy += 4) {
+        std::memcpy(out.data() + 2 * (placed + copy), kFourCopies[static_cast<std::size_t>(value)].data(), 8);
+      }
+      placed += n;
+      previous = value;
     }
+    updateResidue(suit);
   }
-}
-
-void SeatHand::countIn(const CountedTile& tile) {
-  std::uint64_t& suit = suits_[tile.suit];
-  suit += std::uint64_t{1} << tile.shift;
-  const std::uint64_t copies = suit >> tile.shift & kRankMask;
-  ++suitTiles_[tile.suit];
-  updateResidue(tile.suit);
-  // Without branches: which mask changes depends on the tile, which no predictor guesses.
-  const std::uint64_t bit = Bit(tile.value);
-  held_ |= bit;
-  pairs_ |= bit & (std::uint64_t{0} - (copies >= 2));
-  fours_ |= bit & (std::uint64_t{0} - (copies >= 4));
-}
-
-void SeatHand::countOut(const CountedTile& tile, int n) {
-  std::uint64_t& suit = suits_[tile.suit];
-  suit -= static_cast<std::uint64_t>(n) << tile.shift;
-  const std::uint64_t copies = suit >> tile.shift & kRankMask;
-  suitTiles_[tile.suit] = static_cast<std::uint8_t>(suitTiles_[tile.suit] - n);
-  updateResidue(tile.suit);
-  const std::uint64_t bit = Bit(tile.value);
-  held_ &= ~(bit & (std::uint64_t{0} - (copies < 1)));
-  pairs_ &= ~(bit & (std::uint64_t{0} - (copies < 2)));
-  fours_ &= ~(bit & (std::uint64_t{0} - (copies < 4)));
+  pairs_ = pairs;
+  fours_ = fours;
+  neighbours_ = neighbours;
+  ordered_ = true;
+  tiles_.set_size(static_cast<std::size_t>(2 * placed));
+  std::memcpy(tiles_.buffer(), out.data(), HandString::capacity());
 }
 
 void SeatHand::add(std::string_view code) {
@@ -106,26 +139,24 @@ void SeatHand::add(std::string_view code) {
   }
   const int at = tilesBelow(tile);
   neighbours_ = neighboursWith(tile, at);
-  const std::size_t size = tiles_.size();
   const auto place = static_cast<std::size_t>(2 * at);
-  tiles_.set_size(size + 2);
+  MoveTail(tiles_, place, place + 2);
+  tiles_.set_size(tiles_.size() + 2);
   char* chars = tiles_.buffer();
-  std::memmove(chars + place + 2, chars + place, size - place);
   chars[place] = code[0];
   chars[place + 1] = code[1];
   countIn(tile);
 }
 
-// Takes tiles first .. first + tiles - 1 (from 0), copies of one tile, out of an ordered hand.
-void SeatHand::cut(int first, int tiles) {
+// Takes tiles first .. first + tiles - 1 (from 0), copies of the tile, out of an ordered hand.
+void SeatHand::cut(CountedTile tile, int first, int tiles) {
   const int n = TileCount(tiles_);
   TileNeighbours r = Spliced(neighbours_, first - 1, first + tiles, first);
-  if (first > 0 && first + tiles < n) {
-    Relate(r, first - 1, TileAtPlace(tiles_, first - 1).value, TileAtPlace(tiles_, first + tiles).value);
-  }
-  countOut(TileAtPlace(tiles_, first), tiles);
+  if (first > 0 && first + tiles < n) Relate(r, first - 1, ValueAtPlace(tiles_, first - 1), ValueAtPlace(tiles_, first + tiles));
+  countOut(tile, tiles);
   neighbours_ = r;
-  tiles_.erase(static_cast<std::size_t>(2 * first), static_cast<std::size_t>(2 * tiles));
+  MoveTail(tiles_, static_cast<std::size_t>(2 * (first + tiles)), static_cast<std::size_t>(2 * first));
+  tiles_.resize(tiles_.size() - static_cast<std::size_t>(2 * tiles));
 }
 
 void SeatHand::takeOut(int i) {
@@ -135,7 +166,7 @@ void SeatHand::takeOut(int i) {
     assign(tiles);
     return;
   }
-  if (i >= 1 && i <= TileCount(tiles_)) cut(i - 1, 1);
+  if (i >= 1 && i <= TileCount(tiles_)) cut(TileAtPlace(tiles_, i - 1), i - 1, 1);
 }
 
 void SeatHand::removeCopies(std::string_view code, int n) {
@@ -146,7 +177,7 @@ void SeatHand::removeCopies(std::string_view code, int n) {
     return;
   }
   const CountedTile tile = ReadCountedTile(code);
-  if (n >= 1 && copies(tile) >= n) cut(tilesBelow(tile), n);
+  if (n >= 1 && copies(tile) >= n) cut(tile, tilesBelow(tile), n);
 }
 
 void SeatHand::sort() {

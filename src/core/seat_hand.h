@@ -10,10 +10,11 @@
 
 // A real tile (suit 1, 3 or 5, rank 1 to 9) and its place in a hand's counts; value 0 for any
 // other code.
+// Three bytes, so that it is passed and returned in a register.
 struct CountedTile {
-  int value = 0;        // the code read as a number, 11 to 59
-  std::size_t suit = 0;  // 0 to 2
-  int shift = 0;        // of the rank's field in its suit's word
+  std::uint8_t value = 0;  // the code read as a number, 11 to 59
+  std::uint8_t suit = 0;   // 0 to 2
+  std::uint8_t shift = 0;  // of the rank's field in its suit's word
 };
 
 namespace counted_tiles {
@@ -23,7 +24,8 @@ inline constexpr std::array<CountedTile, 45> kByDigits = [] {
   std::array<CountedTile, 45> tiles{};
   for (unsigned suit = 0; suit < 5; suit += 2) {
     for (unsigned rank = 0; rank < 9; ++rank) {
-      tiles[9 * suit + rank] = {static_cast<int>(10 * suit + rank + 11), suit / 2, static_cast<int>(7 * rank)};
+      tiles[9 * suit + rank] = {static_cast<std::uint8_t>(10 * suit + rank + 11), static_cast<std::uint8_t>(suit / 2),
+                                static_cast<std::uint8_t>(7 * rank)};
     }
   }
   return tiles;
@@ -41,7 +43,7 @@ inline CountedTile ReadCountedTile(std::string_view code) {
 }
 // The real tile of a value 11 to 59.
 inline CountedTile CountedTileOf(int value) {
-  return {value, static_cast<std::size_t>(value / 20), 7 * (value % 20 - 11)};
+  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value / 20), static_cast<std::uint8_t>(7 * (value % 20 - 11))};
 }
 
 namespace suit_shapes {
@@ -120,26 +122,25 @@ class SeatHand {
 
   bool ordered() const { return ordered_; }
   // For an ordered hand only:
-  int copies(const CountedTile& tile) const {
+  int copies(CountedTile tile) const {
     return tile.value == 0 ? 0 : static_cast<int>(suits_[tile.suit] >> tile.shift & kRankMask);
   }
-  int suitTiles(std::size_t suit) const { return suitTiles_[suit]; }  // suit 0 to 2
   std::uint64_t held() const { return held_; }    // bit v: a tile of value v is held
   std::uint64_t pairs() const { return pairs_; }  // bit v: two or more of them
   std::uint64_t fours() const { return fours_; }  // bit v: four or more of them
   // How many tiles lie below the tile, which is its place (from 0) once sorted in.
-  int tilesBelow(const CountedTile& tile) const {
-    int below = Total(suits_[tile.suit] & ((std::uint64_t{1} << tile.shift) - 1));
-    for (std::size_t lower = 0; lower < tile.suit; ++lower) below += Total(suits_[lower]);
-    return below;
+  int tilesBelow(CountedTile tile) const {
+    // The lower suits' counts picked without a loop: the suit is the draw's, no predictor knows it.
+    const int lowerSuits = (tile.suit > 0 ? suitTiles_[0] : 0) + (tile.suit > 1 ? suitTiles_[1] : 0);
+    return lowerSuits + Total(suits_[tile.suit] & ((std::uint64_t{1} << tile.shift) - 1));
   }
   // Whether the suits' tile counts leave room for a complete hand, as it is or with the (real)
   // tile added: a quick no for most hands tested on a discard.
   bool suitsMayComplete() const { return (roomForWin() >> 3 & 1U) != 0; }
-  bool suitsMayCompleteWith(const CountedTile& tile) const { return (roomForWin() >> tile.suit & 1U) != 0; }
+  bool suitsMayCompleteWith(CountedTile tile) const { return (roomForWin() >> tile.suit & 1U) != 0; }
   TileNeighbours neighbours() const { return neighbours_; }
   // The neighbours once the (real) tile is sorted in.
-  TileNeighbours neighboursWith(const CountedTile& tile) const { return neighboursWith(tile, tilesBelow(tile)); }
+  [[gnu::always_inline]] TileNeighbours neighboursWith(CountedTile tile) const { return neighboursWith(tile, tilesBelow(tile)); }
 
  private:
   // Seven bits a rank, ranks 1 to 9 of one suit in one word: a sum of the fields never carries.
@@ -148,7 +149,7 @@ class SeatHand {
   // The sum of a suit word's fields lands in the ninth field.
   static int Total(std::uint64_t suit) { return static_cast<int>((suit * kEveryRank) >> 56 & kRankMask); }
 
-  TileNeighbours neighboursWith(const CountedTile& tile, int at) const;
+  TileNeighbours neighboursWith(CountedTile tile, int at) const;
   unsigned roomForWin() const {
     return suit_shapes::kRoomForWin[residues_];
   }
@@ -156,9 +157,32 @@ class SeatHand {
     const auto shift = static_cast<unsigned>(2 * suit);
     residues_ = static_cast<std::uint8_t>((residues_ & ~(3U << shift)) | (suitTiles_[suit] % 3U) << shift);
   }
-  void countIn(const CountedTile& tile);
-  void countOut(const CountedTile& tile, int n);
-  void cut(int first, int tiles);
+  // Without branches: which mask changes depends on the tile, which no predictor guesses.
+  void countIn(CountedTile tile) {
+    std::uint64_t& suit = suits_[tile.suit];
+    suit += std::uint64_t{1} << tile.shift;
+    const std::uint64_t copies = suit >> tile.shift & kRankMask;
+    ++suitTiles_[tile.suit];
+    updateResidue(tile.suit);
+    const std::uint64_t bit = std::uint64_t{1} << tile.value;
+    held_ |= bit;
+    pairs_ |= bit & (std::uint64_t{0} - (copies >= 2));
+    fours_ |= bit & (std::uint64_t{0} - (copies >= 4));
+  }
+  void countOut(CountedTile tile, int n) {
+    std::uint64_t& suit = suits_[tile.suit];
+    suit -= static_cast<std::uint64_t>(n) << tile.shift;
+    const std::uint64_t copies = suit >> tile.shift & kRankMask;
+    suitTiles_[tile.suit] = static_cast<std::uint8_t>(suitTiles_[tile.suit] - n);
+    updateResidue(tile.suit);
+    const std::uint64_t bit = std::uint64_t{1} << tile.value;
+    held_ &= ~(bit & (std::uint64_t{0} - (copies < 1)));
+    pairs_ &= ~(bit & (std::uint64_t{0} - (copies < 2)));
+    fours_ &= ~(bit & (std::uint64_t{0} - (copies < 4)));
+  }
+  void cut(CountedTile tile, int first, int tiles);
+  bool countDealt(std::string_view tiles);
+  void writeOutCounts();
 
   HandString tiles_;
   std::array<std::uint64_t, 3> suits_{};  // copies of each tile, by suit
@@ -172,7 +196,7 @@ class SeatHand {
 };
 
 // The tile goes in at place `at` (from 0), after the tiles below it; asked on every discard.
-inline TileNeighbours SeatHand::neighboursWith(const CountedTile& tile, int at) const {
+inline TileNeighbours SeatHand::neighboursWith(CountedTile tile, int at) const {
   using namespace neighbour_bits;
   TileNeighbours r = Spliced(neighbours_, at - 1, at, at + 1);
   if (const std::uint64_t below = held_ & ((std::uint64_t{1} << tile.value) - 1); below != 0) {

@@ -29,12 +29,14 @@ inline std::size_t RoundedIndex(float x) {
 // the next one is a bit search, and the words stay in registers through the whole shuffle.
 class Remaining {
  public:
+  // Every entry, then the empty ones taken out: decks are seldom anything but full.
   template <class Code>
   explicit Remaining(std::span<const Code> deck) {
-    for (std::size_t j = 0; j < deck.size(); ++j) {
-      const std::uint64_t present = deck[j].empty() ? 0 : 1;
-      low_ |= j < 64 ? present << j : 0;
-      high_ |= j < 64 ? 0 : present << (j - 64);
+    const std::size_t n = deck.size();
+    low_ = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+    high_ = n <= 64 ? 0 : ~std::uint64_t{0} >> (128 - n);
+    for (std::size_t j = 0; j < n; ++j) {
+      if (deck[j].empty()) Take(j);
     }
   }
   // The first entry at or above k (below 128), else the first from the bottom; n when the deck
@@ -76,7 +78,7 @@ void ShuffleDeck(std::span<const Code> deck, std::span<Code> out, Random& random
   const std::size_t n = deck.size();
   shuffle_detail::Remaining remaining(deck);
   // Drawn a deck's worth at a time: one call to the generator instead of one per entry.
-  std::array<float, kMaxShuffleDeck> draws{};
+  std::array<float, kMaxShuffleDeck> draws;  // only the entries Fill wrote are read
   for (std::size_t i = 0; i < out.size(); ++i) {
     const std::size_t draw = i % kMaxShuffleDeck;
     if (draw == 0) random.Fill(std::span(draws).first(std::min(kMaxShuffleDeck, out.size() - i)));

@@ -1,7 +1,5 @@
 #include "engine/turn_loop.h"
 
-#include <array>
-
 #include "core/hand_ops.h"
 #include "engine/claims.h"
 #include "engine/discards.h"
@@ -20,25 +18,43 @@ enum class ClaimOutcome { HandOver, Claimed, NoClaim };
 // Which seats may claim the latest discard at each stage (bit s: seat s), read once for the whole
 // offer: a claim ends the offer, and a pass changes no hand. A win is only worth its test where
 // the tile lies near the seat's tiles and the suits leave room for it.
-using ClaimChances = std::array<unsigned, 3>;  // by ClaimStage
+struct ClaimChances {
+  unsigned win = 0;
+  unsigned kong = 0;
+  unsigned pong = 0;
 
-std::size_t StageIndex(ClaimStage stage) { return static_cast<std::size_t>(stage); }
+  unsigned seatsAt(ClaimStage stage) const {
+    switch (stage) {
+      case ClaimStage::Win: return win;
+      case ClaimStage::Kong: return kong;
+      case ClaimStage::Pong: return pong;
+    }
+    return 0;
+  }
+};
 
-void AddChancesOf(ClaimChances& chances, int seat, const SeatHand& hand, std::string_view discard, const CountedTile& tile) {
-  const auto add = [&chances, seat](ClaimStage stage, bool chance) {
-    chances[StageIndex(stage)] |= static_cast<unsigned>(chance) << seat;
-  };
+// Each chance is read as a bit, without branches: a branch on one would be guessed wrong about as
+// often as right.
+void AddChancesOf(ClaimChances& chances, int seat, const SeatHand& hand, std::string_view discard, CountedTile tile) {
   if (!hand.ordered() || tile.value == 0) {
-    add(ClaimStage::Win, MayCompleteWith(hand, discard));
-    add(ClaimStage::Kong, HoldsCopies(hand, discard, 3));
-    add(ClaimStage::Pong, HoldsCopies(hand, discard, 2));
+    chances.win |= static_cast<unsigned>(MayCompleteWith(hand, discard)) << seat;
+    chances.kong |= static_cast<unsigned>(HoldsCopies(hand, discard, 3)) << seat;
+    chances.pong |= static_cast<unsigned>(HoldsCopies(hand, discard, 2)) << seat;
     return;
   }
   const int copies = hand.copies(tile);
-  // Both read at once: a branch on the first would be guessed wrong about as often as right.
-  add(ClaimStage::Win, MayCompleteWithValue(hand, tile.value) & hand.suitsMayCompleteWith(tile));
-  add(ClaimStage::Kong, copies >= 3);
-  add(ClaimStage::Pong, copies >= 2);
+  chances.win |= static_cast<unsigned>(MayCompleteWithValue(hand, tile.value) & hand.suitsMayCompleteWith(tile)) << seat;
+  chances.kong |= static_cast<unsigned>(copies >= 3) << seat;
+  chances.pong |= static_cast<unsigned>(copies >= 2) << seat;
+}
+
+ClaimChances ChancesOn(const Table& t, const ClaimOrder& order) {
+  const CountedTile tile = ReadCountedTile(t.LastDiscard);
+  ClaimChances chances;
+  for (const ClaimAsk& ask : order.stages.front().asks) {
+    AddChancesOf(chances, ask.seat, t.Hand[static_cast<std::size_t>(ask.seat)], t.LastDiscard, tile);
+  }
+  return chances;
 }
 
 bool Qualifies(TablePlay& p, ClaimStage stage, int seat) {
@@ -85,18 +101,13 @@ ClaimOutcome ComputerClaims(TablePlay& p, ClaimStage stage, int seat, int discar
 
 // One discard offered to the other seats: wins, then kongs, then pongs; the first claim ends it.
 ClaimOutcome OfferDiscard(TablePlay& p, int discarder) {
-  const Table& t = p.table;
   const ClaimOrder& order = ClaimOrderFor(discarder);
-  const CountedTile tile = ReadCountedTile(t.LastDiscard);
-  ClaimChances chances{};
-  for (const ClaimAsk& ask : order.stages.front().asks) {
-    AddChancesOf(chances, ask.seat, t.Hand[static_cast<std::size_t>(ask.seat)], t.LastDiscard, tile);
-  }
+  const ClaimChances chances = ChancesOn(p.table, order);
   for (const ClaimStagePlan& plan : order.stages) {
     if (p.over()) return ClaimOutcome::HandOver;
     if (plan.pauseBefore) p.events.pause();
     // Most stages interest no seat; they still keep their pauses.
-    const unsigned seats = chances[StageIndex(plan.stage)];
+    const unsigned seats = chances.seatsAt(plan.stage);
     if (seats == 0) continue;
     for (const ClaimAsk& ask : plan.asks) {
       if ((seats >> ask.seat & 1U) == 0 || !Qualifies(p, plan.stage, ask.seat)) continue;

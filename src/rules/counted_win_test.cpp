@@ -16,13 +16,3 @@ bool MayCompleteWith(std::string_view hand, std::string_view tile) {
   }
   return false;
 }
-
-int CountedIsWinningHand(Table& t, const SeatHand& hand) {
-  ++t.Stats.winTests;
-  return IsWinningHand(hand);
-}
-
-int CountedIsWinningHandWith(Table& t, const SeatHand& hand, std::string_view tile) {
-  ++t.Stats.winTests;
-  return IsWinningHandWith(hand, tile);
-}

@@ -9,8 +9,9 @@ namespace {
 // Asked after every draw: looks for each meld's tile in the hand rather than each tile in the melds.
 bool HoldsPongTile(const Table& t, int seat) {
   const SeatHand& hand = t.Hand[static_cast<std::size_t>(seat)];
-  for (int m = 1; m <= std::min(MeldCount(t, seat), 4); ++m) {
-    if (HoldsCopies(hand, MeldTile(t, seat, m), 1)) return true;
+  const SeatMelds& melds = t.Melds[static_cast<std::size_t>(seat)];
+  for (int m = 0; m < std::min(melds.count, 4); ++m) {
+    if (HoldsCopies(hand, melds.melds[static_cast<std::size_t>(m)].tile, 1)) return true;
   }
   return false;
 }

@@ -3,9 +3,8 @@
 #include <string_view>
 
 #include "core/seat_hand.h"
+#include "core/table.h"
 #include "core/tiles.h"
-
-struct Table;
 
 // 1 when the sorted hand string splits the game's way into a pair and groups of three, else 0.
 int IsWinningHand(std::string_view sortedHand);
@@ -21,8 +20,15 @@ bool MayCompleteWith(std::string_view hand, std::string_view tile);
 // the tile is IsWinningHand(WithTileSorted(hand, tile)) without building the string.
 int IsWinningHand(const SeatHand& hand);
 int IsWinningHandWith(const SeatHand& hand, std::string_view tile);
-int CountedIsWinningHand(Table& t, const SeatHand& hand);
-int CountedIsWinningHandWith(Table& t, const SeatHand& hand, std::string_view tile);
+// Inline, as the tests they count are asked on every draw and discard.
+inline int CountedIsWinningHand(Table& t, const SeatHand& hand) {
+  ++t.Stats.winTests;
+  return IsWinningHand(hand);
+}
+inline int CountedIsWinningHandWith(Table& t, const SeatHand& hand, std::string_view tile) {
+  ++t.Stats.winTests;
+  return IsWinningHandWith(hand, tile);
+}
 // Asked of every seat on every discard: a mask of the held tiles' values within two ranks.
 inline bool MayCompleteWithValue(const SeatHand& hand, int value) {
   // Real tiles are worth 11 to 59.

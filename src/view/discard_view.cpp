@@ -1,5 +1,7 @@
 #include "view/discard_view.h"
 
+#include "view/form.h"
+
 #include <array>
 #include <cstdint>
 #include <limits>

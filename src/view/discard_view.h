@@ -5,7 +5,8 @@
 #include "core/table.h"
 #include "core/tiles.h"
 #include "view/animation_state.h"
-#include "view/form.h"
+
+class Form;
 
 // The sound of a discarded tile: its name.
 InlineString<16> DiscardSound(std::string_view code);

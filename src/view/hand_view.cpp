@@ -1,5 +1,7 @@
 #include "view/hand_view.h"
 
+#include "view/form.h"
+
 #include <algorithm>
 
 #include "view/view_ops.h"

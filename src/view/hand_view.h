@@ -1,6 +1,7 @@
 #pragma once
 #include "core/table.h"
-#include "view/form.h"
+
+class Form;
 
 // The player's hand row: a picture per tile, slots beyond the hand hidden.
 void RedrawOwnHand(Form& form, const Table& t);

@@ -1,5 +1,6 @@
 #include "view/meld_view.h"
 
+#include "view/form.h"
 #include "view/view_ops.h"
 
 namespace {

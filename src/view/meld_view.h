@@ -2,7 +2,8 @@
 #include <string_view>
 
 #include "core/table.h"
-#include "view/form.h"
+
+class Form;
 
 // Meld pictures of a seat, once the table has recorded the meld.
 void ShowPongMeld(Form& form, const Table& t, int seat);

@@ -1,5 +1,7 @@
 #include "view/settlement_view.h"
 
+#include "view/form.h"
+
 #include <algorithm>
 
 #include "core/numbers.h"

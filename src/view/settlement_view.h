@@ -2,7 +2,8 @@
 #include <string_view>
 
 #include "core/table.h"
-#include "view/form.h"
+
+class Form;
 
 // The settlement on the felt: remarks, the winning hand and deciding tile, the points moved, the
 // computer hands face up, and every table button locked until the next hand.

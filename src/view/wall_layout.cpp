@@ -1,5 +1,6 @@
 #include "view/wall_layout.h"
 
+#include "view/form.h"
 #include "view/view_ops.h"
 
 namespace {

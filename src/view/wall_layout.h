@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "view/form.h"
+class Form;
 
 // Left of slot i at i, Top at i + 109.
 using WallSlotPositions = std::array<double, 218>;
