@@ -16,10 +16,11 @@ view: core rules scoring engine
 storage: core
 online: core storage
 sidegames: core
-game: core rules scoring engine advice view storage online sidegames
-shell: core rules scoring engine advice view storage online sidegames game
-server: core rules scoring engine advice storage
-app: core rules scoring engine advice view storage online sidegames game shell
+netplay: core rules scoring engine advice
+game: core rules scoring engine advice view storage online sidegames netplay
+shell: core rules scoring engine advice view storage online sidegames game netplay
+server: core rules scoring engine advice storage netplay
+app: core rules scoring engine advice view storage online sidegames game shell netplay
 '
 
 mode=${1:-check}

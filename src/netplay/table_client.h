@@ -1,0 +1,77 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QWebSocket>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "netplay/protocol.h"
+#include "netplay/table_mirror.h"
+
+// What the player asks of the server: a table of their own, or a seat at a friend's.
+struct TableRequest {
+  QString name;
+  QString code;  // the table to join, or the code wanted for a new one
+  bool create = false;
+  bool strong = false;  // a new table's computer seats play the strong rule
+  int answerSeconds = kDefaultAnswerSeconds;
+  int speed = -1;  // -1: the server's default, the desktop game's own pace
+  QString installId, member;
+  QString token;  // given at a join: set, the request takes that seat back
+};
+
+// One seat at a table on the server, over a WebSocket. The table it keeps is the seat's mirror
+// (TableMirror): the window draws it through the TableEvents it was given, and answers through
+// answer() when asked() says the server waits for this seat.
+class TableClient : public QObject {
+  Q_OBJECT
+ public:
+  explicit TableClient(TableEvents& events, QObject* parent = nullptr);
+
+  void open(const QUrl& server, const TableRequest& request);  // server: ws://host:port/table
+  void start();                                                  // the creator only
+  void answer(AnswerMove move, std::string_view tile = {});
+  void close();
+
+  const Table& table() const { return mirror_.table(); }
+  const std::optional<SeatAsk>& ask() const { return mirror_.ask(); }
+  int handNumber() const { return mirror_.handNumber(); }
+  int ownSeat() const { return mirror_.ownSeat(); }
+  QString code() const { return code_; }
+  QString token() const { return token_; }
+  bool isCreator() const { return creator_; }
+  bool started() const { return started_; }
+  std::array<QString, 4> names() const;  // turned like the table
+  std::array<bool, 4> people() const;
+  // While the table waits for this seat: the time left, as the server gave it on asking.
+  std::optional<qint64> answerDeadlineMs() const;
+
+ signals:
+  void joined();
+  void seatsChanged();
+  void asked();
+  void handSettled();
+  void refused(QString reason);
+  void closed(QString reason);
+
+ private:
+  void sendRequest();
+  void received(const QString& text);
+  void readSeats(const QJsonObject& m);
+  void send(const ClientMessage& message);
+
+  TableMirror mirror_;
+  QWebSocket socket_;
+  TableRequest request_;
+  QString code_;
+  QString token_;
+  bool creator_ = false;
+  bool started_ = false;
+  bool closing_ = false;
+  std::array<QString, 4> names_{};  // by the server's seats
+  std::array<bool, 4> people_{};
+  QElapsedTimer askedAt_;
+};
