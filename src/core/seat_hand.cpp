@@ -67,38 +67,49 @@ void SeatHand::assign(std::string_view tiles) {
   }
 }
 
-void SeatHand::assignSorted(std::string_view tiles) {
-  // Anything but real tiles is SortTiles's to order.
-  if (!countDealt(tiles)) {
-    assign(SortTiles(tiles));
-    return;
-  }
-  writeOutCounts();
-}
-
-// The counts alone; the masks follow from them as the tiles are written out.
-bool SeatHand::countDealt(std::string_view tiles) {
-  if (tiles.size() % 2 != 0 || tiles.size() > HandString::capacity()) return false;
+// The counts alone, kept in locals while the codes are read; the masks follow from them as the
+// tiles are written out.
+struct SeatHand::DealtCounts {
   std::array<std::uint64_t, 3> suits{};
   std::array<std::uint8_t, 3> suitTiles{};
   std::uint64_t held = 0;
-  for (std::size_t i = 0; i < tiles.size(); i += 2) {
-    const CountedTile tile = ReadCountedTile(tiles.data() + i);
-    if (tile.value == 0) return false;
+
+  // False for a code that is not a real tile.
+  bool add(const char* code) {
+    const CountedTile tile = ReadCountedTile(code);
     suits[tile.suit] += std::uint64_t{1} << tile.shift;
     ++suitTiles[tile.suit];
     held |= Bit(tile.value);
+    return tile.value != 0;
   }
-  suits_ = suits;
-  suitTiles_ = suitTiles;
-  held_ = held;
-  return true;
+};
+
+void SeatHand::assignSorted(std::string_view tiles) {
+  DealtCounts dealt;
+  bool real = tiles.size() % 2 == 0 && tiles.size() <= HandString::capacity();
+  for (std::size_t i = 0; real && i < tiles.size(); i += 2) real = dealt.add(tiles.data() + i);
+  // Anything but real tiles is SortTiles's to order.
+  if (!real) return assign(SortTiles(tiles));
+  writeOutCounts(dealt);
+}
+
+void SeatHand::assignSorted(std::span<const TileCode> tiles) {
+  DealtCounts dealt;
+  bool real = 2 * tiles.size() <= HandString::capacity();
+  for (std::size_t i = 0; real && i < tiles.size(); ++i) real = tiles[i].size() == 2 && dealt.add(tiles[i].data());
+  if (real) return writeOutCounts(dealt);
+  HandString joined;
+  for (const TileCode& code : tiles) joined.append(code);
+  assignSorted(joined.view());
 }
 
 // The string, the masks and the relations of the counted tiles, in ascending order. The copies of
 // a value are written four at a time into a buffer with room to spare past the last tile; the
 // masks are built in locals, which the writes to the buffer cannot be taken to change.
-void SeatHand::writeOutCounts() {
+void SeatHand::writeOutCounts(const DealtCounts& dealt) {
+  suits_ = dealt.suits;
+  suitTiles_ = dealt.suitTiles;
+  held_ = dealt.held;
   std::array<char, HandString::capacity() + 8> out{};
   std::uint64_t pairs = 0;
   std::uint64_t fours = 0;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "core/inline_string.h"
@@ -103,6 +104,9 @@ class SeatHand {
   void assign(std::string_view tiles);
   // The tiles in ascending order, as SortTiles orders them: a deal, counted and written out in order.
   void assignSorted(std::string_view tiles);
+  // The same from the codes one by one, as a deal takes them from the wall: no string is
+  // joined first unless a code is not a real tile.
+  void assignSorted(std::span<const TileCode> tiles);
   void clear() { assign({}); }
   // The string operations of the hand, with the effect of AddTile, TakeTileOut and RemoveCopies
   // on the string (core/hand_ops.h).
@@ -181,8 +185,8 @@ class SeatHand {
     fours_ &= ~(bit & (std::uint64_t{0} - (copies < 4)));
   }
   void cut(CountedTile tile, int first, int tiles);
-  bool countDealt(std::string_view tiles);
-  void writeOutCounts();
+  struct DealtCounts;
+  void writeOutCounts(const DealtCounts& dealt);
 
   HandString tiles_;
   std::array<std::uint64_t, 3> suits_{};  // copies of each tile, by suit

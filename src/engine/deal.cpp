@@ -1,6 +1,8 @@
 #include "engine/deal.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/random.h"
 #include "core/table.h"
@@ -12,16 +14,16 @@ constexpr int kFirstUndealtSlot = 52;
 constexpr int kUndealtTiles = 56;
 
 void DealHands(Table& t) {
-  std::array<HandString, 4> dealt{};
-  auto deal = [&](int seat, int first, int last) {
-    for (int slot = first; slot <= last; ++slot) dealt[static_cast<std::size_t>(seat)].append(t.Wall[static_cast<std::size_t>(slot)]);
-  };
-  deal(0, 0, 12);
-  deal(1, 14, 26);
-  deal(2, 27, 39);
-  deal(3, 40, 51);
-  deal(3, 13, 13);
-  for (std::size_t seat = 0; seat < 4; ++seat) t.Hand[seat].assignSorted(dealt[seat]);
+  const auto slots = [&t](std::size_t first, std::size_t count) { return std::span<const TileCode>(t.Wall).subspan(first, count); };
+  t.Hand[0].assignSorted(slots(0, 13));
+  t.Hand[1].assignSorted(slots(14, 13));
+  t.Hand[2].assignSorted(slots(27, 13));
+  // Seat 3's thirteenth tile lies apart from its twelve.
+  std::array<TileCode, 13> third{};
+  const auto twelve = slots(40, 12);
+  std::copy(twelve.begin(), twelve.end(), third.begin());
+  third[12] = t.Wall[13];
+  t.Hand[3].assignSorted(third);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/hand_ops.h"
 #include "core/sort.h"
@@ -126,6 +127,23 @@ TEST(SeatHand, EveryOperationLeavesTheStringAndItsCountsInStep) {
       }
       ExpectSameAnswers(seat, string, step);
     }
+  }
+}
+
+// A deal hands over the wall's slots one by one; an empty or odd slot must leave the hand the
+// joined string would have made.
+TEST(SeatHand, DealtCodesGiveTheHandOfTheirJoinedString) {
+  std::mt19937 rng(20261217);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<TileCode> codes(rng() % 17);
+    for (TileCode& code : codes) code = rng() % 16 == 0 ? std::string() : RandomCode(rng);
+    HandString joined;
+    for (const TileCode& code : codes) joined.append(code);
+    SeatHand seat("5959");
+    seat.assignSorted(codes);
+    SeatHand fromString;
+    fromString.assignSorted(joined.view());
+    ExpectSameAnswers(seat, fromString.tiles(), "dealt " + joined.str());
   }
 }
 
