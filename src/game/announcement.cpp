@@ -49,7 +49,7 @@ std::string ReportRequest(const Settings& s, const std::string& body) {
 }
 }  // namespace
 
-std::string PlainTotal(const Game& g) { return FormatPlainNumber(static_cast<double>(g.table.Totals[0])); }
+std::string PlainTotal(const Game& g) { return FormatPlainNumber(static_cast<double>(g.ownTable().Totals[0])); }
 
 void OnReportTick(Game& g) {
   g.host.socketClose();

@@ -2,6 +2,7 @@
 
 #include "engine/player_moves.h"
 #include "game/advice.h"
+#include "game/friends_table.h"
 #include "game/game.h"
 #include "game/pause.h"
 #include "view/discard_view.h"
@@ -13,7 +14,8 @@ constexpr double kRaisedHandTop = 7920;
 }  // namespace
 
 void OnHandTileClicked(Game& g, int n) {
-  if (!TablePaused(g)) PlayerPicksTile(g.play, n + 1);
+  if (TablePaused(g) || SendFriendsTile(g, n + 1)) return;
+  PlayerPicksTile(g.play, n + 1);
 }
 
 void OnHandTileMouseMove(Game& g, int n, double x, double y) {
@@ -25,19 +27,23 @@ void OnHandTileMouseMove(Game& g, int n, double x, double y) {
 }
 
 void OnPongButtonClicked(Game& g, int) {
-  if (!TablePaused(g)) PlayerPongs(g.play);
+  if (TablePaused(g) || SendFriendsMove(g, FriendsMove::Pong)) return;
+  PlayerPongs(g.play);
 }
 
 void OnKongButtonClicked(Game& g, int) {
-  if (!TablePaused(g)) PlayerKongs(g.play);
+  if (TablePaused(g) || SendFriendsMove(g, FriendsMove::Kong)) return;
+  PlayerKongs(g.play);
 }
 
 void OnPassButtonClicked(Game& g, int) {
-  if (!TablePaused(g)) PlayerPasses(g.play);
+  if (TablePaused(g) || SendFriendsMove(g, FriendsMove::Pass)) return;
+  PlayerPasses(g.play);
 }
 
 void OnWinButtonClicked(Game& g, int) {
-  if (!TablePaused(g)) PlayerWins(g.play);
+  if (TablePaused(g) || SendFriendsMove(g, FriendsMove::Win)) return;
+  PlayerWins(g.play);
 }
 
 void OnHandRedrawTick(Game& g) {

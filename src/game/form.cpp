@@ -13,5 +13,6 @@ Form::Form() {
   ZoomForm::Init(registry_, screenSettingsFrame);
   ShowKeysInToolTips(*this);
   AdviceForm::Init(registry_);
+  FriendsForm::Init(registry_);
   MenuForm::Init(registry_);
 }

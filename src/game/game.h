@@ -10,6 +10,8 @@
 #include "core/table.h"
 #include "engine/table_play.h"
 #include "game/advice_state.h"
+#include "game/friends_events.h"
+#include "game/friends_state.h"
 #include "game/host.h"
 #include "game/pause.h"
 #include "game/window_events.h"
@@ -51,8 +53,16 @@ class Game {
   // real ones, so this run leaves the file alone.
   bool scoreFileUnreadable = false;
   AdviceState advice;
+  FriendsState friends;
+
+  // The table whose totals are the player's own, kept in the score file: the Game's table, unless
+  // a table with friends is shown in its place.
+  Table& ownTable() { return friends.active ? friends.ownTable : table; }
+  const Table& ownTable() const { return friends.active ? friends.ownTable : table; }
 
   WindowEvents events{*this};
   WindowSeats seats;
   TablePlay play{table, events, seats};
+  // The events of a table on the server, drawn on the same Form.
+  FriendsEvents friendsEvents{*this};
 };

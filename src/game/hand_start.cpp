@@ -3,6 +3,7 @@
 #include "core/wall.h"
 #include "engine/deal.h"
 #include "engine/turn_loop.h"
+#include "game/friends_table.h"
 #include "game/game.h"
 #include "game/pause.h"
 #include "game/score_file.h"
@@ -16,6 +17,8 @@ constexpr double kHandTop = 8000;
 void HideAll(Area area) {
   for (Control& c : area) c.Visible = false;
 }
+
+}  // namespace
 
 void ShowDealtTable(Game& g) {
   Form& f = g.form;
@@ -40,10 +43,10 @@ void ShowDealtTable(Game& g) {
   // The hand row leaves its start-up place for its place in play, below the melds.
   for (Control& slot : f.handTiles) slot.Top = kHandTop;
 }
-}  // namespace
 
 void OnShuffleButtonClicked(Game& g, int) {
-  if (TablePaused(g)) return;
+  // A table on the server is shuffled and dealt there.
+  if (TablePaused(g) || g.friends.active) return;
   ShuffleWall(g.table, g.random);
   g.form.shuffleButton.Enabled = false;
   g.form.dealButton.Enabled = true;
@@ -52,7 +55,7 @@ void OnShuffleButtonClicked(Game& g, int) {
 void OnDealButtonClicked(Game& g, int) {
   // Only a table waiting for its deal is dealt: not one inside a hand, nor a settled one, whose
   // next hand has not been prepared.
-  if (TablePaused(g) || g.table.Phase != HandPhase::Dealing) return;
+  if (TablePaused(g) || g.friends.active || g.table.Phase != HandPhase::Dealing) return;
   DealHand(g.table, g.random);
   ShowDealtTable(g);
   PlayHand(g.play);
@@ -60,6 +63,10 @@ void OnDealButtonClicked(Game& g, int) {
 
 void OnNextHandButtonClicked(Game& g, int) {
   if (TablePaused(g) || HandInPlay(g.table)) return;
+  if (g.friends.active) {
+    if (SendFriendsMove(g, FriendsMove::Ready)) g.form.nextHandButton.Enabled = false;
+    return;
+  }
   Form& f = g.form;
   f.settlementFrame.Visible = false;
   f.dealButton.Enabled = true;

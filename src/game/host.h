@@ -6,6 +6,19 @@
 
 class Game;
 
+// A table with friends on the game's server, as the window asks for it.
+struct FriendsRequest {
+  std::string name;
+  std::string code;  // the table to join, or the code wanted for a new one
+  bool create = false;
+  bool strong = false;    // the computer seats play the strong rule
+  int answerSeconds = 20;  // before the classic rule answers for a player
+  std::string installId;   // the member's, so the server can keep the table's results
+  std::string member;
+};
+// What a player answers at a table on the server.
+enum class FriendsMove : std::uint8_t { Discard, Pong, Kong, Win, Pass, Ready };
+
 // What a wait is waiting for; checked whenever an event has been handled. nullptr: only the
 // deadline or the program's end.
 using WaitDone = bool (*)(const Game&);
@@ -40,6 +53,13 @@ class Host {
   virtual void socketClose() = 0;
   virtual void socketConnect(const std::string& host, int port) = 0;
   virtual void socketSend(std::string_view bytes) = 0;
+
+  // The table with friends on the game's server. Its news comes back through the handlers of
+  // game/friends_table.h and the table's events; a host without a network keeps it closed.
+  virtual void friendsOpen(const std::string& /*host*/, int /*port*/, const FriendsRequest&) {}
+  virtual void friendsStart() {}
+  virtual void friendsAnswer(FriendsMove, std::string_view /*tile*/) {}
+  virtual void friendsClose() {}
 
   // Opens an http or https address in the desktop's browser; never through a shell.
   virtual void openUrl(const std::string& url) = 0;

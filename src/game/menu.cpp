@@ -57,14 +57,15 @@ void OnMenuButtonClicked(Game& g, int) {
 void OnTableRightClicked(Game& g, double x, double y) { OpenMenuAt(g, x, y); }
 
 void OnNewGameItemClicked(Game& g, int) {
-  if (HandInPlay(g.table)) return;
+  // A table with friends keeps the server's totals; the new game is the window's own.
+  if (HandInPlay(g.table) || g.friends.active) return;
   if (!g.form.menuFrame.Visible) OpenMenuAt(g, kMenuLeft, kTitleStripHeight);
   ShowList(g.form, false);
 }
 
 void OnNewGameYesClicked(Game& g, int) {
   CloseMenu(g);
-  if (!HandInPlay(g.table)) StartNewGame(g);
+  if (!HandInPlay(g.table) && !g.friends.active) StartNewGame(g);
 }
 
 void OnNewGameNoClicked(Game& g, int) { CloseMenu(g); }

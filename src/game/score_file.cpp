@@ -44,9 +44,9 @@ std::string ScoreFileText(Game& g, bool closing) {
   const SealAddends& addends = g.settings.sealAddends;
   std::string text;
   for (int seat = 0; seat < kSeats; ++seat) {
-    text += SealScore(Clamped(g.table.Totals[static_cast<std::size_t>(seat)]), addends, g.random) + kLineEnd;
+    text += SealScore(Clamped(g.ownTable().Totals[static_cast<std::size_t>(seat)]), addends, g.random) + kLineEnd;
   }
-  text += SealScore(Clamped(g.table.Totals[0]) + g.InstallNumber, addends, g.random) + kLineEnd;
+  text += SealScore(Clamped(g.ownTable().Totals[0]) + g.InstallNumber, addends, g.random) + kLineEnd;
   text += AsFileLine(g.form.opacityBox.Caption) + kLineEnd;
   for (const Control* box : MemberBoxes(g)) text += AsFileLine(box->Caption) + kLineEnd;
   if (closing) text += kLineEnd;

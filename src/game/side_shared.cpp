@@ -2,4 +2,4 @@
 
 #include "game/game.h"
 
-double AddReward(Game& g, int reward) { return static_cast<double>(g.table.Totals[0] += reward); }
+double AddReward(Game& g, int reward) { return static_cast<double>(g.ownTable().Totals[0] += reward); }

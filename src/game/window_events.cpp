@@ -47,12 +47,16 @@ void WindowEvents::offerChanged(const Table& t) {
   f.passButton.Enabled = t.Offered.any();
 }
 
-void WindowEvents::settled(const Table& t) {
-  if (const std::string_view sound = SettlementSound(t.LastSettlement); !sound.empty()) PlaySound(g_, sound);
-  ShowSettlement(g_.form, t);
-  FinishGlide(g_.form, g_.anim);
+void ShowHandSettled(Game& g, const Table& t) {
+  if (const std::string_view sound = SettlementSound(t.LastSettlement); !sound.empty()) PlaySound(g, sound);
+  ShowSettlement(g.form, t);
+  FinishGlide(g.form, g.anim);
   // The waits, the hint button and its mark belong to a hand in play.
-  RefreshAdvice(g_);
+  RefreshAdvice(g);
+}
+
+void WindowEvents::settled(const Table& t) {
+  ShowHandSettled(g_, t);
   RecordPlayerHand(g_, t.LastSettlement);
 }
 

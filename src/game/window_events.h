@@ -22,6 +22,9 @@ class WindowEvents final : public TableEvents {
   Game& g_;
 };
 
+// The settlement drawn, with its sound; the hand's aids put away.
+void ShowHandSettled(Game& g, const Table& t);
+
 // The seats as the player's settings choose them; the player answers at the window.
 class WindowSeats final : public AdvisedChoices {
  public:

@@ -1,5 +1,7 @@
 #include "shell/qt_host.h"
 
+#include "shell/friends_link.h"
+
 #include <algorithm>
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -109,6 +111,24 @@ void QtHost::onReadyRead() {
   if (piece.isEmpty()) return;
   reply_.append(piece.constData(), static_cast<std::size_t>(piece.size()));
   if (game_ != nullptr) OnReportReplyArrived(*game_, reply_);
+}
+
+void QtHost::friendsOpen(const std::string& host, int port, const FriendsRequest& request) {
+  if (game_ == nullptr || port <= 0 || port > 65535) return;
+  if (friends_ == nullptr) friends_ = new FriendsLink(*game_, this);
+  friends_->open(host, port, request);
+}
+
+void QtHost::friendsStart() {
+  if (friends_ != nullptr) friends_->start();
+}
+
+void QtHost::friendsAnswer(FriendsMove move, std::string_view tile) {
+  if (friends_ != nullptr) friends_->answer(move, tile);
+}
+
+void QtHost::friendsClose() {
+  if (friends_ != nullptr) friends_->close();
 }
 
 bool IsOpenableUrl(const std::string& url) {

@@ -12,6 +12,7 @@ class MainWindow;
 class SoundPlayer;
 class QEventLoop;
 class Connection;
+class FriendsLink;
 
 // The real platform: the Qt event loop, sounds, the announcement socket and window effects.
 class QtHost final : public QObject, public Host {
@@ -33,6 +34,10 @@ class QtHost final : public QObject, public Host {
   void socketClose() override;
   void socketConnect(const std::string& host, int port) override;
   void socketSend(std::string_view bytes) override;
+  void friendsOpen(const std::string& host, int port, const FriendsRequest& request) override;
+  void friendsStart() override;
+  void friendsAnswer(FriendsMove move, std::string_view tile) override;
+  void friendsClose() override;
   void openUrl(const std::string& url) override;
   void minimizeWindow() override;
   bool isMinimized() const override;
@@ -60,6 +65,7 @@ class QtHost final : public QObject, public Host {
   SoundPlayer* sounds_ = nullptr;  // child of this
   bool connectionTried_ = false;
   Connection* connection_ = nullptr;  // child of this
+  FriendsLink* friends_ = nullptr;  // child of this, made once attached to a game
   std::string reply_;  // what the current connection has brought, up to the bound
 };
 

@@ -6,6 +6,7 @@
 #include "view/puzzle_form.h"
 #include "view/chrome_form.h"
 #include "view/form_registry.h"
+#include "view/friends_form.h"
 #include "view/menu_form.h"
 #include "view/player_form.h"
 #include "view/table_form.h"
@@ -22,6 +23,7 @@ class Form : public ChromeForm,
              public PlayerForm,
              public ZoomForm,
              public AdviceForm,
+             public FriendsForm,
              public MenuForm {
  public:
   static constexpr double kClientWidth = 12030;

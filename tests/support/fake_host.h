@@ -32,6 +32,16 @@ class FakeHost final : public Host {
     socketEvents.push_back("connect " + host + ":" + std::to_string(port));
   }
   void socketSend(std::string_view bytes) override { sent.emplace_back(bytes); }
+  void friendsOpen(const std::string& host, int port, const FriendsRequest& r) override {
+    friendsCalls.push_back("open " + host + ":" + std::to_string(port) + (r.create ? " create " : " join ") + r.code);
+  }
+  void friendsStart() override { friendsCalls.emplace_back("start"); }
+  void friendsAnswer(FriendsMove move, std::string_view tile) override {
+    static const char* kMoves[] = {"discard", "pong", "kong", "win", "pass", "ready"};
+    friendsCalls.push_back(std::string("answer ") + kMoves[static_cast<int>(move)] + (tile.empty() ? "" : " ") +
+                           std::string(tile));
+  }
+  void friendsClose() override { friendsCalls.emplace_back("close"); }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
   void minimizeWindow() override { minimized = true; }
   bool isMinimized() const override { return minimized; }
@@ -51,6 +61,7 @@ class FakeHost final : public Host {
   std::vector<std::string> socketEvents;
   std::vector<std::string> sent;
   std::vector<std::string> openedUrls;
+  std::vector<std::string> friendsCalls;
   bool minimized = false;
   int windowMoves = 0;
   int day = 20437;  // 2025-12-15

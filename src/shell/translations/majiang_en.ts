@@ -533,6 +533,86 @@ Menu: the Menu button in the title strip, or a right click on the table.</transl
         <source>显示一对能连上的牌，倒计时扣%1秒</source>
         <translation>Shows a pair to take; costs %1 s of the countdown</translation>
     </message>
+    <message>
+        <source>好友对局</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>在游戏服务器上和好友同桌</source>
+        <translation>Sit at one table with friends on the game's server</translation>
+    </message>
+    <message>
+        <source>名字:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>桌号:</source>
+        <translation>Table:</translation>
+    </message>
+    <message>
+        <source>思考秒数:</source>
+        <translation>Answer in s:</translation>
+    </message>
+    <message>
+        <source>开新桌后把桌号告诉好友；好友填桌号加入。空位由电脑坐。</source>
+        <translation>Open a table and give its code to your friends; they join with it. Computers take the empty seats.</translation>
+    </message>
+    <message>
+        <source>开新桌</source>
+        <translation>New table</translation>
+    </message>
+    <message>
+        <source>加入</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>请填写好友给你的桌号。</source>
+        <translation>Type the code your friend gave you.</translation>
+    </message>
+    <message>
+        <source>正在连接服务器…</source>
+        <translation>Connecting to the server…</translation>
+    </message>
+    <message>
+        <source>已离开好友的牌桌。</source>
+        <translation>You have left the friends' table.</translation>
+    </message>
+    <message>
+        <source>桌已开好：把上面的桌号告诉好友。人到齐后点“开始”。</source>
+        <translation>Your table is open: give your friends the code above, then click Start.</translation>
+    </message>
+    <message>
+        <source>已入座，等开桌的人开始。</source>
+        <translation>Seated: waiting for the table's host to start.</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>和服务器的连接断了。</source>
+        <translation>The connection to the server was lost.</translation>
+    </message>
+    <message>
+        <source>还剩 %1 秒</source>
+        <translation>%1 s left</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了：</source>
+        <translation>The server refused:</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -1,0 +1,78 @@
+#include "view/friends_form.h"
+
+#include "game/friends_table.h"
+
+namespace {
+constexpr std::uint32_t kFrameGrey = 0xC0C0C0;
+constexpr std::uint32_t kYellow = 0xFFFF00;
+constexpr std::uint32_t kStatusBlue = 0x000080;
+// With the menu's pages: in front of the side panels, behind the pause sign.
+constexpr int kPanelZOrder = 1600;
+constexpr double kRowHeight = 285;
+constexpr ButtonLook kButtonLook{360, 9};
+
+void AddRow(FormRegistry& r, Control& caption, const char* captionName, Control& box, const char* boxName,
+            Control& frame, double top, const char* text, double boxWidth) {
+  r.Add(caption, ControlKind::Label, captionName, &frame).Place(240, top + 30, 1200, kRowHeight);
+  caption.Caption = text;
+  r.Add(box, ControlKind::TextBox, boxName, &frame).Place(1440, top, boxWidth, kRowHeight);
+}
+
+void StyleSeatName(Control& name) {
+  name.style.fontPt = 10.5;
+  name.style.bold = true;
+  name.style.face = FontFace::Hei;
+  name.style.color = kYellow;
+  name.Visible = false;
+}
+}  // namespace
+
+void FriendsForm::Init(FormRegistry& r) {
+  // Under the switch of the computer seats' strength, in its look.
+  r.Add(friendsButton, ControlKind::Button, "friendsButton").Place(30, 2760, 1170, 360);
+  friendsButton.Caption = "好友对局";
+  friendsButton.ToolTip = "在游戏服务器上和好友同桌";
+  friendsButton.style.fontPt = 8;
+  friendsButton.onClick = OnFriendsButtonClicked;
+
+  r.Add(friendsFrame, ControlKind::Frame, "friendsFrame").Place(3000, 2280, 6000, 3240);
+  friendsFrame.Caption = "好友对局";
+  friendsFrame.Visible = false;
+  friendsFrame.ZOrder = kPanelZOrder;
+  friendsFrame.style.background = kFrameGrey;
+  friendsFrame.style.bold = true;
+  friendsFrame.style.face = FontFace::Hei;
+  AddRow(r, friendsNameCaption, "friendsNameCaption", friendsNameBox, "friendsNameBox", friendsFrame, 360, "名字:", 2400);
+  AddRow(r, friendsCodeCaption, "friendsCodeCaption", friendsCodeBox, "friendsCodeBox", friendsFrame, 780, "桌号:", 1500);
+  AddRow(r, friendsWaitCaption, "friendsWaitCaption", friendsWaitBox, "friendsWaitBox", friendsFrame, 1200,
+         "思考秒数:", 900);
+  friendsWaitBox.Caption = "20";
+  r.Add(friendsStatus, ControlKind::Label, "friendsStatus", &friendsFrame).Place(240, 1620, 5520, 840);
+  friendsStatus.style.color = kStatusBlue;
+  friendsStatus.Caption = "开新桌后把桌号告诉好友；好友填桌号加入。空位由电脑坐。";
+
+  const double buttonTop = 2640;
+  r.AddButton(kButtonLook, friendsCreateButton, "friendsCreateButton", &friendsFrame, 240, buttonTop, 1020, "开新桌",
+              OnFriendsCreateClicked);
+  r.AddButton(kButtonLook, friendsJoinButton, "friendsJoinButton", &friendsFrame, 1380, buttonTop, 1020, "加入",
+              OnFriendsJoinClicked);
+  r.AddButton(kButtonLook, friendsStartButton, "friendsStartButton", &friendsFrame, 2520, buttonTop, 1020, "开始",
+              OnFriendsStartClicked);
+  r.AddButton(kButtonLook, friendsLeaveButton, "friendsLeaveButton", &friendsFrame, 3660, buttonTop, 1020, "离开",
+              OnFriendsLeaveClicked);
+  r.AddButton(kButtonLook, friendsCloseButton, "friendsCloseButton", &friendsFrame, 4800, buttonTop, 960, "关闭",
+              OnFriendsCloseClicked);
+  friendsStartButton.Enabled = false;
+  friendsLeaveButton.Enabled = false;
+
+  // Beside each seat's portrait or score, clear of the walls and hands.
+  r.AddArray(seatNames, ControlKind::Label, "seatNames");
+  static constexpr double kPlaces[4][3] = {{2700, 6435, 1800}, {10980, 3540, 1050}, {4200, 600, 1800}, {0, 3540, 1050}};
+  for (std::size_t seat = 0; seat < 4; ++seat) {
+    seatNames[seat].Place(kPlaces[seat][0], kPlaces[seat][1], kPlaces[seat][2], kRowHeight);
+    StyleSeatName(seatNames[seat]);
+  }
+  r.Add(answerCountdown, ControlKind::Label, "answerCountdown").Place(8400, 7620, 2400, kRowHeight);
+  StyleSeatName(answerCountdown);
+  r.AddTimer(answerCountdownTimer, "answerCountdownTimer", 250, false, OnAnswerCountdownTick);
+}

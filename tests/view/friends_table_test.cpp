@@ -1,0 +1,190 @@
+// The window at a table with friends: what the player does goes to the server, only when the
+// table waits for it, and the window's own table and totals come back untouched.
+#include <gtest/gtest.h>
+
+#include "core/random.h"
+#include "core/wall.h"
+#include "engine/deal.h"
+#include "game/friends_table.h"
+#include "game/hand_start.h"
+#include "game/pause.h"
+#include "game/side_shared.h"
+#include "support/game_fixture.h"
+
+namespace {
+class FriendsTable : public GameFixture {
+ protected:
+  // Joined as the table's creator, the other seats as the server names them.
+  void Join() {
+    OnFriendsButtonClicked(game);
+    OnFriendsCreateClicked(game);
+    OnFriendsJoined(game, "K7P2QX", true);
+    OnFriendsSeats(game, {"我", "阿明", "", ""}, {true, true, false, false}, false);
+  }
+  // The server's first hand as this seat sees it, the player holding a tile too many.
+  Table DealtByServer() {
+    Table t;
+    Pcg32Random random(5);
+    ShuffleWall(t, random);
+    DealHand(t, random);
+    t.CurrentSeat = 0;
+    t.Phase = HandPhase::SeatTurn;
+    return t;
+  }
+  void PlayerToDiscard(Table& t) {
+    t.Phase = HandPhase::PlayerTurn;
+    t.SeatToAct = 0;
+    game.friendsEvents.offerChanged(t);
+  }
+  std::vector<std::string>& calls() { return host.friendsCalls; }
+};
+
+TEST_F(FriendsTable, CreatingSendsTheRequestAndJoiningShowsTheSeatsAndCode) {
+  Join();
+  ASSERT_EQ(calls().size(), 1u);
+  EXPECT_EQ(calls()[0].rfind("open " + game.settings.serverHost + ":", 0), 0u) << calls()[0];
+  EXPECT_TRUE(game.friends.active);
+  EXPECT_EQ(game.form.friendsCodeBox.Caption, "K7P2QX");
+  EXPECT_TRUE(game.form.friendsStartButton.Enabled);
+  EXPECT_FALSE(game.form.friendsCreateButton.Enabled);
+  EXPECT_EQ(game.form.seatNames[1].Caption, "阿明");
+  EXPECT_EQ(game.form.seatNames[2].Caption, "电脑");
+  EXPECT_TRUE(game.form.seatNames[3].Visible);
+  OnFriendsStartClicked(game);
+  EXPECT_EQ(calls().back(), "start");
+}
+
+TEST_F(FriendsTable, AJoinNeedsACode) {
+  OnFriendsJoinClicked(game);
+  EXPECT_TRUE(calls().empty());
+  EXPECT_FALSE(game.friends.connecting);
+}
+
+TEST_F(FriendsTable, TheServersDealIsDrawnAndTheWindowsOwnDealRefused) {
+  Join();
+  Table t = DealtByServer();
+  game.friendsEvents.dealt(t);
+  EXPECT_FALSE(game.form.friendsFrame.Visible);
+  EXPECT_EQ(std::string_view(game.table.Hand[0]), std::string_view(t.Hand[0]));
+  host.advance(200);
+  EXPECT_FALSE(game.form.handTiles[0].Picture.empty());
+  const Table before = game.table;
+  OnShuffleButtonClicked(game);
+  OnDealButtonClicked(game);
+  EXPECT_EQ(std::string_view(game.table.Hand[1]), std::string_view(before.Hand[1]));
+}
+
+TEST_F(FriendsTable, ADiscardIsSentOnceAndOnlyWhenDue) {
+  Join();
+  Table t = DealtByServer();
+  game.friendsEvents.dealt(t);
+  OnHandTileClicked(game, 2);
+  EXPECT_EQ(calls().size(), 1u) << "no discard is due yet";
+  PlayerToDiscard(t);
+  OnHandTileClicked(game, 2);
+  ASSERT_EQ(calls().size(), 2u);
+  EXPECT_EQ(calls().back(), "answer discard " + std::string(std::string_view(t.Hand[0]).substr(4, 2)));
+  OnHandTileClicked(game, 3);
+  OnPongButtonClicked(game);
+  EXPECT_EQ(calls().size(), 2u) << "a second click before the server moves on sends nothing";
+}
+
+TEST_F(FriendsTable, ClaimButtonsAnswerWhatIsOffered) {
+  struct Case {
+    Offer offer;
+    void (*click)(Game&, int);
+    const char* sent;  // nullptr: nothing goes out
+  };
+  const Case cases[] = {
+      {{false, false, true}, OnPongButtonClicked, "answer pong"},
+      {{false, false, true}, OnKongButtonClicked, nullptr},
+      {{true, false, false}, OnWinButtonClicked, "answer win"},
+      {{false, true, true}, OnPassButtonClicked, "answer pass"},
+      {{false, false, true}, OnHandTileClicked, "answer pass"},
+  };
+  Join();
+  Table t = DealtByServer();
+  game.friendsEvents.dealt(t);
+  for (const Case& c : cases) {
+    calls().clear();
+    t.Phase = HandPhase::ClaimOffer;
+    t.Offered = c.offer;
+    game.friendsEvents.offerChanged(t);
+    c.click(game, 0);
+    if (c.sent == nullptr) {
+      EXPECT_TRUE(calls().empty());
+    } else {
+      ASSERT_EQ(calls().size(), 1u);
+      EXPECT_EQ(calls()[0], c.sent);
+    }
+  }
+}
+
+TEST_F(FriendsTable, ClicksWhileThePlayerHasPausedSendNothing) {
+  Join();
+  Table t = DealtByServer();
+  game.friendsEvents.dealt(t);
+  PlayerToDiscard(t);
+  PauseTable(game, PauseCause::Player);
+  OnHandTileClicked(game, 0);
+  EXPECT_EQ(calls().size(), 1u);
+  ResumeTable(game);
+  OnHandTileClicked(game, 0);
+  EXPECT_EQ(calls().size(), 2u);
+}
+
+TEST_F(FriendsTable, TheNextHandButtonTellsTheServerThePlayerIsReady) {
+  Join();
+  Table t = DealtByServer();
+  game.friendsEvents.dealt(t);
+  t.Phase = HandPhase::Settled;
+  t.LastSettlement = {3, -1, -1, -1};
+  game.friendsEvents.settled(t);
+  EXPECT_TRUE(game.form.nextHandButton.Enabled);
+  OnNextHandButtonClicked(game);
+  EXPECT_EQ(calls().back(), "answer ready");
+  EXPECT_FALSE(game.form.nextHandButton.Enabled);
+}
+
+TEST_F(FriendsTable, LeavingBringsBackTheWindowsOwnTableAndTotals) {
+  game.table.Totals = {12000, 7000, 6500, 6500};
+  Join();
+  Table t = DealtByServer();
+  game.friendsEvents.dealt(t);
+  // A side game's reward while away is the player's own.
+  AddReward(game, 100);
+  EXPECT_EQ(game.table.Totals[0], kStartingTotal);
+  OnFriendsLeaveClicked(game);
+  EXPECT_EQ(calls().back(), "close");
+  EXPECT_FALSE(game.friends.active);
+  EXPECT_EQ(game.table.Totals[0], 12100);
+  EXPECT_EQ(game.form.TotalScore(0).Caption, "12100");
+  EXPECT_TRUE(game.form.shuffleButton.Enabled);
+  EXPECT_FALSE(game.form.seatNames[1].Visible);
+  // Late news of the table left behind draws nothing.
+  game.friendsEvents.dealt(t);
+  EXPECT_EQ(game.table.Totals[0], 12100);
+}
+
+TEST_F(FriendsTable, ALostConnectionOrRefusalLeavesTheTableWithItsReasonAsText) {
+  Join();
+  OnFriendsClosed(game, "<b>gone</b>");
+  EXPECT_FALSE(game.friends.active);
+  EXPECT_EQ(game.form.friendsStatus.Caption, "<b>gone</b>");
+  OnFriendsCreateClicked(game);
+  OnFriendsRefused(game, "no such table");
+  EXPECT_FALSE(game.friends.connecting);
+  EXPECT_EQ(game.form.friendsStatus.Caption, "服务器拒绝了：\nno such table");
+}
+
+TEST_F(FriendsTable, TheCountdownShowsTheSecondsLeft) {
+  Join();
+  OnFriendsAsked(game, 20000);
+  host.advance(5100);
+  EXPECT_TRUE(game.form.answerCountdown.Visible);
+  EXPECT_EQ(game.form.answerCountdown.Caption, "还剩 15 秒");
+  OnFriendsAsked(game, -1);
+  host.advance(300);
+  EXPECT_FALSE(game.form.answerCountdown.Visible);
+}
+}  // namespace
