@@ -29,6 +29,7 @@
 #include "game/chrome.h"
 #include "view/hand_view.h"
 #include "game/language_switch.h"
+#include "netplay/table_bot.h"
 
 namespace {
 // Written beside its final name and renamed over it, so a failed save leaves no half file.
@@ -70,6 +71,23 @@ int PrintAdvice(const CommandLine& options) {
   }
   std::cout << line << '\n';
   return 0;
+}
+
+// --bot: no window, only the event loop its connection needs.
+int RunBot(int argc, char** argv, const CommandLine& options) {
+  QCoreApplication app(argc, argv);
+  const CommandLine::Bot& b = options.bot;
+  BotOptions bot;
+  bot.host = QString::fromStdString(b.server.host);
+  bot.port = static_cast<quint16>(b.server.port);
+  bot.code = QString::fromStdString(b.code);
+  bot.hands = b.hands;
+  bot.strong = b.strong;
+  bot.waitSeconds = b.waitSeconds;
+  bot.speed = b.speed;
+  bot.answerSeconds = b.answerSeconds;
+  bot.name = QString::fromStdString(b.name);
+  return RunTableBot(bot, std::cout, std::cerr);
 }
 
 using Clock = std::chrono::steady_clock;
@@ -141,6 +159,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Waits:
     case CommandLine::Action::Hint:
       return PrintAdvice(options);
+    case CommandLine::Action::Bot:
+      return RunBot(argc, argv, options);
     case CommandLine::Action::Run:
       break;
   }

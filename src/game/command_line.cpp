@@ -20,7 +20,7 @@ std::optional<T> ParseNumber(std::string_view text, T min, T max) {
   return value;
 }
 
-constexpr const char* kOneTask = "--selfplay, --waits and --hint each do a whole run: give one of them";
+constexpr const char* kOneTask = "--selfplay, --waits, --hint and --bot each do a whole run: give one of them";
 
 CommandLine Only(CommandLine::Action action) {
   CommandLine c;
@@ -71,6 +71,53 @@ std::variant<CommandLine::Server, std::string> ParseServer(std::string_view valu
   }
   return server;
 }
+// HOST:PORT/CODE, the code six letters or digits.
+std::optional<std::string> ParseTableAddress(std::string_view value, CommandLine::Bot& bot) {
+  const auto slash = value.rfind('/');
+  if (slash == std::string_view::npos) return "--join takes HOST:PORT/CODE, e.g. 127.0.0.1:8080/K7M2QX";
+  const std::string_view code = value.substr(slash + 1);
+  const bool codeOk = code.size() == 6 && std::all_of(code.begin(), code.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c));
+  });
+  if (!codeOk) return "--join: a table code is six capital letters or digits";
+  auto server = ParseServer(value.substr(0, slash));
+  if (std::holds_alternative<std::string>(server)) return "--join: not HOST:PORT: " + std::string(value.substr(0, slash));
+  bot.server = std::get<CommandLine::Server>(std::move(server));
+  bot.code = std::string(code);
+  return std::nullopt;
+}
+
+// The options only a bot takes; a message for a bad value.
+std::optional<std::string> ParseBotOption(std::string_view arg, std::string_view value, CommandLine::Bot& bot) {
+  if (arg == "--join") return ParseTableAddress(value, bot);
+  if (arg == "--name") {
+    if (value.empty() || value.size() > 24) return std::string("--name takes 1 to 24 characters");
+    bot.name = value;
+  } else if (arg == "--hands") {
+    const auto hands = ParseNumber<long>(value, 1, 1'000'000'000L);
+    if (!hands) return std::string("--hands needs a number of hands");
+    bot.hands = *hands;
+  } else if (arg == "--speed") {
+    const auto speed = ParseNumber<int>(value, 0, 30);
+    if (!speed) return std::string("--speed needs 0 (no pauses) to 30");
+    bot.speed = *speed;
+  } else if (arg == "--answer-seconds") {
+    const auto seconds = ParseNumber<int>(value, 1, 300);
+    if (!seconds) return std::string("--answer-seconds needs 1 to 300");
+    bot.answerSeconds = *seconds;
+  } else {
+    const auto seconds = ParseNumber<int>(value, 0, 3600);
+    if (!seconds) return std::string("--wait-seconds needs 0 to 3600");
+    bot.waitSeconds = *seconds;
+  }
+  return std::nullopt;
+}
+
+bool IsBotOption(std::string_view arg) {
+  return arg == "--join" || arg == "--name" || arg == "--hands" || arg == "--speed" || arg == "--answer-seconds" ||
+         arg == "--wait-seconds";
+}
+
 // Seat numbers 0..3 separated by commas.
 bool ParseSeats(std::string_view list, SeatPlay play, SeatPlays& seats) {
   for (std::size_t start = 0; start <= list.size();) {
@@ -116,12 +163,23 @@ std::string UsageText() {
          "  --waits HAND         print the tiles that would complete HAND and exit\n"
          "  --hint HAND          print the suggested discard of a 14-tile HAND and exit (with --seed)\n"
          "  --server HOST[:PORT] send the score report to this server and open the member pages there\n"
-         "                       (port 80 unless given), over the one in majiang.conf\n";
+         "                       (port 80 unless given), over the one in majiang.conf\n"
+         "  --bot                play headless at a server's table (with --join) and print each\n"
+         "                       settlement and the totals in the server's seat order\n"
+         "  --join HOST:PORT/CODE  the table; a code no table has makes one with that code\n"
+         "  --hands N            with --bot, the hands to play (1)\n"
+         "  --strong             with --bot, play the strong rule; a table it makes has strong seats\n"
+         "  --wait-seconds S     with --bot, a table it makes starts S seconds after the last join (3),\n"
+         "                       or once four people sit\n"
+         "  --speed N            with --bot, a table it makes pauses 20 x N ms between moves (0)\n"
+         "  --answer-seconds S   with --bot, a table it makes gives each answer S seconds\n"
+         "  --name NAME          with --bot, the name it sits under (bot)\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   CommandLine c;
-  std::optional<CommandLine::Action> chosen;  // by --selfplay, --waits or --hint
+  std::optional<CommandLine::Action> chosen;  // by --selfplay, --waits, --hint or --bot
+  bool botOptions = false;
   const auto choose = [&chosen](CommandLine::Action action) {
     if (chosen && *chosen != action) return false;
     chosen = action;
@@ -135,10 +193,16 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       c.inUserDataFolder = true;
       continue;
     }
+    if (arg == "--bot" || arg == "--strong") {
+      if (arg == "--strong") c.bot.strong = true;
+      if (arg == "--bot" && !choose(CommandLine::Action::Bot)) return Fail(kOneTask);
+      botOptions |= arg == "--strong";
+      continue;
+    }
     const bool takesValue = arg == "--data" || arg == "--seed" || arg == "--show-hand" || arg == "--tab" ||
                             arg == "--screenshot" || arg == "--selfplay" || arg == "--server" ||
                             arg == "--waits" || arg == "--hint" || arg == "--strong-seats" ||
-                            arg == "--hint-seats" || arg == "--lang";
+                            arg == "--hint-seats" || arg == "--lang" || IsBotOption(arg);
     if (!takesValue) return Fail("unknown option: " + std::string(arg));
     if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
     const std::string_view value = args[++i];
@@ -163,6 +227,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       auto server = ParseServer(value);
       if (auto* message = std::get_if<std::string>(&server)) return Fail(std::move(*message));
       c.server = std::get<CommandLine::Server>(std::move(server));
+    } else if (IsBotOption(arg)) {
+      if (auto problem = ParseBotOption(arg, value, c.bot)) return Fail(std::move(*problem));
+      botOptions = true;
     } else if (arg == "--waits" || arg == "--hint") {
       if (!choose(arg == "--waits" ? CommandLine::Action::Waits : CommandLine::Action::Hint)) return Fail(kOneTask);
       c.adviceHand = value;
@@ -180,6 +247,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   if (chosen != CommandLine::Action::SelfPlay && c.seatPlay != SeatPlays{}) {
     return Fail("--strong-seats and --hint-seats choose seats for --selfplay only");
   }
+  if (chosen != CommandLine::Action::Bot && botOptions) return Fail("--join, --hands, --strong and the like are for --bot only");
+  if (chosen == CommandLine::Action::Bot && c.bot.code.empty()) return Fail("--bot needs --join HOST:PORT/CODE");
   if (chosen) c.action = *chosen;
   return c;
 }

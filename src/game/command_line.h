@@ -14,7 +14,7 @@ struct Settings;
 // What the command line asks for. Parsed before any window or application object exists, so
 // --help, --version and --selfplay never touch the display.
 struct CommandLine {
-  enum class Action { Run, Help, Version, SelfPlay, Waits, Hint, Error };
+  enum class Action { Run, Help, Version, SelfPlay, Waits, Hint, Bot, Error };
   Action action = Action::Run;
   std::string error;  // for Action::Error
 
@@ -33,6 +33,18 @@ struct CommandLine {
     int port = 80;
   };
   std::optional<Server> server;
+  // --bot: a headless player at the table CODE on the server HOST:PORT.
+  struct Bot {
+    Server server;
+    std::string code;
+    long hands = 1;
+    bool strong = false;
+    double waitSeconds = 3;
+    int speed = 0;
+    int answerSeconds = 0;  // 0: the server's
+    std::string name = "bot";
+  };
+  Bot bot;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);

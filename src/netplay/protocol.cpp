@@ -52,7 +52,7 @@ Read ReadCreate(const QJsonObject& o) {
   const auto code = TextField(o, "code", kTableCodeLength);
   const auto installId = TextField(o, "installId", kLongestInstallId);
   const auto member = TextField(o, "member", kLongestMember);
-  const auto seconds = NumberField(o, "answerSeconds", kDefaultAnswerSeconds, 1, kLongestAnswerSeconds);
+  const auto seconds = NumberField(o, "answerSeconds", 0, 1, kLongestAnswerSeconds);
   const auto speed = NumberField(o, "speed", kDefaultSpeed, 0, kSlowestSpeed);
   const QJsonValue strong = o.value("strong");
   if (!name || !code || !installId || !member) return QString("create: a text field is not plain text or too long");
@@ -142,8 +142,8 @@ QByteArray Encode(const ClientMessage& message) {
   const QJsonObject o = std::visit(
       Overloaded{
           [](const CreateRequest& c) {
-            QJsonObject r{{"type", "create"}, {"name", c.name}, {"strong", c.strong},
-                          {"answerSeconds", c.answerSeconds}, {"speed", c.speed}};
+            QJsonObject r{{"type", "create"}, {"name", c.name}, {"strong", c.strong}, {"speed", c.speed}};
+            if (c.answerSeconds > 0) r.insert("answerSeconds", c.answerSeconds);
             return Optional(Optional(Optional(r, "code", c.code), "installId", c.installId), "member", c.member);
           },
           [](const JoinRequest& j) {

@@ -25,7 +25,7 @@ enum class AnswerMove { Discard, Pong, Kong, Win, Pass, Ready };
 struct CreateRequest {
   QString name;
   bool strong = false;
-  int answerSeconds = kDefaultAnswerSeconds;
+  int answerSeconds = 0;  // 0: the server's own choice
   int speed = kDefaultSpeed;
   QString code;  // wanted; empty: the server picks one
   QString installId;

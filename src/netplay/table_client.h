@@ -17,7 +17,7 @@ struct TableRequest {
   QString code;  // the table to join, or the code wanted for a new one
   bool create = false;
   bool strong = false;  // a new table's computer seats play the strong rule
-  int answerSeconds = kDefaultAnswerSeconds;
+  int answerSeconds = kDefaultAnswerSeconds;  // 0: the server's own choice
   int speed = -1;  // -1: the server's default, the desktop game's own pace
   QString installId, member;
   QString token;  // given at a join: set, the request takes that seat back

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "server/upgrade_request.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
 // Answers a client has not read yet; a client that sends and never reads is cut off beyond it.
@@ -106,9 +108,33 @@ void HttpServer::accept() {
   }
 }
 
+void HttpServer::handUpgradesTo(const QByteArray& path, UpgradeHandler handler) {
+  upgradePath_ = path;
+  upgrade_ = std::move(handler);
+}
+
+// Read only by peeking, so the new owner reads the upgrade request itself; false while the
+// connection stays here.
+bool HttpServer::handedOver(Connection& c) {
+  if (!upgrade_ || c.requestUnderway || !c.buffer.isEmpty()) return false;
+  const auto maxHead = static_cast<qsizetype>(limits_.request.maxHeadBytes);
+  switch (ReadUpgradeHead(c.socket->peek(maxHead), upgradePath_, maxHead)) {
+    case UpgradeHead::Other: return false;
+    case UpgradeHead::Incomplete: return true;
+    case UpgradeHead::WebSocket: break;
+  }
+  QTcpSocket* socket = c.socket;
+  connections_.remove(socket);
+  if (--perAddress_[c.address] <= 0) perAddress_.remove(c.address);
+  socket->disconnect(this);
+  socket->setReadBufferSize(0);
+  upgrade_(socket);
+  return true;
+}
+
 void HttpServer::read(QTcpSocket* socket) {
   Connection* c = connections_.value(socket);
-  if (c == nullptr) return;
+  if (c == nullptr || handedOver(*c)) return;
   const auto room = static_cast<qint64>(limits_.request.maxHeadBytes + limits_.request.maxBodyBytes) + 4;
   // The socket holds at most one read's room; what it holds beyond is read once answers make space.
   while (!c->closing && socket->bytesAvailable() > 0 && c->buffer.size() < room) {

@@ -30,6 +30,8 @@ struct Peer {
 };
 
 using RequestHandler = std::function<HttpResponse(const HttpRequest&, const Peer&)>;
+// Takes over a connection whose request upgrades to a WebSocket, its bytes still unread.
+using UpgradeHandler = std::function<void(QTcpSocket*)>;
 // Runs once the requests of one turn of the event loop are handled, before any of their replies
 // is sent; false turns every reply of the turn into 503.
 using SettleHandler = std::function<bool()>;
@@ -48,6 +50,9 @@ class HttpServer : public QObject {
   QString errorString() const { return server_.errorString(); }
   int openConnections() const { return static_cast<int>(connections_.size()); }
   void trustProxy(const QHostAddress& proxy) { trustedProxies_.push_back(proxy); }
+  // A connection that opens with a WebSocket upgrade for `path` goes to the handler; every
+  // other request stays HTTP.
+  void handUpgradesTo(const QByteArray& path, UpgradeHandler handler);
 
  private:
   struct Connection;
@@ -59,6 +64,7 @@ class HttpServer : public QObject {
   };
   void accept();
   void read(QTcpSocket* socket);
+  bool handedOver(Connection& c);
   void answerAll(Connection& c);
   void refuse(Connection& c, int status, const char* reason);
   void drop(QTcpSocket* socket);
@@ -68,6 +74,8 @@ class HttpServer : public QObject {
   Peer peerOf(const Connection& c, const HttpRequest& request) const;
 
   RequestHandler handler_;
+  QByteArray upgradePath_;
+  UpgradeHandler upgrade_;
   SettleHandler settle_;
   ConnectionLimits limits_;
   std::vector<HeldReply> held_;

@@ -8,7 +8,7 @@ const PageTexts kChinese = {
     "注册成功！", "会员资料已更新。", "请把这个编号填入“编号”框：",
     "这个编号属于另一台电脑，资料没有改动。编号框留空再点“注册会员”，可以取得本机的编号。",
     "还没有本机的识别码。请等游戏第一次报告积分（约30秒）后再注册。", "请求无效。",
-    "游戏每30秒报告一次积分。"};
+    "游戏每30秒报告一次积分。", "好友牌桌", "牌桌", "局", "得分"};
 
 const PageTexts kEnglish = {
     "en", "Majiang table leaderboard", "Leaderboard", "Rank", "Player", "Name", "Total", "Reports", "Last report",
@@ -18,7 +18,7 @@ const PageTexts kEnglish = {
     "This number belongs to another computer; nothing was changed. Leave the number box empty and sign up again to "
     "get this computer's number.",
     "This computer has no identifier yet. Sign up after the game's first score report (about 30 seconds).",
-    "Bad request.", "The game reports its total every 30 seconds."};
+    "Bad request.", "The game reports its total every 30 seconds.", "At friends' tables", "Table", "Hand", "Points"};
 }  // namespace
 
 const PageTexts& TextsFor(PageLanguage language) { return language == PageLanguage::English ? kEnglish : kChinese; }

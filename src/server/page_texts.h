@@ -31,6 +31,10 @@ struct PageTexts {
   QString noInstallId;
   QString badRequest;
   QString scoresAfterReport;
+  QString tableHands;
+  QString table;
+  QString hand;
+  QString points;
 };
 
 const PageTexts& TextsFor(PageLanguage language);

@@ -64,6 +64,17 @@ QString RecentTable(const PageTexts& t, const std::vector<ReportLine>& recent) {
   }
   return html + "</table>";
 }
+QString TableHandsTable(const PageTexts& t, const std::vector<TableHandLine>& hands) {
+  if (hands.empty()) return {};
+  QString html = QString("<h2>%1</h2><table><tr><th>%2</th><th>%3</th><th class=\"num\">%4</th><th class=\"num\">%5</th>"
+                         "<th class=\"num\">%6</th></tr>")
+                     .arg(t.tableHands, t.time, t.table, t.hand, t.points, t.total);
+  for (const TableHandLine& line : hands) {
+    html += "<tr>" + Cell(FormatTime(line.playedMs)) + Cell(line.code) + Cell(QString::number(line.hand), true) +
+            Cell(QString::number(line.points), true) + Cell(QString::number(line.total), true) + "</tr>";
+  }
+  return html + "</table>";
+}
 }  // namespace
 
 QString PublicPlayerId(const Standing& s) {
@@ -84,9 +95,10 @@ QByteArray LeaderboardPage(const PageTexts& t, const std::vector<Standing>& rows
 }
 
 QByteArray ScorePage(const PageTexts& t, const std::optional<Standing>& me, const std::vector<ReportLine>& recent,
-                     const std::vector<Standing>& top) {
+                     const std::vector<Standing>& top, const std::vector<TableHandLine>& tableHands) {
   QString mine = QString("<h1>%1</h1>").arg(t.yourScores);
   mine += me ? MyCard(t, *me) + RecentTable(t, recent) : QString("<p>%1</p>").arg(t.notReportedYet);
+  mine += TableHandsTable(t, tableHands);
   const QString board = QString("<h1>%1</h1>").arg(t.leaderboard) + StandingsTable(t, top, Columns::Narrow);
   return Page(t, t.yourScores, "<div class=\"cols\"><div>" + mine + "</div><div>" + board + "</div></div>").toUtf8();
 }

@@ -12,7 +12,7 @@
 QByteArray LeaderboardPage(const PageTexts& t, const std::vector<Standing>& rows,
                            const std::optional<Announcement>& announcement);
 QByteArray ScorePage(const PageTexts& t, const std::optional<Standing>& me, const std::vector<ReportLine>& recent,
-                     const std::vector<Standing>& top);
+                     const std::vector<Standing>& top, const std::vector<TableHandLine>& tableHands = {});
 QByteArray SignUpPage(const PageTexts& t, const SignUpResult& result);
 QByteArray MessagePage(const PageTexts& t, const QString& message);
 

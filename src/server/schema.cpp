@@ -19,5 +19,13 @@ QList<QStringList> SchemaSteps(Dialect dialect) {
           " name TEXT NOT NULL, total BIGINT NOT NULL, received_ms BIGINT NOT NULL, flagged INTEGER NOT NULL)",
           "CREATE INDEX reports_by_install ON reports (install_id, received_ms)",
       },
+      {
+          // Each finished hand a player played at a table on this server, for their score page.
+          "CREATE TABLE table_hands (id " + id + ", install_id TEXT NOT NULL, member_number TEXT NOT NULL,"
+          " name TEXT NOT NULL, table_code TEXT NOT NULL, hand_number INTEGER NOT NULL, points BIGINT NOT NULL,"
+          " total BIGINT NOT NULL, played_ms BIGINT NOT NULL)",
+          "CREATE INDEX table_hands_by_install ON table_hands (install_id, played_ms)",
+          "CREATE INDEX table_hands_by_member ON table_hands (member_number, played_ms)",
+      },
   };
 }

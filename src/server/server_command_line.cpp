@@ -19,6 +19,30 @@ bool ParseListen(const QString& value, ServerCommand& c) {
   return true;
 }
 
+// Seconds, fractions allowed, as milliseconds.
+bool ParseSeconds(const QString& value, std::chrono::milliseconds& into) {
+  bool ok = false;
+  const double seconds = value.toDouble(&ok);
+  if (!ok || seconds <= 0 || seconds > 1e6) return false;
+  into = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+  return into.count() > 0;
+}
+
+std::optional<QString> ParseTableOption(const QString& arg, const QString& value, TableLimits& t) {
+  if (arg == "--code-prefix") {
+    if (value.size() != 1 || !IsTableCode(value.repeated(kTableCodeLength))) return "--code-prefix takes one character of " + QString::fromLatin1(kCodeAlphabet.data(), kCodeAlphabet.size());
+    t.codePrefix = value;
+    return std::nullopt;
+  }
+  std::chrono::milliseconds* duration = arg == "--answer-seconds"        ? &t.answerTime
+                                        : arg == "--seat-hold-seconds"   ? &t.seatHold
+                                        : arg == "--empty-table-seconds" ? &t.emptyTable
+                                                                         : nullptr;
+  if (duration == nullptr) return "unknown option " + arg + "; see --help";
+  if (!ParseSeconds(value, *duration)) return arg + " takes a number of seconds above 0";
+  return std::nullopt;
+}
+
 Parsed ParseAnnounce(const QStringList& rest, ServerCommand c) {
   if (rest.size() == 1 && rest[0] == "--list") {
     c.action = ServerCommand::Action::ListAnnouncements;
@@ -68,8 +92,8 @@ std::variant<ServerCommand, QString> ParseServerCommand(const QStringList& argum
       const QHostAddress proxy(value);
       if (proxy.isNull()) return "--trust-proxy takes an address: " + value;
       c.trustedProxies << proxy;
-    } else {
-      return "unknown option " + arg + "; see --help";
+    } else if (const auto problem = ParseTableOption(arg, value, c.tables)) {
+      return *problem;
     }
   }
   return c;
@@ -92,5 +116,12 @@ QString ServerUsage() {
          "  --db URL               sqlite:PATH (the default: " + DefaultDatabaseUrl() + ")\n"
          "                         or postgresql://USER@HOST:PORT/NAME; a password is better kept in\n"
          "                         ~/.pgpass or PGPASSFILE than in the address\n"
-         "  --trust-proxy ADDRESS  a load balancer whose X-Forwarded-For names the client\n";
+         "  --trust-proxy ADDRESS  a load balancer whose X-Forwarded-For names the client\n"
+         "\n"
+         "Tables for friends (WebSocket at ws://ADDRESS:PORT/table):\n"
+         "  --answer-seconds S     a seat's time to answer when its table's creator names none (20)\n"
+         "  --seat-hold-seconds S  how long a dropped player's seat waits for them (120)\n"
+         "  --empty-table-seconds S  how long a table with nobody connected stays (600)\n"
+         "  --code-prefix C        the first character of every table code made here, so a proxy\n"
+         "                         can send each code to its own server\n";
 }

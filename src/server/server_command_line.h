@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <variant>
 
+#include "server/table_room.h"
+
 struct ServerCommand {
   enum class Action { Serve, Announce, ListAnnouncements, RemoveAnnouncement, ForgetMember, Help, Version };
   Action action = Action::Serve;
@@ -14,6 +16,7 @@ struct ServerCommand {
   QString text;       // the announcement
   qint64 id = 0;      // the announcement to remove
   QString number;     // the member to forget
+  TableLimits tables;
 };
 
 // The command, or the message that says what is wrong with it.

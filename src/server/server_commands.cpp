@@ -13,6 +13,7 @@
 #include "server/pages.h"
 #include "server/service.h"
 #include "server/store.h"
+#include "server/table_lobby.h"
 
 namespace {
 void Print(FILE* to, const QString& line) { std::fprintf(to, "%s\n", qPrintable(line)); }
@@ -33,6 +34,14 @@ int Serve(const ServerCommand& c, Store& store) {
   HttpServer server([&service](const HttpRequest& r, const Peer& p) { return service.handle(r, p); }, {},
                     [&service] { return service.settle(); });
   for (const QHostAddress& proxy : c.trustedProxies) server.trustProxy(proxy);
+  TableLobby lobby(c.tables, [&store](const TableHandResult& r) {
+    try {
+      store.recordTableHand(r.installId, r.memberNumber, r.name, {r.code, r.hand, r.points, r.total, Now()});
+    } catch (const StoreError& e) {
+      Print(stderr, QString("majiang-server: a table's hand not recorded: ") + e.what());
+    }
+  });
+  server.handUpgradesTo("/table", [&lobby](QTcpSocket* socket) { lobby.takeConnection(socket); });
   if (!server.listen(c.listenAddress, c.listenPort)) {
     Print(stderr, "majiang-server: cannot listen on " + c.listenAddress.toString() + ":" +
                       QString::number(c.listenPort) + ": " + server.errorString());

@@ -94,7 +94,8 @@ HttpResponse Service::memberPage(const HttpRequest& request, const Peer& peer) {
   std::optional<Standing> me = installId->isEmpty() ? std::nullopt : store_.standing(*installId);
   if (!me) me = store_.standingOfMember(number->trimmed());
   const auto recent = me ? store_.recentReports(me->installId, kRecentReportsShown) : std::vector<ReportLine>{};
-  return HttpResponse::html(ScorePage(t, me, recent, store_.leaderboard(kTopOnScorePage)));
+  const auto tableHands = store_.recentTableHands(me ? me->installId : *installId, number->trimmed(), kRecentReportsShown);
+  return HttpResponse::html(ScorePage(t, me, recent, store_.leaderboard(kTopOnScorePage), tableHands));
 }
 
 HttpResponse Service::leaderboardPage(const HttpRequest& request) {

@@ -40,6 +40,15 @@ struct ReportLine {
   bool flagged = false;
 };
 
+// One hand at a friends' table, as the score page lists it.
+struct TableHandLine {
+  QString code;
+  int hand = 0;
+  qint64 points = 0;
+  qint64 total = 0;
+  qint64 playedMs = 0;
+};
+
 struct MemberDetails {
   QString number;  // empty: give this installation its number
   QString installId;
@@ -74,6 +83,12 @@ class Store {
   SignUpResult signUp(const MemberDetails& member, qint64 nowMs);
   std::optional<MemberDetails> member(const QString& number);
   bool forgetMember(const QString& number);
+
+  // A hand at a table of this server, recorded for the installation and member who played it.
+  void recordTableHand(const QString& installId, const QString& memberNumber, const QString& name,
+                       const TableHandLine& line);
+  // The latest first: the installation's, else the member number's.
+  std::vector<TableHandLine> recentTableHands(const QString& installId, const QString& memberNumber, int limit);
 
   bool healthy();
 

@@ -1,0 +1,123 @@
+#include "netplay/table_bot.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <memory>
+#include <ostream>
+
+#include "advice/strong_play.h"
+#include "core/random.h"
+#include "core/settings.h"
+#include "engine/table_play.h"
+#include "netplay/table_client.h"
+
+namespace {
+class TableBot : public QObject {
+ public:
+  TableBot(const BotOptions& options, std::ostream& out, std::ostream& err)
+      : options_(options),
+        out_(out),
+        err_(err),
+        random_(ClockSeed()),
+        classic_(random_),
+        strong_(random_, settings_, {SeatPlay::Strong, SeatPlay::Strong, SeatPlay::Strong, SeatPlay::Strong}) {
+    startTimer_.setSingleShot(true);
+    connect(&startTimer_, &QTimer::timeout, this, [this] { client_->start(); });
+  }
+
+  void open(bool create) {
+    creating_ = create;
+    if (client_) {
+      client_->disconnect(this);
+      client_->close();
+      client_.release()->deleteLater();
+    }
+    client_ = std::make_unique<TableClient>(events_);
+    connect(client_.get(), &TableClient::joined, this, [this] { seated_ = true; });
+    connect(client_.get(), &TableClient::seatsChanged, this, &TableBot::seatsChanged);
+    connect(client_.get(), &TableClient::asked, this, &TableBot::answer);
+    connect(client_.get(), &TableClient::handSettled, this, &TableBot::settled);
+    connect(client_.get(), &TableClient::refused, this, &TableBot::refused);
+    connect(client_.get(), &TableClient::closed, this, [this](const QString& reason) { finish(1, "closed: " + reason); });
+    TableRequest request{options_.name, options_.code, create, options_.strong, options_.answerSeconds, options_.speed};
+    client_->open(QUrl(QString("ws://%1:%2/table").arg(options_.host).arg(options_.port)), request);
+  }
+
+ private:
+  SeatChoices& rule() { return options_.strong ? static_cast<SeatChoices&>(strong_) : classic_; }
+
+  void seatsChanged() {
+    if (!client_->isCreator() || client_->started()) return;
+    const auto people = client_->people();
+    if (std::count(people.begin(), people.end(), true) == 4) return client_->start();
+    startTimer_.start(static_cast<int>(options_.waitSeconds * 1000));
+  }
+
+  void refused(const QString& reason) {
+    if (!seated_ && !creating_ && reason == "no such table") return open(true);
+    if (!seated_ && creating_ && reason == "code in use") return open(false);
+    if (!seated_) finish(1, "refused: " + reason);
+  }
+
+  void answer() {
+    const Table& t = client_->table();
+    const SeatAsk ask = *client_->ask();
+    SeatChoices& r = rule();
+    if (ask.ready) return client_->answer(AnswerMove::Ready);
+    if (ask.offer.win && (ask.discard || r.takesClaim(t, 0, ClaimStage::Win))) return client_->answer(AnswerMove::Win);
+    if (ask.offer.kong && (ask.discard ? r.takesOwnKong(t, 0) : r.takesClaim(t, 0, ClaimStage::Kong))) {
+      return client_->answer(AnswerMove::Kong);
+    }
+    if (ask.offer.pong && r.takesClaim(t, 0, ClaimStage::Pong)) return client_->answer(AnswerMove::Pong);
+    if (ask.discard) return client_->answer(AnswerMove::Discard, TileAt(t.Hand[0], r.discardPosition(t, 0)));
+    client_->answer(AnswerMove::Pass);
+  }
+
+  // In the server's seat order: the mirror keeps its own seat at 0.
+  template <typename Values>
+  std::string ServerOrder(const Values& values) const {
+    std::string line;
+    for (int s = 0; s < 4; ++s) {
+      line += (s > 0 ? " " : "") + std::to_string(values[static_cast<std::size_t>((s - client_->ownSeat() + 4) % 4)]);
+    }
+    return line;
+  }
+
+  void settled() {
+    const Table& t = client_->table();
+    out_ << "hand " << client_->handNumber() << ": settlement " << ServerOrder(t.LastSettlement) << '\n' << std::flush;
+    if (++played_ < options_.hands) return;
+    out_ << "totals: " << ServerOrder(t.Totals) << '\n' << std::flush;
+    finish(0, {});
+  }
+
+  void finish(int status, const QString& message) {
+    if (done_) return;
+    done_ = true;
+    if (!message.isEmpty()) err_ << "majiang: --bot: " << message.toStdString() << '\n';
+    client_->close();
+    QCoreApplication::exit(status);
+  }
+
+  BotOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  SilentEvents events_;
+  Pcg32Random random_;
+  const Settings settings_;
+  ClassicChoices classic_;
+  AdvisedChoices strong_;
+  std::unique_ptr<TableClient> client_;
+  QTimer startTimer_;
+  bool creating_ = false;
+  bool seated_ = false;
+  bool done_ = false;
+  long played_ = 0;
+};
+}  // namespace
+
+int RunTableBot(const BotOptions& options, std::ostream& out, std::ostream& err) {
+  TableBot bot(options, out, err);
+  bot.open(false);
+  return QCoreApplication::exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <iosfwd>
+
+// A headless player at a server's table: it joins the code (making the table, with that code,
+// when there is none), plays by the classic or the strong rule from what its seat sees, and
+// prints each settlement and the totals in the server's seat order, so that every bot at one
+// table prints the same lines.
+struct BotOptions {
+  QString host;
+  quint16 port = 8080;
+  QString code;
+  long hands = 1;
+  bool strong = false;
+  double waitSeconds = 3;  // a creating bot starts after this long without a new join
+  int speed = 0;           // a created table's pace
+  int answerSeconds = 0;   // a created table's time to answer; 0: the server's
+  QString name = "bot";
+};
+
+// Runs in the application's event loop; the exit status: 0 once the hands are played.
+int RunTableBot(const BotOptions& options, std::ostream& out, std::ostream& err);
