@@ -1,0 +1,137 @@
+// Tables through real sockets on loopback, the server in this process: hostile messages are
+// refused and the table goes on, a player cut off mid-hand takes the seat back with the token.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWebSocket>
+#include <memory>
+
+#include "engine/table_play.h"
+#include "netplay/table_client.h"
+#include "server/http_server.h"
+#include "server/table_lobby.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+bool RunUntil(const std::function<bool()>& done, int timeoutMs = 20'000) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+  }
+  return true;
+}
+
+// A client that answers every ask at once: the win, else the first tile or a pass.
+struct EagerPlayer {
+  explicit EagerPlayer(const TableRequest& request, quint16 port) {
+    QObject::connect(&client, &TableClient::asked, [this] {
+      const SeatAsk ask = *client.ask();
+      if (ask.ready) return client.answer(AnswerMove::Ready);
+      if (ask.offer.win) return client.answer(AnswerMove::Win);
+      if (ask.discard) return client.answer(AnswerMove::Discard, TileAt(client.table().Hand[0], 1));
+      client.answer(AnswerMove::Pass);
+    });
+    QObject::connect(&client, &TableClient::handSettled, [this] { ++settled; });
+    QObject::connect(&client, &TableClient::joined, [this] { joined = true; });
+    client.open(QUrl(QString("ws://127.0.0.1:%1/table").arg(port)), request);
+  }
+  SilentEvents events;
+  TableClient client{events};
+  int settled = 0;
+  bool joined = false;
+};
+
+class TableServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TableLimits limits;
+    limits.answerTime = 300ms;
+    limits.seatHold = 10s;
+    lobby = std::make_unique<TableLobby>(limits, [](const TableHandResult&) {});
+    http = std::make_unique<HttpServer>([](const HttpRequest&, const Peer&) { return HttpResponse::error(404); },
+                                        ConnectionLimits{});
+    http->handUpgradesTo("/table", [this](QTcpSocket* socket) { lobby->takeConnection(socket); });
+    ASSERT_TRUE(http->listen(QHostAddress::LocalHost, 0));
+  }
+  TableRequest creating() const { return {"host", "HQ2345", true, false, 0, 0}; }
+  std::unique_ptr<QWebSocket> rawClient() {
+    auto socket = std::make_unique<QWebSocket>();
+    QObject::connect(socket.get(), &QWebSocket::textMessageReceived, [this](const QString& m) { replies << m; });
+    socket->open(QUrl(QString("ws://127.0.0.1:%1/table").arg(http->port())));
+    EXPECT_TRUE(RunUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; }));
+    return socket;
+  }
+  QString lastReason() const { return replies.isEmpty() ? QString() : ReadServerMessage(replies.last().toUtf8())->value("reason").toString(); }
+
+  std::unique_ptr<TableLobby> lobby;
+  std::unique_ptr<HttpServer> http;
+  QStringList replies;
+};
+
+TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
+  EagerPlayer host(creating(), http->port());
+  ASSERT_TRUE(RunUntil([&] { return host.joined; }));
+  const auto seated = rawClient();
+  seated->sendTextMessage(R"({"v":1,"type":"join","code":"HQ2345","name":"rude"})");
+  ASSERT_TRUE(RunUntil([&] { return replies.join("").contains("\"joined\""); }));
+  host.client.start();
+  const struct {
+    const char* what;
+    QString message;
+    QString reason;
+  } cases[] = {
+      {"a discard out of turn", R"({"v":1,"type":"answer","move":"discard","tile":"11"})", "the table does not wait for this seat"},
+      {"an unknown tile", R"({"v":1,"type":"answer","move":"discard","tile":"99"})", "answer: unknown tile"},
+      {"an unknown move", R"({"v":1,"type":"answer","move":"cheat"})", "answer: unknown move"},
+      {"not JSON", "{not json", "not a JSON object"},
+      {"another version", R"({"v":2,"type":"start"})", "protocol version 1 only"},
+      {"a start by a guest", R"({"v":1,"type":"start"})", "only the creator starts the table"},
+      {"a second seat", R"({"v":1,"type":"join","code":"HQ2345","name":"again"})", "already at a table"},
+      {"too large", QString(R"({"v":1,"type":"start","x":"%1"})").arg(QString(5000, 'x')), "message too large"},
+  };
+  for (const auto& c : cases) {
+    const qsizetype before = replies.size();
+    seated->sendTextMessage(c.message);
+    ASSERT_TRUE(RunUntil([&] { return replies.size() > before; })) << c.what;
+    EXPECT_EQ(lastReason(), c.reason) << c.what;
+  }
+  // Another seat's answer from a connection at no table.
+  const auto stranger = rawClient();
+  stranger->sendTextMessage(R"({"v":1,"type":"answer","move":"pass"})");
+  ASSERT_TRUE(RunUntil([&] { return lastReason() == "not at a table"; }));
+  // A flood is refused, then cut off; 1 MB of junk closes its connection at once.
+  const auto flooder = rawClient();
+  for (int i = 0; i < 10'000; ++i) flooder->sendTextMessage(R"({"v":1,"type":"start"})");
+  EXPECT_TRUE(RunUntil([&] { return flooder->state() != QAbstractSocket::ConnectedState; }));
+  EXPECT_TRUE(replies.join("").contains("too many messages"));
+  const auto junk = rawClient();
+  junk->sendTextMessage(QString(1 << 20, 'j'));
+  EXPECT_TRUE(RunUntil([&] { return junk->state() != QAbstractSocket::ConnectedState; }));
+  const int settled = host.settled;
+  EXPECT_TRUE(RunUntil([&] { return host.settled >= settled + 2; }, 60'000)) << "the table stopped";
+}
+
+TEST_F(TableServerTest, APlayerCutOffMidHandTakesTheSeatBackAndTheHandGoesOn) {
+  EagerPlayer host(creating(), http->port());
+  ASSERT_TRUE(RunUntil([&] { return host.joined; }));
+  auto guest = std::make_unique<EagerPlayer>(TableRequest{"guest", "HQ2345"}, http->port());
+  ASSERT_TRUE(RunUntil([&] { return guest->joined; }));
+  const QString token = guest->client.token();
+  const int seat = guest->client.ownSeat();
+  EXPECT_EQ(token.size(), 32);
+  host.client.start();
+  ASSERT_TRUE(RunUntil([&] { return guest->client.table().DiscardCount >= 3; }));
+  guest.reset();  // the socket goes without a word, as a killed program's does
+  EagerPlayer back(TableRequest{.code = "HQ2345", .token = token}, http->port());
+  ASSERT_TRUE(RunUntil([&] { return back.joined; }));
+  EXPECT_EQ(back.client.ownSeat(), seat);
+  ASSERT_TRUE(RunUntil([&] { return HandInPlay(back.client.table()) || IsSettled(back.client.table()); }));
+  ASSERT_TRUE(RunUntil([&] { return back.settled >= 2; }, 60'000)) << "the hand did not go on";
+  EXPECT_EQ(back.client.table().Totals[0] + back.client.table().Totals[1] + back.client.table().Totals[2] +
+                back.client.table().Totals[3],
+            32'000);
+}
+}  // namespace
