@@ -45,10 +45,16 @@ int AdvisedChoices::HintedKind(const Table& t, int seat) {
   return SuggestedDiscard(ViewAtTable(t, seat), seed);
 }
 
+// The classic rule without a stack frame: the strong rule and the hint, which need one, are
+// worked out apart.
 int AdvisedChoices::discardPosition(const Table& t, int seat) {
-  const SeatHand& hand = t.Hand[static_cast<std::size_t>(seat & 3)];
   const SeatPlay play = PlayOf(seat);
-  if (play == SeatPlay::Classic) return ChooseDiscard(hand, random_);
+  if (play == SeatPlay::Classic) return ChooseDiscard(t.Hand[static_cast<std::size_t>(seat & 3)], random_);
+  return AdvisedDiscard(t, seat, play);
+}
+
+int AdvisedChoices::AdvisedDiscard(const Table& t, int seat, SeatPlay play) {
+  const SeatHand& hand = t.Hand[static_cast<std::size_t>(seat & 3)];
   int chosen = -1;
   if (play == SeatPlay::Hint) {
     chosen = HintedKind(t, seat);
@@ -63,8 +69,12 @@ int AdvisedChoices::discardPosition(const Table& t, int seat) {
   return ChooseDiscard(hand, random_);
 }
 
+// As with the discard, the seats that take every claim answer without a stack frame.
 bool AdvisedChoices::takesClaim(const Table& t, int seat, ClaimStage stage) {
-  if (PlayOf(seat) != SeatPlay::Strong) return true;
+  return PlayOf(seat) != SeatPlay::Strong || StrongTakesClaim(t, seat, stage);
+}
+
+bool AdvisedChoices::StrongTakesClaim(const Table& t, int seat, ClaimStage stage) {
   const CountedView view = CountedViewOf(t, seat);
   if (stage == ClaimStage::Win) return StrongTakesDiscardWin(view.hand, view.unseen, t.WallLeft, KongCount(t, seat));
   const int kind = KindIndex(t.LastDiscard.view());

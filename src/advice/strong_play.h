@@ -18,6 +18,8 @@ class AdvisedChoices : public SeatChoices {
  private:
   SeatPlay PlayOf(int seat) const;
   int HintedKind(const Table& t, int seat);
+  [[gnu::noinline]] int AdvisedDiscard(const Table& t, int seat, SeatPlay play);
+  [[gnu::noinline]] bool StrongTakesClaim(const Table& t, int seat, ClaimStage stage);
 
   Random& random_;
   const Settings& settings_;

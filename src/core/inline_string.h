@@ -28,7 +28,13 @@ class InlineString {
     // The length read once: the characters written could otherwise be the length's own byte.
     const std::size_t size = size_;
     const std::size_t n = s.size() < Capacity - size ? s.size() : Capacity - size;
-    for (std::size_t i = 0; i < n; ++i) chars_[size + i] = s[i];
+    if constexpr (Capacity == 2) {
+      // A tile code: its one or two characters copied without a loop, on every draw and discard.
+      if (n > 0) chars_[size] = s[0];
+      if (n > 1) chars_[size + 1] = s[1];
+    } else {
+      for (std::size_t i = 0; i < n; ++i) chars_[size + i] = s[i];
+    }
     size_ = static_cast<std::uint8_t>(size + n);
   }
   constexpr void push_back(char c) { append(std::string_view(&c, 1)); }

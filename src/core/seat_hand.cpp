@@ -36,7 +36,7 @@ constexpr std::array<std::array<char, 8>, 60> kFourCopies = [] {
 // Moves the characters from `from` on to `to` within a hand's buffer. Copies of a fixed size
 // through a scratch twice the buffer's width, where a copy of the tail's own length would branch
 // on a length that changes with every tile.
-void MoveTail(HandString& tiles, std::size_t from, std::size_t to) {
+[[gnu::always_inline]] inline void MoveTail(HandString& tiles, std::size_t from, std::size_t to) {
   constexpr std::size_t kWidth = HandString::capacity();
   std::array<char, 2 * kWidth> before{};
   std::memcpy(before.data(), tiles.data(), kWidth);
