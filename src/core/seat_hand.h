@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -70,7 +71,9 @@ inline constexpr std::array<std::uint8_t, 64> kRoomForWin = [] {
 }  // namespace suit_shapes
 
 namespace neighbour_bits {
-inline std::uint32_t LowBits(int n) { return n > 0 ? (std::uint32_t{1} << n) - 1 : 0; }
+// Without a branch: n is below 1 whenever a tile goes in or out at the bottom of a hand, which no
+// predictor guesses.
+inline std::uint32_t LowBits(int n) { return static_cast<std::uint32_t>((std::uint64_t{1} << std::max(n, 0)) - 1); }
 
 // The relations below `keep` stay; those from `from` on move to `to`.
 inline TileNeighbours Spliced(TileNeighbours r, int keep, int from, int to) {
