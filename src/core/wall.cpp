@@ -4,29 +4,28 @@
 #include "core/table.h"
 #include "core/tiles.h"
 
-std::array<TileCode, 108> FreshTileSet() {
-  static constexpr std::array<TileCode, 108> kDeck = [] {
-    std::array<TileCode, 108> deck{};
-    std::size_t i = 0;
-    for (int suit = 0; suit < 3; ++suit) {
-      for (int copy = 0; copy < 4; ++copy) {
-        for (int rank = 0; rank < 9; ++rank) deck[i++] = kTileKinds[static_cast<std::size_t>(suit * 9 + rank)];
-      }
+namespace {
+constexpr std::array<TileCode, 108> kFreshTileSet = [] {
+  std::array<TileCode, 108> deck{};
+  std::size_t i = 0;
+  for (int suit = 0; suit < 3; ++suit) {
+    for (int copy = 0; copy < 4; ++copy) {
+      for (int rank = 0; rank < 9; ++rank) deck[i++] = kTileKinds[static_cast<std::size_t>(suit * 9 + rank)];
     }
-    return deck;
-  }();
-  return kDeck;
-}
+  }
+  return deck;
+}();
+}  // namespace
+
+std::array<TileCode, 108> FreshTileSet() { return kFreshTileSet; }
 
 void ShuffleTiles(std::array<TileCode, 108>& out, Random& random) {
-  const auto deck = FreshTileSet();
-  ShuffleDeck<TileCode>(deck, out, random, 108.0F);
+  ShuffleDeck<TileCode>(kFreshTileSet, out, random, 108.0F);
 }
 
+// Straight into the wall's slots, without a copy of the deck or of the shuffled tiles.
 void ShuffleWall(Table& t, Random& random) {
-  std::array<TileCode, 108> tiles{};
-  ShuffleTiles(tiles, random);
-  std::copy(tiles.begin(), tiles.end(), t.Wall.begin());
+  ShuffleDeck<TileCode>(kFreshTileSet, std::span(t.Wall).first<108>(), random, 108.0F);
 }
 
 int SeatFromDraw(float r) {
