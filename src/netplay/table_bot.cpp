@@ -49,7 +49,10 @@ class TableBot : public QObject {
   void seatsChanged() {
     if (!client_->isCreator() || client_->started()) return;
     const auto people = client_->people();
-    if (std::count(people.begin(), people.end(), true) == 4) return client_->start();
+    if (std::count(people.begin(), people.end(), true) == 4) {
+      startTimer_.stop();  // a start sent twice is refused
+      return client_->start();
+    }
     startTimer_.start(static_cast<int>(options_.waitSeconds * 1000));
   }
 

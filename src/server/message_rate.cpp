@@ -18,3 +18,5 @@ MessageRate::Verdict MessageRate::take(qint64 nowMs) {
   ++refusedInARow_;
   return refusedInARow_ > kFloodSeconds * perSecond_ ? Verdict::Flooding : Verdict::Refused;
 }
+
+void MessageRate::giveBack() { tokens_ = std::min<double>(perSecond_, tokens_ + 1); }

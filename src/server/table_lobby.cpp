@@ -106,7 +106,11 @@ void TableLobby::act(QWebSocket* socket, Connection& c, const ClientMessage& mes
           },
           [&](const AnswerRequest& a) -> std::optional<QString> {
             TableRoom* room = roomOf(c);
-            return room != nullptr ? room->answer(c.seat, a) : QString("not at a table");
+            if (room == nullptr) return QString("not at a table");
+            auto refusal = room->answer(c.seat, a);
+            // Taken only when the table waits for it: one for each question the table asks.
+            if (!refusal) c.rate.giveBack();
+            return refusal;
           },
       },
       message);

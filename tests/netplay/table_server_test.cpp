@@ -1,5 +1,6 @@
 // Tables through real sockets on loopback, the server in this process: hostile messages are
-// refused and the table goes on, a player cut off mid-hand takes the seat back with the token.
+// refused and the table goes on, a quick player's answers are all taken, a player cut off
+// mid-hand takes the seat back with the token.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -36,12 +37,14 @@ struct EagerPlayer {
     });
     QObject::connect(&client, &TableClient::handSettled, [this] { ++settled; });
     QObject::connect(&client, &TableClient::joined, [this] { joined = true; });
+    QObject::connect(&client, &TableClient::refused, [this](const QString& reason) { refusals << reason; });
     client.open(QUrl(QString("ws://127.0.0.1:%1/table").arg(port)), request);
   }
   SilentEvents events;
   TableClient client{events};
   int settled = 0;
   bool joined = false;
+  QStringList refusals;
 };
 
 class TableServerTest : public ::testing::Test {
@@ -50,12 +53,13 @@ class TableServerTest : public ::testing::Test {
     TableLimits limits;
     limits.answerTime = 300ms;
     limits.seatHold = 10s;
-    lobby = std::make_unique<TableLobby>(limits, [](const TableHandResult&) {});
+    openLobby(limits);
     http = std::make_unique<HttpServer>([](const HttpRequest&, const Peer&) { return HttpResponse::error(404); },
                                         ConnectionLimits{});
     http->handUpgradesTo("/table", [this](QTcpSocket* socket) { lobby->takeConnection(socket); });
     ASSERT_TRUE(http->listen(QHostAddress::LocalHost, 0));
   }
+  void openLobby(const TableLimits& limits) { lobby = std::make_unique<TableLobby>(limits, [](const TableHandResult&) {}); }
   TableRequest creating() const { return {"host", "HQ2345", true, false, 0, 0}; }
   std::unique_ptr<QWebSocket> rawClient() {
     auto socket = std::make_unique<QWebSocket>();
@@ -64,7 +68,18 @@ class TableServerTest : public ::testing::Test {
     EXPECT_TRUE(RunUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; }));
     return socket;
   }
-  QString lastReason() const { return replies.isEmpty() ? QString() : ReadServerMessage(replies.last().toUtf8())->value("reason").toString(); }
+  // The first refusal among the replies from `from` on, waited for: a seat hears the hand too.
+  QString refusalFrom(qsizetype from) {
+    QString reason;
+    RunUntil([&] {
+      for (qsizetype i = from; i < replies.size() && reason.isEmpty(); ++i) {
+        const auto m = ReadServerMessage(replies[i].toUtf8());
+        if (m && m->value("type").toString() == "error") reason = m->value("reason").toString();
+      }
+      return !reason.isEmpty();
+    });
+    return reason;
+  }
 
   std::unique_ptr<TableLobby> lobby;
   std::unique_ptr<HttpServer> http;
@@ -77,7 +92,8 @@ TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
   const auto seated = rawClient();
   seated->sendTextMessage(R"({"v":1,"type":"join","code":"HQ2345","name":"rude"})");
   ASSERT_TRUE(RunUntil([&] { return replies.join("").contains("\"joined\""); }));
-  host.client.start();
+  // Before the start, so that the table waits for no seat: at speed 0 it would mostly wait for
+  // this one, which never answers.
   const struct {
     const char* what;
     QString message;
@@ -95,13 +111,14 @@ TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
   for (const auto& c : cases) {
     const qsizetype before = replies.size();
     seated->sendTextMessage(c.message);
-    ASSERT_TRUE(RunUntil([&] { return replies.size() > before; })) << c.what;
-    EXPECT_EQ(lastReason(), c.reason) << c.what;
+    EXPECT_EQ(refusalFrom(before), c.reason) << c.what;
   }
+  host.client.start();
   // Another seat's answer from a connection at no table.
   const auto stranger = rawClient();
+  const qsizetype before = replies.size();
   stranger->sendTextMessage(R"({"v":1,"type":"answer","move":"pass"})");
-  ASSERT_TRUE(RunUntil([&] { return lastReason() == "not at a table"; }));
+  EXPECT_EQ(refusalFrom(before), "not at a table");
   // A flood is refused, then cut off; 1 MB of junk closes its connection at once.
   const auto flooder = rawClient();
   for (int i = 0; i < 10'000; ++i) flooder->sendTextMessage(R"({"v":1,"type":"start"})");
@@ -112,6 +129,19 @@ TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
   EXPECT_TRUE(RunUntil([&] { return junk->state() != QAbstractSocket::ConnectedState; }));
   const int settled = host.settled;
   EXPECT_TRUE(RunUntil([&] { return host.settled >= settled + 2; }, 60'000)) << "the table stopped";
+}
+
+// At speed 0 the table asks as fast as its player answers, far beyond a connection's rate of
+// messages: answers the table waits for are never refused for it.
+TEST_F(TableServerTest, AnswersAsFastAsTheTableAsksAreAllTaken) {
+  TableLimits limits;
+  limits.messagesPerSecond = 5;
+  openLobby(limits);
+  EagerPlayer host(creating(), http->port());
+  ASSERT_TRUE(RunUntil([&] { return host.joined; }));
+  host.client.start();
+  ASSERT_TRUE(RunUntil([&] { return host.settled >= 5; }, 60'000));
+  EXPECT_EQ(host.refusals, QStringList{});
 }
 
 TEST_F(TableServerTest, APlayerCutOffMidHandTakesTheSeatBackAndTheHandGoesOn) {
