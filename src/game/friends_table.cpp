@@ -15,6 +15,12 @@ constexpr int kMostAnswerSeconds = 120;
 constexpr std::uint32_t kNameInk = 0xFFFF00;
 constexpr std::uint32_t kToActInk = 0xFF8000;
 
+bool WaitsForPlayer(const Game& g) {
+  const HandPhase phase = g.table.Phase;
+  return phase == HandPhase::ClaimOffer || phase == HandPhase::PlayerTurn ||
+         (IsSettled(g.table) && g.form.nextHandButton.Enabled);
+}
+
 void SetStatus(Game& g, std::string text) { g.form.friendsStatus.Caption = std::move(text); }
 
 int AnswerSeconds(const std::string& typed) {
@@ -42,6 +48,8 @@ FriendsRequest RequestFrom(Game& g, bool create) {
   r.create = create;
   r.strong = g.settings.strongOpponents;
   r.answerSeconds = AnswerSeconds(g.form.friendsWaitBox.Caption);
+  // The creator's pace is the table's: everyone sees the moves as fast as the creator plays.
+  r.speed = SpeedSetting(g);
   r.installId = g.InstallId;
   r.member = g.form.memberNumberBox.Caption;
   return r;
@@ -185,7 +193,9 @@ void OnAnswerCountdownTick(Game& g) {
   for (std::size_t seat = 0; seat < 4; ++seat) {
     f.seatNames[seat].style.color = g.table.SeatToAct == static_cast<int>(seat) ? kToActInk : kNameInk;
   }
-  const bool waiting = s.active && s.answerDeadlineMs >= 0;
+  // The server may answer for the player, or move on, without a word to the countdown: it shows
+  // only while the table still waits for this seat.
+  const bool waiting = s.active && s.answerDeadlineMs >= 0 && WaitsForPlayer(g);
   f.answerCountdown.Visible = waiting;
   if (!waiting) return;
   const std::int64_t left = std::max<std::int64_t>(0, s.answerDeadlineMs - g.host.elapsedMs());

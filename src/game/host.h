@@ -13,6 +13,7 @@ struct FriendsRequest {
   bool create = false;
   bool strong = false;    // the computer seats play the strong rule
   int answerSeconds = 20;  // before the classic rule answers for a player
+  int speed = -1;          // a new table's pace, as the speed bar gives it; -1: the server's
   std::string installId;   // the member's, so the server can keep the table's results
   std::string member;
 };

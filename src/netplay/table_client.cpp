@@ -21,6 +21,8 @@ TableClient::TableClient(TableEvents& events, QObject* parent) : QObject(parent)
   });
 }
 
+TableClient::~TableClient() { socket_.disconnect(this); }
+
 void TableClient::open(const QUrl& server, const TableRequest& request) {
   request_ = request;
   closing_ = false;

@@ -30,6 +30,8 @@ class TableClient : public QObject {
   Q_OBJECT
  public:
   explicit TableClient(TableEvents& events, QObject* parent = nullptr);
+  // Says nothing more: the socket's last signals would reach a client half taken apart.
+  ~TableClient() override;
 
   void open(const QUrl& server, const TableRequest& request);  // server: ws://host:port/table
   void start();                                                  // the creator only

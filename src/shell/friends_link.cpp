@@ -26,6 +26,7 @@ TableRequest RequestOf(const FriendsRequest& r) {
   t.create = r.create;
   t.strong = r.strong;
   t.answerSeconds = r.answerSeconds;
+  t.speed = r.speed;
   t.installId = QString::fromStdString(r.installId);
   t.member = QString::fromStdString(r.member);
   return t;
@@ -34,7 +35,11 @@ TableRequest RequestOf(const FriendsRequest& r) {
 
 FriendsLink::FriendsLink(Game& game, QObject* parent) : QObject(parent), game_(game) {}
 
-FriendsLink::~FriendsLink() = default;
+// The game may go before the host: nothing of the table may reach it any more.
+FriendsLink::~FriendsLink() {
+  if (client_) client_->disconnect(this);
+  client_.reset();
+}
 
 void FriendsLink::open(const std::string& host, int port, const FriendsRequest& request) {
   close();

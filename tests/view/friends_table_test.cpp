@@ -177,14 +177,21 @@ TEST_F(FriendsTable, ALostConnectionOrRefusalLeavesTheTableWithItsReasonAsText) 
   EXPECT_EQ(game.form.friendsStatus.Caption, "服务器拒绝了：\nno such table");
 }
 
-TEST_F(FriendsTable, TheCountdownShowsTheSecondsLeft) {
+TEST_F(FriendsTable, TheCountdownShowsTheSecondsLeftWhileTheTableWaitsForThePlayer) {
   Join();
+  Table t = DealtByServer();
+  game.friendsEvents.dealt(t);
+  PlayerToDiscard(t);
   OnFriendsAsked(game, 20000);
   host.advance(5100);
   EXPECT_TRUE(game.form.answerCountdown.Visible);
   EXPECT_EQ(game.form.answerCountdown.Caption, "还剩 15 秒");
-  OnFriendsAsked(game, -1);
+  // The server answered for the player and the next seat is to act.
+  t.Phase = HandPhase::SeatTurn;
+  t.SeatToAct = 1;
+  game.friendsEvents.offerChanged(t);
   host.advance(300);
   EXPECT_FALSE(game.form.answerCountdown.Visible);
+  EXPECT_EQ(game.form.seatNames[1].style.color, 0xFF8000u) << "the seat to act stands out";
 }
 }  // namespace
