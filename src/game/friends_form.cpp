@@ -72,7 +72,8 @@ void FriendsForm::Init(FormRegistry& r) {
     seatNames[seat].Place(kPlaces[seat][0], kPlaces[seat][1], kPlaces[seat][2], kRowHeight);
     StyleSeatName(seatNames[seat]);
   }
-  r.Add(answerCountdown, ControlKind::Label, "answerCountdown").Place(8400, 7620, 2400, kRowHeight);
+  // Right of the player's score, above the melds.
+  r.Add(answerCountdown, ControlKind::Label, "answerCountdown").Place(8100, 6435, 2400, kRowHeight);
   StyleSeatName(answerCountdown);
   r.AddTimer(answerCountdownTimer, "answerCountdownTimer", 250, false, OnAnswerCountdownTick);
 }

@@ -74,7 +74,8 @@ struct PlayerWindow {
   void picture(const QString& name) {
     const QString folder = qEnvironmentVariable("MAJIANG_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
-    window.renderer().sync();
+    // The score board and the turn's marks catch up on their next ticks.
+    RunUntil([] { return false; }, 300);
     window.grab().save(QDir(folder).filePath(name));
   }
 
