@@ -2,69 +2,22 @@
 // loopback, with the latency of each report: `scripts/bench.sh --server`. The server is the
 // real program, started here and pinned to one CPU; the load comes from this process.
 #include <benchmark/benchmark.h>
-#include <sched.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "report_load.h"
+#include "server_process.h"
 
 namespace {
 constexpr int kReports = 20'000;
 constexpr int kWarmUp = 2'000;
 constexpr int kServerCpu = 1;
 
-// The program, started with the database address; its port, read from its first line.
-struct ServerProcess {
-  explicit ServerProcess(const std::string& database) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-      cpu_set_t cpus;
-      CPU_ZERO(&cpus);
-      CPU_SET(kServerCpu, &cpus);
-      sched_setaffinity(0, sizeof cpus, &cpus);
-      dup2(out[1], STDOUT_FILENO);
-      execl(MAJIANG_SERVER_PROGRAM, "majiang-server", "--listen", "127.0.0.1:0", "--db", database.c_str(), nullptr);
-      _exit(127);
-    }
-    close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
-    char line[256] = {};
-    if (fgets(line, sizeof line, lines) != nullptr) {
-      const std::string text(line);
-      port = static_cast<std::uint16_t>(std::atoi(text.substr(text.rfind(':') + 1).c_str()));
-    }
-    fclose(lines);
-  }
-  // User and system time the server has used so far.
-  double cpuSeconds() const {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string field;
-    double ticks = 0;
-    for (int i = 1; i <= 15 && stat >> field; ++i) {
-      if (i == 14 || i == 15) ticks += std::stod(field);
-    }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-  }
-  ~ServerProcess() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-  pid_t pid = -1;
-  std::uint16_t port = 0;
-};
-
 void MeasureReports(benchmark::State& state, const std::string& database) {
-  ServerProcess server(database);
+  const ServerProcess server({"--db", database}, kServerCpu);
   if (server.port == 0) {
     state.SkipWithError("majiang-server did not start");
     return;
@@ -80,11 +33,6 @@ void MeasureReports(benchmark::State& state, const std::string& database) {
   state.counters["reports_per_s"] = result.answered / result.seconds;
   state.counters["p50_ms"] = Percentile(result.latenciesMs, 0.50);
   state.counters["p99_ms"] = Percentile(result.latenciesMs, 0.99);
-}
-
-std::filesystem::path TemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "majiang-bench.XXXXXX").string();
-  return mkdtemp(pattern.data());
 }
 
 void BM_ReportsSqlite(benchmark::State& state) {

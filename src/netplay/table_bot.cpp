@@ -11,6 +11,19 @@
 #include "engine/table_play.h"
 #include "netplay/table_client.h"
 
+void AnswerByRule(TableClient& client, SeatChoices& rule) {
+  const Table& t = client.table();
+  const SeatAsk ask = *client.ask();
+  if (ask.ready) return client.answer(AnswerMove::Ready);
+  if (ask.offer.win && (ask.discard || rule.takesClaim(t, 0, ClaimStage::Win))) return client.answer(AnswerMove::Win);
+  if (ask.offer.kong && (ask.discard ? rule.takesOwnKong(t, 0) : rule.takesClaim(t, 0, ClaimStage::Kong))) {
+    return client.answer(AnswerMove::Kong);
+  }
+  if (ask.offer.pong && rule.takesClaim(t, 0, ClaimStage::Pong)) return client.answer(AnswerMove::Pong);
+  if (ask.discard) return client.answer(AnswerMove::Discard, TileAt(t.Hand[0], rule.discardPosition(t, 0)));
+  client.answer(AnswerMove::Pass);
+}
+
 namespace {
 class TableBot : public QObject {
  public:
@@ -35,7 +48,7 @@ class TableBot : public QObject {
     client_ = std::make_unique<TableClient>(events_);
     connect(client_.get(), &TableClient::joined, this, [this] { seated_ = true; });
     connect(client_.get(), &TableClient::seatsChanged, this, &TableBot::seatsChanged);
-    connect(client_.get(), &TableClient::asked, this, &TableBot::answer);
+    connect(client_.get(), &TableClient::asked, this, [this] { AnswerByRule(*client_, rule()); });
     connect(client_.get(), &TableClient::handSettled, this, &TableBot::settled);
     connect(client_.get(), &TableClient::refused, this, &TableBot::refused);
     connect(client_.get(), &TableClient::closed, this, [this](const QString& reason) { finish(1, "closed: " + reason); });
@@ -60,20 +73,6 @@ class TableBot : public QObject {
     if (!seated_ && !creating_ && reason == "no such table") return open(true);
     if (!seated_ && creating_ && reason == "code in use") return open(false);
     if (!seated_) finish(1, "refused: " + reason);
-  }
-
-  void answer() {
-    const Table& t = client_->table();
-    const SeatAsk ask = *client_->ask();
-    SeatChoices& r = rule();
-    if (ask.ready) return client_->answer(AnswerMove::Ready);
-    if (ask.offer.win && (ask.discard || r.takesClaim(t, 0, ClaimStage::Win))) return client_->answer(AnswerMove::Win);
-    if (ask.offer.kong && (ask.discard ? r.takesOwnKong(t, 0) : r.takesClaim(t, 0, ClaimStage::Kong))) {
-      return client_->answer(AnswerMove::Kong);
-    }
-    if (ask.offer.pong && r.takesClaim(t, 0, ClaimStage::Pong)) return client_->answer(AnswerMove::Pong);
-    if (ask.discard) return client_->answer(AnswerMove::Discard, TileAt(t.Hand[0], r.discardPosition(t, 0)));
-    client_->answer(AnswerMove::Pass);
   }
 
   // In the server's seat order: the mirror keeps its own seat at 0.

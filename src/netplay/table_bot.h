@@ -18,5 +18,11 @@ struct BotOptions {
   QString name = "bot";
 };
 
+class SeatChoices;
+class TableClient;
+
+// The seat's answer to the server's latest ask, chosen by `rule` from what the seat sees.
+void AnswerByRule(TableClient& client, SeatChoices& rule);
+
 // Runs in the application's event loop; the exit status: 0 once the hands are played.
 int RunTableBot(const BotOptions& options, std::ostream& out, std::ostream& err);

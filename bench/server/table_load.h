@@ -1,0 +1,23 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What tables of four bots played on a server, over the measured window only.
+struct TablePlayResult {
+  int tablesPlaying = 0;
+  long hands = 0;  // settled, over all tables
+  double seconds = 0;
+  // The discard round trip of every bot: from its answer naming the tile to the server's word
+  // that the tile lies on the table, which the server sends without a pause between.
+  std::vector<double> roundTripsMs;
+  double serverCpuSeconds = 0;
+  double botsCpuSeconds = 0;  // this process's
+};
+
+// Opens `tables` tables at `speed` on the server at `port`, every seat a client of this process
+// answering at once by the classic rule, lets them play through `warmUp`, then measures `window`;
+// `serverCpu` gives the server's CPU seconds so far.
+TablePlayResult PlayTables(std::uint16_t port, int tables, int speed, std::chrono::milliseconds warmUp,
+                           std::chrono::milliseconds window, const std::function<double()>& serverCpu);
