@@ -3,6 +3,8 @@
 #include "game/friends_table.h"
 #include "game/game.h"
 #include "game/hand_start.h"
+#include "view/discard_view.h"
+#include "view/meld_view.h"
 
 bool FriendsEvents::take(const Table& t) {
   if (!g_.friends.active) return false;
@@ -14,6 +16,10 @@ void FriendsEvents::dealt(const Table& t) {
   if (!take(t)) return;
   ShowFriendsHandStarted(g_);
   ShowDealtTable(g_);
+  // A table taken up again mid-hand has its discards and melds already.
+  FinishGlide(g_.form, g_.anim);
+  ShowAllDiscards(g_.form, g_.table, g_.TileImagePath);
+  ShowAllMelds(g_.form, g_.table);
 }
 
 void FriendsEvents::drew(const Table& t, int seat) {

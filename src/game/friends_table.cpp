@@ -143,6 +143,7 @@ void OnFriendsCloseClicked(Game& g, int) { g.form.friendsFrame.Visible = false; 
 
 void OnFriendsJoined(Game& g, const std::string& code, bool creator) {
   FriendsState& s = g.friends;
+  if (s.active) return SetStatus(g, "已回到牌桌。");
   if (!s.connecting) return;
   Form& f = g.form;
   s.connecting = false;
@@ -185,6 +186,13 @@ void OnFriendsRefused(Game& g, const std::string& reason) {
 
 void OnFriendsClosed(Game& g, const std::string& reason) {
   if (g.friends.connecting || g.friends.active) Leave(g, reason.empty() ? "和服务器的连接断了。" : reason);
+}
+
+void OnFriendsConnectionLost(Game& g) {
+  if (!g.friends.active) return;
+  g.friends.answerDeadlineMs = -1;
+  SetStatus(g, "和服务器的连接断了，正在重新入座…");
+  g.form.friendsFrame.Visible = true;
 }
 
 void OnAnswerCountdownTick(Game& g) {

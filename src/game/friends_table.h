@@ -22,6 +22,8 @@ void OnFriendsSeats(Game& g, const std::array<std::string, 4>& names, const std:
 void OnFriendsAsked(Game& g, int msLeft);
 void OnFriendsRefused(Game& g, const std::string& reason);
 void OnFriendsClosed(Game& g, const std::string& reason);
+// The connection dropped; the host takes the held seat back when it can.
+void OnFriendsConnectionLost(Game& g);
 
 // The player's moves at a table on the server go there instead of to the window's table: true
 // when the window shows one, whether or not the move was due.

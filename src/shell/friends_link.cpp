@@ -1,5 +1,6 @@
 #include "shell/friends_link.h"
 
+#include <QTimer>
 #include <QUrl>
 
 #include "game/friends_table.h"
@@ -43,22 +44,52 @@ FriendsLink::~FriendsLink() {
 
 void FriendsLink::open(const std::string& host, int port, const FriendsRequest& request) {
   close();
+  url_ = QUrl();
+  url_.setScheme("ws");
+  url_.setHost(QString::fromStdString(host));
+  url_.setPort(port);
+  url_.setPath("/table");
+  connectClient(RequestOf(request));
+}
+
+void FriendsLink::connectClient(const TableRequest& request) {
   client_ = std::make_unique<TableClient>(game_.friendsEvents);
   TableClient* c = client_.get();
-  connect(c, &TableClient::joined, this, [this, c] {
-    OnFriendsJoined(game_, c->code().toStdString(), c->isCreator());
-    tellSeats();
-  });
+  connect(c, &TableClient::joined, this, &FriendsLink::joined);
   connect(c, &TableClient::seatsChanged, this, &FriendsLink::tellSeats);
   connect(c, &TableClient::asked, this, &FriendsLink::tellAsk);
-  connect(c, &TableClient::refused, this, [this](const QString& reason) { OnFriendsRefused(game_, reason.toStdString()); });
-  connect(c, &TableClient::closed, this, [this](const QString& reason) { OnFriendsClosed(game_, reason.toStdString()); });
-  QUrl url;
-  url.setScheme("ws");
-  url.setHost(QString::fromStdString(host));
-  url.setPort(port);
-  url.setPath("/table");
-  c->open(url, RequestOf(request));
+  connect(c, &TableClient::refused, this, &FriendsLink::refused);
+  connect(c, &TableClient::closed, this, &FriendsLink::lost);
+  c->open(url_, request);
+}
+
+void FriendsLink::joined() {
+  code_ = client_->code();
+  token_ = client_->token();
+  rejoins_ = 0;
+  OnFriendsJoined(game_, code_.toStdString(), client_->isCreator());
+  tellSeats();
+}
+
+void FriendsLink::lost(const QString& reason) {
+  retire();
+  if (token_.isEmpty() || rejoins_ >= kMostRejoins) {
+    token_.clear();
+    return OnFriendsClosed(game_, reason.toStdString());
+  }
+  ++rejoins_;
+  OnFriendsConnectionLost(game_);
+  const QString token = token_;
+  QTimer::singleShot(kRejoinDelayMs, this, [this, token] {
+    // Unless the player left meanwhile, or came back already.
+    if (token_ == token && !client_) connectClient(TableRequest{.code = code_, .token = token});
+  });
+}
+
+// Once taken back, a seat the server no longer holds is lost for good.
+void FriendsLink::refused(const QString& reason) {
+  if (rejoins_ > 0) token_.clear();
+  OnFriendsRefused(game_, reason.toStdString());
 }
 
 void FriendsLink::start() {
@@ -70,13 +101,19 @@ void FriendsLink::answer(FriendsMove move, std::string_view tile) {
 }
 
 void FriendsLink::close() {
+  token_.clear();
+  rejoins_ = 0;
   if (!client_) return;
-  client_->disconnect(this);
   client_->close();
-  // Deleted once the event loop is back: a close may be asked from inside one of its signals.
-  client_.release()->deleteLater();
+  retire();
 }
 
+void FriendsLink::retire() {
+  if (!client_) return;
+  client_->disconnect(this);
+  // Deleted once the event loop is back: this may be asked from inside one of its signals.
+  client_.release()->deleteLater();
+}
 void FriendsLink::tellSeats() {
   std::array<std::string, 4> names;
   const std::array<QString, 4> shown = client_->names();

@@ -2,6 +2,7 @@
 
 #include "view/form.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -77,6 +78,17 @@ bool ShowDiscard(Form& form, AnimationState& anim, const Table& t, const TileIma
   anim.AnimIndex = To16(slot).value_or(-1);
   form.discardGlideTimer.Start();
   return true;
+}
+
+void ShowAllDiscards(Form& form, const Table& t, const TileImagePathTable& pictures) {
+  Area discards = form.Discards();
+  const int shown = std::min(t.DiscardCount, static_cast<int>(discards.size()));
+  for (int slot = 0; slot < shown; ++slot) {
+    const int value = ReadCountedTile(t.Discards[static_cast<std::size_t>(slot)]).value;
+    if (value == 0) continue;
+    SetPicture(discards, slot, pictures[static_cast<std::size_t>(value)]);
+    SetVisible(discards, slot, true);
+  }
 }
 
 bool StepDiscardGlide(Form& form, AnimationState& a) {

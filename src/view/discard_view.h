@@ -18,3 +18,5 @@ bool ShowDiscard(Form& form, AnimationState& anim, const Table& t, const TileIma
 bool StepDiscardGlide(Form& form, AnimationState& anim);
 // Ends a running glide with the picture on its own place in the grid.
 void FinishGlide(Form& form, AnimationState& anim);
+// Every discard of the hand at its place at once, as for a table taken up again mid-hand.
+void ShowAllDiscards(Form& form, const Table& t, const TileImagePathTable& pictures);

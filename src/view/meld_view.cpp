@@ -1,5 +1,7 @@
 #include "view/meld_view.h"
 
+#include <algorithm>
+
 #include "view/form.h"
 #include "view/view_ops.h"
 
@@ -35,4 +37,14 @@ void ShowAddedKongMeld(Form& form, const Table& t, int seat, std::string_view ko
   const int j = MeldOf(t, seat, kongTile);
   if (j == 0 || IsVisible(form.MeldArea(seat), 4 * j - 1)) return;
   FillMeld(form, seat, kongTile, j, 3, 3);
+}
+
+void ShowAllMelds(Form& form, const Table& t) {
+  for (int seat = 0; seat < 4; ++seat) {
+    const SeatMelds& melds = t.Melds[static_cast<std::size_t>(seat)];
+    for (int m = 1; m <= std::min(melds.count, 4); ++m) {
+      const Meld& meld = melds.melds[static_cast<std::size_t>(m - 1)];
+      if (meld.tiles >= 3) FillMeld(form, seat, meld.tile, m, 0, meld.tiles - 1);
+    }
+  }
 }

@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <functional>
 #include <numeric>
@@ -37,6 +40,44 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs = 60'000) {
   }
   return true;
 }
+
+// A stretch of network between a window and the server that the test can cut, as a dropped
+// Wi-Fi cuts it: both ends see their connection end without a word.
+class Relay : public QObject {
+ public:
+  explicit Relay(quint16 serverPort) : serverPort_(serverPort) {
+    QObject::connect(&listener_, &QTcpServer::newConnection, this, &Relay::accept);
+    listener_.listen(QHostAddress::LocalHost, 0);
+  }
+  quint16 port() const { return listener_.serverPort(); }
+  void cut() {
+    for (auto& [near, far] : pairs_) {
+      near->abort();
+      far->abort();
+    }
+    pairs_.clear();
+  }
+
+ private:
+  void accept() {
+    while (QTcpSocket* near = listener_.nextPendingConnection()) {
+      auto* far = new QTcpSocket(near);
+      far->connectToHost(QHostAddress::LocalHost, serverPort_);
+      QObject::connect(near, &QTcpSocket::readyRead, far, [near, far] {
+        if (far->state() == QAbstractSocket::ConnectedState) far->write(near->readAll());
+      });
+      QObject::connect(far, &QTcpSocket::connected, near, [near, far] { far->write(near->readAll()); });
+      QObject::connect(far, &QTcpSocket::readyRead, near, [near, far] { near->write(far->readAll()); });
+      QObject::connect(near, &QTcpSocket::disconnected, far, &QTcpSocket::disconnectFromHost);
+      QObject::connect(far, &QTcpSocket::disconnected, near, &QTcpSocket::disconnectFromHost);
+      pairs_.emplace_back(near, far);
+    }
+  }
+
+  quint16 serverPort_;
+  QTcpServer listener_;
+  std::vector<std::pair<QPointer<QTcpSocket>, QPointer<QTcpSocket>>> pairs_;
+};
 
 // One player's window, started as the program starts it.
 struct PlayerWindow {
@@ -173,3 +214,34 @@ TEST_F(FriendsTableShellTest, TwoPlayersAndTwoComputersPlayAHandFromBothWindows)
   ASSERT_TRUE(PlayUntil(host, guest, [&] { return host.game.table.DiscardCount > dealt + 4 || IsSettled(host.game.table); }));
 }
 }  // namespace
+
+TEST_F(FriendsTableShellTest, AWindowCutOffMidHandTakesItsSeatBackAndPlaysOn) {
+  Relay relay(http->port());
+  PlayerWindow host(http->port());
+  PlayerWindow guest(relay.port());
+  host.click(host.game.form.friendsButton);
+  host.game.form.friendsWaitBox.Caption = "5";
+  host.click(host.game.form.friendsCreateButton);
+  ASSERT_TRUE(RunUntil([&] { return host.game.friends.active; }));
+  guest.game.form.friendsCodeBox.Caption = host.game.friends.code;
+  guest.click(guest.game.form.friendsJoinButton);
+  ASSERT_TRUE(RunUntil([&] { return guest.game.friends.active && host.game.friends.people[1]; }));
+  host.click(host.game.form.friendsStartButton);
+  ASSERT_TRUE(PlayUntil(host, guest, [&] { return guest.game.table.DiscardCount >= 6; }));
+
+  relay.cut();
+  ASSERT_TRUE(RunUntil([&] { return guest.game.form.friendsStatus.Caption.find("重新入座") != std::string::npos; }, 5000));
+  EXPECT_TRUE(guest.game.friends.active) << "the seat is still the guest's";
+  ASSERT_TRUE(RunUntil([&] { return guest.game.form.friendsStatus.Caption == "已回到牌桌。"; }, 15'000));
+  // The table as it stands: the discards so far on the felt, the hand the guest holds.
+  const Table& back = guest.game.table;
+  EXPECT_TRUE(HandInPlay(back) || IsSettled(back));
+  if (HandInPlay(back)) {
+    EXPECT_GE(back.DiscardCount, 6);
+    EXPECT_TRUE(guest.game.form.discardTiles[0].Visible);
+    EXPECT_EQ(TileCount(back.Hand[0]) + 3 * MeldCount(back, 0) >= 13, true);
+  }
+  const int discards = back.DiscardCount;
+  ASSERT_TRUE(PlayUntil(host, guest, [&] { return guest.game.table.DiscardCount > discards + 4 || IsSettled(guest.game.table); }))
+      << "the hand did not go on";
+}

@@ -613,6 +613,14 @@ Menu: the Menu button in the title strip, or a right click on the table.</transl
         <source>服务器拒绝了：</source>
         <translation>The server refused:</translation>
     </message>
+    <message>
+        <source>已回到牌桌。</source>
+        <translation>Back at the table.</translation>
+    </message>
+    <message>
+        <source>和服务器的连接断了，正在重新入座…</source>
+        <translation>The connection to the server was lost; taking your seat back…</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
