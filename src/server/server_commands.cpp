@@ -14,6 +14,7 @@
 #include "server/service.h"
 #include "server/store.h"
 #include "server/table_lobby.h"
+#include "server/table_results.h"
 
 namespace {
 void Print(FILE* to, const QString& line) { std::fprintf(to, "%s\n", qPrintable(line)); }
@@ -36,7 +37,7 @@ int Serve(const ServerCommand& c, Store& store) {
   for (const QHostAddress& proxy : c.trustedProxies) server.trustProxy(proxy);
   TableLobby lobby(c.tables, [&store](const TableHandResult& r) {
     try {
-      store.recordTableHand(r.installId, r.memberNumber, r.name, {r.code, r.hand, r.points, r.total, Now()});
+      RecordTableHandResult(store, r, Now());
     } catch (const StoreError& e) {
       Print(stderr, QString("majiang-server: a table's hand not recorded: ") + e.what());
     }

@@ -1,6 +1,7 @@
 #include <QSqlQuery>
 
 #include "database_fixture.h"
+#include "server/table_results.h"
 
 namespace {
 using StoreTest = BackendTest;
@@ -121,6 +122,29 @@ TEST_P(StoreTest, SignUpGivesAnInstallationOneNumberAndOnlyItMayChangeIt) {
   const SignUpResult other = store->signUp({"55555555", "THEIRS", "x", "y", "z"}, kStart);
   EXPECT_EQ(other.outcome, SignUpOutcome::Registered);
   EXPECT_NE(other.number, first.number);
+}
+
+TEST_P(StoreTest, ATablesHandsReachOnlyThePageOfTheInstallationThatPlayedThem) {
+  const QString mine = store->signUp({"", "MINE", "李四", "北京", "123"}, kStart).number;
+  const QString theirs = store->signUp({"", "THEIRS", "王五", "上海", "456"}, kStart).number;
+  struct Case {
+    const char* what;
+    TableHandResult result;
+  };
+  const Case cases[] = {
+      {"the member at their own installation", {"K7P2QX", 1, "MINE", mine, "李四", 50, 8050}},
+      {"another member's number from this installation", {"K7P2QX", 2, "MINE", theirs, "李四", -50, 8000}},
+      {"a member number without the installation", {"K7P2QX", 3, "", theirs, "冒名", 900, 8900}},
+  };
+  for (const Case& c : cases) RecordTableHandResult(*store, c.result, kStart + c.result.hand);
+  const auto byInstall = store->recentTableHands("MINE", "", 10);
+  ASSERT_EQ(byInstall.size(), 2u);
+  EXPECT_EQ(byInstall[0].hand, 2);
+  EXPECT_EQ(byInstall[1].points, 50);
+  EXPECT_EQ(byInstall[1].code.toStdString(), "K7P2QX");
+  EXPECT_EQ(store->recentTableHands("", mine, 10).size(), 1u);
+  EXPECT_TRUE(store->recentTableHands("", theirs, 10).empty()) << "nobody writes on another member's page";
+  EXPECT_TRUE(store->recentTableHands("THEIRS", "", 10).empty());
 }
 
 TEST_P(StoreTest, ForgottenMemberLeavesNoPersonalDataBehind) {
