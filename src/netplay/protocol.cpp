@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <array>
 
+#include "core/overloaded.h"
 #include "core/tile_counts.h"
 
 namespace {
@@ -94,13 +95,6 @@ QJsonObject Optional(QJsonObject o, const char* key, const QString& text) {
   if (!text.isEmpty()) o.insert(QLatin1String(key), text);
   return o;
 }
-
-template <typename... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <typename... F>
-Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
 
 bool IsTableCode(const QString& code) {

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
+#include "core/overloaded.h"
 #include "server/http_server.h"
 
 namespace {
@@ -12,13 +13,6 @@ namespace {
 constexpr quint64 kLargestFrame = 64 * 1024;
 
 void Refuse(QWebSocket* socket, const QString& reason) { socket->sendTextMessage(QString::fromUtf8(ErrorMessage(reason))); }
-
-template <typename... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <typename... F>
-Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
 
 TableLobby::TableLobby(TableLimits limits, RecordTableHand record, QObject* parent)
