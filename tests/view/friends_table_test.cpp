@@ -120,6 +120,19 @@ TEST_F(FriendsTable, ClaimButtonsAnswerWhatIsOffered) {
   }
 }
 
+TEST_F(FriendsTable, TheHintWorksOnTheSeatsViewWithTheOtherHandsHidden) {
+  Join();
+  Table t = DealtByServer();
+  t.Hand[0].assign("1112131415161718193132333951");
+  for (std::size_t seat = 1; seat < 4; ++seat) t.Hand[seat].assign(std::string(2 * TileCount(t.Hand[seat]), '0'));
+  game.friendsEvents.dealt(t);
+  PlayerToDiscard(t);
+  OnHintButtonClicked(game, 0);
+  host.advance(20000);
+  EXPECT_TRUE(game.form.hintMark.Visible) << "the hint marks a tile";
+  EXPECT_EQ(calls().size(), 1u) << "the hint sends nothing";
+}
+
 TEST_F(FriendsTable, ClicksWhileThePlayerHasPausedSendNothing) {
   Join();
   Table t = DealtByServer();
