@@ -59,7 +59,7 @@ void DrawTile(TablePlay& p, int seat) {
   t.WallPos += 1;
   p.events.drew(t, seat);
   if (seat == 0) return;
-  if (CompletesHand(t, seat)) return SettleSelfDraw(p, seat);
+  if (CompletesHand(t, seat) && p.seats.takesOwnWin(t, seat)) return SettleSelfDraw(p, seat);
   if (t.WallLeft < 0) SettleDrawnHand(p);
 }
 
@@ -75,6 +75,6 @@ void DrawReplacementTile(TablePlay& p, int seat) {
   TakeTile(t, seat, slot);
   t.Wall[static_cast<std::size_t>(slot)] = kUsedMark;
   p.events.drewReplacement(t, seat, slot);
-  if (CompletesHand(t, seat)) return SettleSelfDraw(p, seat);
+  if (CompletesHand(t, seat) && p.seats.takesOwnWin(t, seat)) return SettleSelfDraw(p, seat);
   if (t.WallLeft == 0) SettleDrawnHand(p);
 }

@@ -20,7 +20,7 @@ void SelfDrawnCheck(TablePlay& p) {
     if (!TakesPartInSelfDrawCheck(t, s) || CountedIsWinningHand(t, t.Hand[static_cast<std::size_t>(s)]) != 1) continue;
     if (s == 0) {
       OfferWin(p);
-    } else {
+    } else if (p.seats.takesOwnWin(t, s)) {
       SettleSelfDraw(p, s);
     }
   }

@@ -16,6 +16,8 @@ class SeatChoices {
   virtual bool takesClaim(const Table& t, int seat, ClaimStage stage) = 0;
   // Whether a seat that may declare a kong on its own turn does.
   virtual bool takesOwnKong(const Table& t, int seat) = 0;
+  // Whether a seat whose own draw completes its hand wins with it: the rules always do.
+  virtual bool takesOwnWin(const Table&, int /*seat*/) { return true; }
   // Returns once the player has answered what the table offers, or the hand is over.
   virtual void awaitPlayer(TablePlay& play);
 };

@@ -62,6 +62,15 @@ bool RemoteSeats::takesOwnKong(const Table& t, int seat) {
   return answer->move == AnswerMove::Kong;
 }
 
+bool RemoteSeats::takesOwnWin(const Table& t, int seat) {
+  if (seat == 0 || !isPerson(seat)) return ruleOf(seat).takesOwnWin(t, seat);
+  const auto answer = run_.ask(seat, {.offer = {.win = true}, .discard = true, .hand = t.Hand[static_cast<std::size_t>(seat)].tiles()});
+  // Unanswered, the classic rule wins.
+  if (!answer) return true;
+  if (answer->move == AnswerMove::Discard) chosenDiscards_[static_cast<std::size_t>(seat)] = answer->tile;
+  return answer->move == AnswerMove::Win;
+}
+
 void RemoteSeats::awaitPlayer(TablePlay& p) {
   while (!PlayerHasAnswered(p.table) && !run_.closing()) {
     if (isPerson(0)) {

@@ -17,6 +17,7 @@ class RemoteSeats : public SeatChoices {
   int discardPosition(const Table& t, int seat) override;
   bool takesClaim(const Table& t, int seat, ClaimStage stage) override;
   bool takesOwnKong(const Table& t, int seat) override;
+  bool takesOwnWin(const Table& t, int seat) override;
   void awaitPlayer(TablePlay& p) override;
 
  private:

@@ -25,12 +25,17 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs = 20'000) {
   return true;
 }
 
-// A client that answers every ask at once: the win, else the first tile or a pass.
+// A client that answers every ask at once: the win, else the first tile or a pass. One that
+// declines its own wins discards instead of winning on its own draw.
 struct EagerPlayer {
-  explicit EagerPlayer(const TableRequest& request, quint16 port) {
-    QObject::connect(&client, &TableClient::asked, [this] {
+  explicit EagerPlayer(const TableRequest& request, quint16 port, bool declinesOwnWins = false) {
+    QObject::connect(&client, &TableClient::asked, [this, declinesOwnWins] {
       const SeatAsk ask = *client.ask();
       if (ask.ready) return client.answer(AnswerMove::Ready);
+      if (ask.offer.win && ask.discard && declinesOwnWins) {
+        ++ownWinsDeclined;
+        return client.answer(AnswerMove::Discard, TileAt(client.table().Hand[0], 1));
+      }
       if (ask.offer.win) return client.answer(AnswerMove::Win);
       if (ask.discard) return client.answer(AnswerMove::Discard, TileAt(client.table().Hand[0], 1));
       client.answer(AnswerMove::Pass);
@@ -43,6 +48,7 @@ struct EagerPlayer {
   SilentEvents events;
   TableClient client{events};
   int settled = 0;
+  int ownWinsDeclined = 0;
   bool joined = false;
   QStringList refusals;
 };
@@ -142,6 +148,26 @@ TEST_F(TableServerTest, AnswersAsFastAsTheTableAsksAreAllTaken) {
   host.client.start();
   ASSERT_TRUE(RunUntil([&] { return host.settled >= 5; }, 60'000));
   EXPECT_EQ(host.refusals, QStringList{});
+}
+
+// A person at another seat than the creator's is asked before their own draw wins, as the
+// creator is, and may play on instead.
+TEST_F(TableServerTest, APlayerMayPlayOnPastTheirOwnDrawsWin) {
+  EagerPlayer host(creating(), http->port());
+  ASSERT_TRUE(RunUntil([&] { return host.joined; }));
+  EagerPlayer guest(TableRequest{"guest", "HQ2345"}, http->port(), true);
+  ASSERT_TRUE(RunUntil([&] { return guest.joined; }));
+  int guestSelfDraws = 0;
+  QObject::connect(&guest.client, &TableClient::handSettled, [&] {
+    const Settlement& s = guest.client.table().LastSettlement;
+    if (s[0] > 0 && s[1] < 0 && s[2] < 0 && s[3] < 0) ++guestSelfDraws;
+  });
+  host.client.start();
+  // About one hand in twenty gives the guest a winning draw.
+  ASSERT_TRUE(RunUntil([&] { return guest.ownWinsDeclined >= 2 || host.settled >= 400; }, 120'000));
+  EXPECT_GE(guest.ownWinsDeclined, 1);
+  EXPECT_EQ(guestSelfDraws, 0);
+  EXPECT_EQ(guest.refusals, QStringList{});
 }
 
 TEST_F(TableServerTest, APlayerCutOffMidHandTakesTheSeatBackAndTheHandGoesOn) {
