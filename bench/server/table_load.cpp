@@ -63,7 +63,10 @@ class BotTable {
  public:
   BotTable(Samples& samples, std::uint16_t port, int speed, std::uint64_t seed, std::function<void()> seated)
       : samples_(samples), port_(port), seed_(seed), seated_(std::move(seated)) {
-    const TableRequest request{.name = "host", .create = true, .answerSeconds = 20, .speed = speed};
+    TableRequest request = SeatRequest("host", "");
+    request.create = true;
+    request.answerSeconds = 20;
+    request.speed = speed;
     seats_.push_back(std::make_unique<Seat>(samples_, port_, request, seed_));
     TableClient& creator = seats_.front()->client;
     QObject::connect(&creator, &TableClient::joined, [this] { openGuests(); });
@@ -78,7 +81,7 @@ class BotTable {
 
  private:
   void openGuests() {
-    const TableRequest request{.name = "guest", .code = seats_.front()->client.code()};
+    const TableRequest request = SeatRequest("guest", seats_.front()->client.code());
     for (std::uint64_t g = 1; g < 4; ++g) seats_.push_back(std::make_unique<Seat>(samples_, port_, request, seed_ + g));
   }
 

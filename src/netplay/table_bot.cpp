@@ -52,7 +52,11 @@ class TableBot : public QObject {
     connect(client_.get(), &TableClient::handSettled, this, &TableBot::settled);
     connect(client_.get(), &TableClient::refused, this, &TableBot::refused);
     connect(client_.get(), &TableClient::closed, this, [this](const QString& reason) { finish(1, "closed: " + reason); });
-    TableRequest request{options_.name, options_.code, create, options_.strong, options_.answerSeconds, options_.speed};
+    TableRequest request = SeatRequest(options_.name, options_.code);
+    request.create = create;
+    request.strong = options_.strong;
+    request.answerSeconds = options_.answerSeconds;
+    request.speed = options_.speed;
     client_->open(QUrl(QString("ws://%1:%2/table").arg(options_.host).arg(options_.port)), request);
   }
 

@@ -23,6 +23,10 @@ struct TableRequest {
   QString token;  // given at a join: set, the request takes that seat back
 };
 
+// A seat at a friend's table, and a seat taken back with the token its join gave.
+TableRequest SeatRequest(const QString& name, const QString& code);
+TableRequest SeatBackRequest(const QString& code, const QString& token);
+
 // One seat at a table on the server, over a WebSocket. The table it keeps is the seat's mirror
 // (TableMirror): the window draws it through the TableEvents it was given, and answers through
 // answer() when asked() says the server waits for this seat.

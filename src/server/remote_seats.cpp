@@ -37,7 +37,7 @@ int RemoteSeats::discardPosition(const Table& t, int seat) {
   if (const auto chosen = std::exchange(chosenDiscards_[static_cast<std::size_t>(seat)], std::nullopt)) {
     if (const int position = PositionOf(hand, *chosen); position > 0) return position;
   }
-  const auto answer = run_.ask(seat, {.discard = true, .hand = hand.tiles()});
+  const auto answer = run_.ask(seat, {.offer = {}, .discard = true, .hand = hand.tiles()});
   const int position = answer && answer->move == AnswerMove::Discard ? PositionOf(hand, answer->tile) : 0;
   return position > 0 ? position : classic_.discardPosition(t, seat);
 }

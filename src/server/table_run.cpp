@@ -173,7 +173,7 @@ void TableRun::askReady() {
   for (std::size_t s = 0; s < 4; ++s) {
     answers_[s].reset();
     if (kinds_[s] != SeatKind::Person) continue;
-    questions_[s] = SeatQuestion{.ready = true, .serial = ++serial_};
+    questions_[s] = SeatQuestion{.offer = {}, .ready = true, .hand = {}, .serial = ++serial_};
     deadlines_[s] = deadline;
     sendQuestion(static_cast<int>(s), *questions_[s], deadline);
   }

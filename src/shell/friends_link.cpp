@@ -82,7 +82,7 @@ void FriendsLink::lost(const QString& reason) {
   const QString token = token_;
   QTimer::singleShot(kRejoinDelayMs, this, [this, token] {
     // Unless the player left meanwhile, or came back already.
-    if (token_ == token && !client_) connectClient(TableRequest{.code = code_, .token = token});
+    if (token_ == token && !client_) connectClient(SeatBackRequest(code_, token));
   });
 }
 

@@ -68,8 +68,12 @@ TEST(SeatPrivacy, NoMessageCarriesAnotherSeatsConcealedTiles) {
       const TileCounts visible = VisibleTo(t, seat);
       ASSERT_EQ(OverCounted(message, visible), "") << "seat " << seat << ": " << text.toStdString();
       // A kong's meld is told after the replacement tile won the hand: its snapshot shows the hands.
-      if (!IsSettled(t)) ASSERT_EQ(OverCounted(SnapshotFields(t, seat, 1), visible), "") << "snapshot of seat " << seat;
-      if (type == "dealt") EXPECT_EQ(message.value("hand").toString().toStdString(), t.Hand[static_cast<std::size_t>(seat)].view());
+      if (!IsSettled(t)) {
+        ASSERT_EQ(OverCounted(SnapshotFields(t, seat, 1), visible), "") << "snapshot of seat " << seat;
+      }
+      if (type == "dealt") {
+        EXPECT_EQ(message.value("hand").toString().toStdString(), t.Hand[static_cast<std::size_t>(seat)].view());
+      }
       if (type.startsWith("drew") && message.value("seat").toInt() != seat) {
         ASSERT_FALSE(message.contains("tile")) << text.toStdString();
       }

@@ -66,7 +66,14 @@ class TableServerTest : public ::testing::Test {
     ASSERT_TRUE(http->listen(QHostAddress::LocalHost, 0));
   }
   void openLobby(const TableLimits& limits) { lobby = std::make_unique<TableLobby>(limits, [](const TableHandResult&) {}); }
-  TableRequest creating() const { return {"host", "HQ2345", true, false, 0, 0}; }
+  // A new table of classic seats at speed 0, on the server's answer time.
+  TableRequest creating() const {
+    TableRequest r = SeatRequest("host", "HQ2345");
+    r.create = true;
+    r.answerSeconds = 0;
+    r.speed = 0;
+    return r;
+  }
   std::unique_ptr<QWebSocket> rawClient() {
     auto socket = std::make_unique<QWebSocket>();
     QObject::connect(socket.get(), &QWebSocket::textMessageReceived, [this](const QString& m) { replies << m; });
@@ -155,7 +162,7 @@ TEST_F(TableServerTest, AnswersAsFastAsTheTableAsksAreAllTaken) {
 TEST_F(TableServerTest, APlayerMayPlayOnPastTheirOwnDrawsWin) {
   EagerPlayer host(creating(), http->port());
   ASSERT_TRUE(RunUntil([&] { return host.joined; }));
-  EagerPlayer guest(TableRequest{"guest", "HQ2345"}, http->port(), true);
+  EagerPlayer guest(SeatRequest("guest", "HQ2345"), http->port(), true);
   ASSERT_TRUE(RunUntil([&] { return guest.joined; }));
   int guestSelfDraws = 0;
   QObject::connect(&guest.client, &TableClient::handSettled, [&] {
@@ -173,7 +180,7 @@ TEST_F(TableServerTest, APlayerMayPlayOnPastTheirOwnDrawsWin) {
 TEST_F(TableServerTest, APlayerCutOffMidHandTakesTheSeatBackAndTheHandGoesOn) {
   EagerPlayer host(creating(), http->port());
   ASSERT_TRUE(RunUntil([&] { return host.joined; }));
-  auto guest = std::make_unique<EagerPlayer>(TableRequest{"guest", "HQ2345"}, http->port());
+  auto guest = std::make_unique<EagerPlayer>(SeatRequest("guest", "HQ2345"), http->port());
   ASSERT_TRUE(RunUntil([&] { return guest->joined; }));
   const QString token = guest->client.token();
   const int seat = guest->client.ownSeat();
@@ -181,7 +188,7 @@ TEST_F(TableServerTest, APlayerCutOffMidHandTakesTheSeatBackAndTheHandGoesOn) {
   host.client.start();
   ASSERT_TRUE(RunUntil([&] { return guest->client.table().DiscardCount >= 3; }));
   guest.reset();  // the socket goes without a word, as a killed program's does
-  EagerPlayer back(TableRequest{.code = "HQ2345", .token = token}, http->port());
+  EagerPlayer back(SeatBackRequest("HQ2345", token), http->port());
   ASSERT_TRUE(RunUntil([&] { return back.joined; }));
   EXPECT_EQ(back.client.ownSeat(), seat);
   ASSERT_TRUE(RunUntil([&] { return HandInPlay(back.client.table()) || IsSettled(back.client.table()); }));
