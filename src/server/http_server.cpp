@@ -127,6 +127,9 @@ bool HttpServer::handedOver(Connection& c) {
   connections_.remove(socket);
   if (--perAddress_[c.address] <= 0) perAddress_.remove(c.address);
   socket->disconnect(this);
+  // The connection's state goes now: the new owner keeps the socket, perhaps to the very end.
+  QObject::disconnect(socket, &QObject::destroyed, socket, nullptr);
+  delete &c;
   socket->setReadBufferSize(0);
   upgrade_(socket);
   return true;
