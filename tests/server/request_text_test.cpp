@@ -31,7 +31,7 @@ TEST(FormFieldsTest, GameEscapesDecodeToTheTextTyped) {
 }
 
 TEST(FormFieldsTest, MalformedFormsAreRefused) {
-  for (const QByteArray encoded : {QByteArray("xh=%4"), QByteArray("xh=%G1"), QByteArray("xh=\xd5\xc5"),
+  for (const QByteArray& encoded : {QByteArray("xh=%4"), QByteArray("xh=%G1"), QByteArray("xh=\xd5\xc5"),
                                    QByteArray("xh=a b"), QByteArray("xh=%0A"), QByteArray("xh=%FF"),
                                    QByteArray("xh=%D5")}) {
     EXPECT_FALSE(ParseFormFields(encoded)) << encoded.toPercentEncoding().constData();
