@@ -198,3 +198,34 @@ TEST_F(TableServerTest, APlayerCutOffMidHandTakesTheSeatBackAndTheHandGoesOn) {
             32'000);
 }
 }  // namespace
+
+namespace {
+// The table's clocks: a seat is held only so long for a dropped player, and a table nobody is
+// connected to ends.
+TEST_F(TableServerTest, AHeldSeatIsLostAfterItsHoldAndAnEmptyTableEnds) {
+  TableLimits limits;
+  limits.answerTime = 100ms;
+  limits.seatHold = 300ms;
+  limits.emptyTable = 600ms;
+  openLobby(limits);
+  auto host = std::make_unique<EagerPlayer>(creating(), http->port());
+  ASSERT_TRUE(RunUntil([&] { return host->joined; }));
+  auto guest = std::make_unique<EagerPlayer>(SeatRequest("guest", "HQ2345"), http->port());
+  ASSERT_TRUE(RunUntil([&] { return guest->joined; }));
+  const QString token = guest->client.token();
+  host->client.start();
+  ASSERT_TRUE(RunUntil([&] { return host->client.table().DiscardCount >= 2; }));
+  guest.reset();
+  // Long past the hold, while the table plays on with the seat answered by the rule.
+  const int settled = host->settled;
+  ASSERT_TRUE(RunUntil([&] { return host->settled >= settled + 1; }, 30'000));
+  RunUntil([] { return false; }, 400);
+  EagerPlayer late(SeatBackRequest("HQ2345", token), http->port());
+  ASSERT_TRUE(RunUntil([&] { return !late.refusals.isEmpty() || late.joined; }));
+  EXPECT_FALSE(late.joined);
+  EXPECT_EQ(late.refusals.value(0), "no seat for this token");
+  EXPECT_EQ(lobby->tables(), 1);
+  host.reset();
+  EXPECT_TRUE(RunUntil([&] { return lobby->tables() == 0; }, 5000)) << "a table with nobody left ends";
+}
+}  // namespace
