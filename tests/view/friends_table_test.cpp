@@ -8,6 +8,7 @@
 #include "game/friends_table.h"
 #include "game/hand_start.h"
 #include "game/pause.h"
+#include "game/score_file.h"
 #include "game/side_shared.h"
 #include "support/game_fixture.h"
 
@@ -177,6 +178,19 @@ TEST_F(FriendsTable, LeavingBringsBackTheWindowsOwnTableAndTotals) {
   // Late news of the table left behind draws nothing.
   game.friendsEvents.dealt(t);
   EXPECT_EQ(game.table.Totals[0], 12100);
+}
+
+TEST_F(FriendsTable, TheScoreFileKeepsTheWindowsOwnTotalsWhileAtTheServersTable) {
+  game.table.Totals = {12000, 7000, 6500, 6500};
+  Join();
+  Table t = DealtByServer();
+  t.Totals = {8400, 7600, 8000, 8000};
+  game.friendsEvents.dealt(t);
+  // The window is closed mid-hand at the friends' table.
+  ASSERT_TRUE(SaveScoreFile(game, true));
+  SeededGame next(1);
+  LoadScoreFile(next.game);
+  EXPECT_EQ(next.game.table.Totals, (std::array<long long, 4>{12000, 7000, 6500, 6500}));
 }
 
 TEST_F(FriendsTable, ALostConnectionOrRefusalLeavesTheTableWithItsReasonAsText) {
