@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/numbers.h"
+#include "core/utf8_prefix.h"
 #include "game/game.h"
 #include "game/pause.h"
 #include "view/view_ops.h"
@@ -42,7 +43,7 @@ void ShowPanelButtons(Game& g) {
 
 FriendsRequest RequestFrom(Game& g, bool create) {
   FriendsRequest r;
-  r.name = g.form.friendsNameBox.Caption.substr(0, kLongestName);
+  r.name = Utf8Prefix(g.form.friendsNameBox.Caption, kLongestName);
   if (r.name.empty()) r.name = "玩家";
   r.code = g.form.friendsCodeBox.Caption;
   r.create = create;
@@ -123,7 +124,7 @@ void OnFriendsButtonClicked(Game& g, int) {
   Control& frame = g.form.friendsFrame;
   frame.Visible = !frame.Visible;
   if (frame.Visible && g.form.friendsNameBox.Caption.empty()) {
-    g.form.friendsNameBox.Caption = g.form.memberNameBox.Caption.substr(0, kLongestName);
+    g.form.friendsNameBox.Caption = Utf8Prefix(g.form.memberNameBox.Caption, kLongestName);
   }
   ShowPanelButtons(g);
 }
