@@ -14,8 +14,8 @@ void ComputerPong(TablePlay& p, int s) {
   Table& t = p.table;
   p.events.sound(TableSound::Pong);
   RecordMeld(t, s, t.LastDiscard, 3);
-  p.events.melded(t, s, MeldKind::Pong, t.LastDiscard);
   RemoveCopies(HandOf(t, s), t.LastDiscard, 2);
+  p.events.melded(t, s, MeldKind::Pong, t.LastDiscard);
   ++t.Stats.pongs;
   ComputerDiscard(p, s);
   t.CurrentSeat = s;

@@ -56,13 +56,6 @@ const char* PhaseName(const Table& t) {
   if (t.Phase == HandPhase::Dealing) return "waiting";
   return IsSettled(t) ? "settled" : "playing";
 }
-// A computer seat's pong is told before its two tiles leave the hand; a hand that waits for a
-// tile holds 3k + 1 tiles, one due to discard 3k + 2, so the count says which it is.
-HandString HandAfterMeld(const Table& t, int seat, MeldKind kind, std::string_view tile) {
-  HandString hand = t.Hand[static_cast<std::size_t>(seat)].tiles();
-  if (kind == MeldKind::Pong && TileCount(hand) % 3 == 1) RemoveCopies(hand, tile, 2);
-  return hand;
-}
 }  // namespace
 
 const char* MeldKindName(MeldKind kind) {
@@ -127,7 +120,7 @@ void SeatBroadcast::discarded(const Table& t) {
 
 void SeatBroadcast::melded(const Table& t, int seat, MeldKind kind, std::string_view tile) {
   seat &= 3;
-  const HandString hand = HandAfterMeld(t, seat, kind, tile);
+  const SeatHand& hand = t.Hand[static_cast<std::size_t>(seat)];
   toSeats("melded", seat,
           {{"kind", MeldKindName(kind)},
            {"tile", Text(tile)},

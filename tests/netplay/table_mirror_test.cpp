@@ -128,9 +128,7 @@ TEST_F(MirrorTest, MessagesThatDoNotFitChangeNothing) {
   EXPECT_EQ(events.log.size(), told);
 }
 
-// After every message, each seat's mirror shows the engine's table as that seat may see it. A
-// computer seat's pong is told before the engine takes its tiles out: the hands are compared
-// from the discard after it.
+// After every message, each seat's mirror shows the engine's table as that seat may see it.
 TEST(MirrorOfRecordedHands, FollowsTheEngineSeatBySeat) {
   std::array<EventLog, 4> logs;
   std::vector<std::unique_ptr<TableMirror>> mirrors;
@@ -143,7 +141,6 @@ TEST(MirrorOfRecordedHands, FollowsTheEngineSeatBySeat) {
     TableMirror& mirror = *mirrors[static_cast<std::size_t>(seat)];
     ASSERT_NE(mirror.apply(*ReadServerMessage(message)), MirrorChange::None) << message.toStdString();
     const Table& m = mirror.table();
-    if (ReadServerMessage(message)->value("type") == "melded") return;
     for (int s = 0; s < 4; ++s) {
       const int local = mirror.localSeat(s);
       const SeatHand& truth = t.Hand[static_cast<std::size_t>(s)];
