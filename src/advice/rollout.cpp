@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "advice/strong_play.h"
+#include "core/hand_ops.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/table.h"
@@ -52,12 +53,6 @@ Table ImaginedTable(const SeatView& view, Pcg32Random& random) {
   return t;
 }
 
-int PositionOf(std::string_view hand, std::string_view kind) {
-  for (int i = 1; i <= TileCount(hand); ++i) {
-    if (TileAt(hand, i) == kind) return i;
-  }
-  return 0;
-}
 }  // namespace
 
 int PlayOut(const SeatView& view, int discardKind, std::uint64_t seed) {
@@ -70,7 +65,7 @@ int PlayOut(const SeatView& view, int discardKind, std::uint64_t seed) {
   AdvisedChoices choices(random, kClassicOpponents, plays);
   SilentEvents events;
   TablePlay play{table, events, choices};
-  LayDiscard(play, view.seat, PositionOf(table.Hand[static_cast<std::size_t>(view.seat)], KindCode(discardKind)));
+  LayDiscard(play, view.seat, TilePosition(table.Hand[static_cast<std::size_t>(view.seat)], KindCode(discardKind)));
   PlayHandAfterDiscard(play);
   return table.LastSettlement[static_cast<std::size_t>(view.seat)];
 }

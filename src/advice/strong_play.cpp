@@ -62,10 +62,7 @@ int AdvisedChoices::AdvisedDiscard(const Table& t, int seat, SeatPlay play) {
     const CountedView view = CountedViewOf(t, seat);
     chosen = StrongDiscard(view.hand, view.unseen);
   }
-  const std::string_view kind = chosen >= 0 ? KindCode(chosen) : std::string_view();
-  for (int i = 1; i <= TileCount(hand); ++i) {
-    if (TileAt(hand, i) == kind) return i;
-  }
+  if (const int position = chosen >= 0 ? TilePosition(hand, KindCode(chosen)) : 0; position > 0) return position;
   return ChooseDiscard(hand, random_);
 }
 

@@ -14,6 +14,13 @@ bool HoldsCopies(std::string_view hand, std::string_view code, int n);
 void RemoveCopies(HandString& hand, std::string_view code, int n);
 // Index 1..27 of the first kind held four times, or 0.
 int FindFourOfAKind(std::string_view hand);
+// The place (from 1) of the first copy of a tile in the hand, or 0 when it holds none.
+inline int TilePosition(std::string_view hand, std::string_view code) {
+  for (int i = 1; i <= TileCount(hand); ++i) {
+    if (TileAt(hand, i) == code) return i;
+  }
+  return 0;
+}
 
 // The same operations on a seat's hand, read from the counts kept beside an ordered hand.
 inline void TakeTileOut(SeatHand& hand, int i) { hand.takeOut(i); }

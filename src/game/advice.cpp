@@ -2,6 +2,7 @@
 
 #include "advice/hint.h"
 #include "advice/seat_view.h"
+#include "core/hand_ops.h"
 #include "core/tile_counts.h"
 #include "advice/waits.h"
 #include "game/game.h"
@@ -58,14 +59,11 @@ void ShowHint(Game& g) {
   f.hintButton.Enabled = MustDiscard(g) && !(current && g.advice.search);
   f.hintMark.Visible = false;
   if (!current || g.advice.hintKind < 0) return;
-  const std::string_view hand = g.table.Hand[0];
-  for (int i = 1; i <= TileCount(hand); ++i) {
-    if (TileAt(hand, i) != KindCode(g.advice.hintKind)) continue;
-    const Control& slot = g.form.handTiles[static_cast<std::size_t>(i - 1)];
-    f.hintMark.Move(slot.Left, slot.Top - kMarkAbove);
-    f.hintMark.Visible = true;
-    return;
-  }
+  const int position = TilePosition(g.table.Hand[0], KindCode(g.advice.hintKind));
+  if (position == 0) return;
+  const Control& slot = g.form.handTiles[static_cast<std::size_t>(position - 1)];
+  f.hintMark.Move(slot.Left, slot.Top - kMarkAbove);
+  f.hintMark.Visible = true;
 }
 }  // namespace
 

@@ -197,12 +197,7 @@ MirrorChange TableMirror::discarded(const QJsonObject& m) {
   if (!seat || !tile || t_.Phase == HandPhase::Dealing) return MirrorChange::None;
   const int local = localSeat(*seat);
   if (local == 0 && !readOwnHand(m)) {
-    SeatHand& hand = t_.Hand[0];
-    for (int i = 1; i <= TileCount(hand); ++i) {
-      if (TileAt(hand, i) != tile->view()) continue;
-      TakeTileOut(hand, i);
-      break;
-    }
+    RemoveCopies(t_.Hand[0], *tile, 1);
   } else if (local != 0) {
     setHeld(local, m.value("held").toInt());
   }

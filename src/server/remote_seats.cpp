@@ -1,17 +1,11 @@
 #include "server/remote_seats.h"
 
+#include "core/hand_ops.h"
 #include "engine/player_moves.h"
 #include "engine/table_play.h"
 #include "server/table_run.h"
 
 namespace {
-int PositionOf(const SeatHand& hand, std::string_view tile) {
-  for (int i = 1; i <= TileCount(hand); ++i) {
-    if (TileAt(hand, i) == tile) return i;
-  }
-  return 0;
-}
-
 AnswerMove MoveOf(ClaimStage stage) {
   switch (stage) {
     case ClaimStage::Win: return AnswerMove::Win;
@@ -35,10 +29,10 @@ int RemoteSeats::discardPosition(const Table& t, int seat) {
   if (seat == 0 || !isPerson(seat)) return ruleOf(seat).discardPosition(t, seat);
   const SeatHand& hand = t.Hand[static_cast<std::size_t>(seat)];
   if (const auto chosen = std::exchange(chosenDiscards_[static_cast<std::size_t>(seat)], std::nullopt)) {
-    if (const int position = PositionOf(hand, *chosen); position > 0) return position;
+    if (const int position = TilePosition(hand, *chosen); position > 0) return position;
   }
   const auto answer = run_.ask(seat, {.offer = {}, .discard = true, .hand = hand.tiles()});
-  const int position = answer && answer->move == AnswerMove::Discard ? PositionOf(hand, answer->tile) : 0;
+  const int position = answer && answer->move == AnswerMove::Discard ? TilePosition(hand, answer->tile) : 0;
   return position > 0 ? position : classic_.discardPosition(t, seat);
 }
 
@@ -94,7 +88,7 @@ void RemoteSeats::answerAsPlayer(TablePlay& p) {
     case AnswerMove::Pong: return PlayerPongs(p);
     case AnswerMove::Pass: return PlayerPasses(p);
     case AnswerMove::Discard: {
-      const int position = PositionOf(t.Hand[0], answer->tile);
+      const int position = TilePosition(t.Hand[0], answer->tile);
       return position > 0 ? PlayerPicksTile(p, position) : AnswerForPlayer(p);
     }
     case AnswerMove::Ready: return;
