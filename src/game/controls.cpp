@@ -27,22 +27,22 @@ void OnHandTileMouseMove(Game& g, int n, double x, double y) {
 }
 
 void OnPongButtonClicked(Game& g, int) {
-  if (TablePaused(g) || SendFriendsMove(g, FriendsMove::Pong)) return;
+  if (TablePaused(g) || SendFriendsMove(g, AnswerMove::Pong)) return;
   PlayerPongs(g.play);
 }
 
 void OnKongButtonClicked(Game& g, int) {
-  if (TablePaused(g) || SendFriendsMove(g, FriendsMove::Kong)) return;
+  if (TablePaused(g) || SendFriendsMove(g, AnswerMove::Kong)) return;
   PlayerKongs(g.play);
 }
 
 void OnPassButtonClicked(Game& g, int) {
-  if (TablePaused(g) || SendFriendsMove(g, FriendsMove::Pass)) return;
+  if (TablePaused(g) || SendFriendsMove(g, AnswerMove::Pass)) return;
   PlayerPasses(g.play);
 }
 
 void OnWinButtonClicked(Game& g, int) {
-  if (TablePaused(g) || SendFriendsMove(g, FriendsMove::Win)) return;
+  if (TablePaused(g) || SendFriendsMove(g, AnswerMove::Win)) return;
   PlayerWins(g.play);
 }
 

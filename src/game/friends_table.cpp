@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/utf8_prefix.h"
 #include "game/game.h"
+#include "game/hand_start.h"
 #include "game/pause.h"
 #include "view/view_ops.h"
 
@@ -78,9 +79,9 @@ void ShowOwnTable(Game& g) {
   FriendsState& s = g.friends;
   Form& f = g.form;
   g.table = s.ownTable;
-  f.settlementFrame.Visible = false;
-  for (Area area : {f.OwnMelds(), f.RightMelds(), f.TopMelds(), f.LeftMelds(), f.Discards(), f.WallTiles(),
-                    f.LeftReveal(), f.RightReveal(), f.TopReveal()}) {
+  ClearSettlement(f);
+  for (Area area : {f.RightMelds(), f.TopMelds(), f.LeftMelds(), f.Discards(), f.WallTiles(), f.LeftReveal(),
+                    f.RightReveal(), f.TopReveal()}) {
     for (Control& c : area) c.Visible = false;
   }
   for (Control* c : {&f.rightBacks, &f.topBacks, &f.leftBacks, &f.startingSeatMarker}) c->Visible = false;
@@ -88,7 +89,6 @@ void ShowOwnTable(Game& g) {
   for (int seat = 0; seat < 4; ++seat) {
     f.TotalScore(seat).Caption = FormatPlainNumber(static_cast<double>(g.table.Totals[static_cast<std::size_t>(seat)]));
     f.HandScore(seat).Caption = "0";
-    f.ResultRemark(seat).Caption.clear();
   }
   f.shuffleButton.Enabled = s.ownShuffleEnabled;
   f.dealButton.Enabled = s.ownDealEnabled;
@@ -110,10 +110,10 @@ void Leave(Game& g, std::string status) {
 
 // Sent once: the table's phase says a move is due, and a sent move is not due again until the
 // server asks anew.
-bool Send(Game& g, FriendsMove move, std::string_view tile = {}) {
+bool Send(Game& g, AnswerMove move, std::string_view tile = {}) {
   g.host.friendsAnswer(move, tile);
   g.table.Offered = {};
-  if (move != FriendsMove::Ready) g.table.Phase = HandPhase::SeatTurn;
+  if (move != AnswerMove::Ready) g.table.Phase = HandPhase::SeatTurn;
   g.events.offerChanged(g.table);
   g.friends.answerDeadlineMs = -1;
   return true;
@@ -214,18 +214,18 @@ void OnAnswerCountdownTick(Game& g) {
 bool SendFriendsTile(Game& g, int position) {
   if (!g.friends.active) return false;
   const Table& t = g.table;
-  if (t.Phase == HandPhase::ClaimOffer) return Send(g, FriendsMove::Pass);
+  if (t.Phase == HandPhase::ClaimOffer) return Send(g, AnswerMove::Pass);
   const std::string_view hand = t.Hand[0];
   if (t.Phase != HandPhase::PlayerTurn || position < 1 || 2 * position > static_cast<int>(hand.size())) return true;
-  return Send(g, FriendsMove::Discard, hand.substr(static_cast<std::size_t>(2 * (position - 1)), 2));
+  return Send(g, AnswerMove::Discard, hand.substr(static_cast<std::size_t>(2 * (position - 1)), 2));
 }
 
-bool SendFriendsMove(Game& g, FriendsMove move) {
+bool SendFriendsMove(Game& g, AnswerMove move) {
   if (!g.friends.active) return false;
   const Offer& offered = g.table.Offered;
-  const bool due = (move == FriendsMove::Win && offered.win) || (move == FriendsMove::Kong && offered.kong) ||
-                   (move == FriendsMove::Pong && offered.pong) || (move == FriendsMove::Pass && offered.any()) ||
-                   (move == FriendsMove::Ready && IsSettled(g.table));
+  const bool due = (move == AnswerMove::Win && offered.win) || (move == AnswerMove::Kong && offered.kong) ||
+                   (move == AnswerMove::Pong && offered.pong) || (move == AnswerMove::Pass && offered.any()) ||
+                   (move == AnswerMove::Ready && IsSettled(g.table));
   if (due) Send(g, move);
   return true;
 }
@@ -234,10 +234,7 @@ void ShowFriendsHandStarted(Game& g) {
   Form& f = g.form;
   g.friends.started = true;
   f.friendsFrame.Visible = false;
-  f.settlementFrame.Visible = false;
-  for (Control& c : f.OwnMelds()) c.Visible = false;
-  for (int seat = 0; seat < 4; ++seat) f.ResultRemark(seat).Caption.clear();
-  for (Control& c : f.winnerRowTiles) c.Visible = false;
+  ClearSettlement(f);
   ShowPanelButtons(g);
 }
 

@@ -28,7 +28,7 @@ void OnFriendsConnectionLost(Game& g);
 // The player's moves at a table on the server go there instead of to the window's table: true
 // when the window shows one, whether or not the move was due.
 bool SendFriendsTile(Game& g, int position);  // a hand tile (from 1)
-bool SendFriendsMove(Game& g, FriendsMove move);
+bool SendFriendsMove(Game& g, AnswerMove move);
 
 // Drawn by the table's events.
 void ShowFriendsHandStarted(Game& g);

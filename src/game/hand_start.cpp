@@ -20,6 +20,13 @@ void HideAll(Area area) {
 
 }  // namespace
 
+void ClearSettlement(Form& f) {
+  f.settlementFrame.Visible = false;
+  HideAll(f.ownMeldTiles);
+  for (int seat = 0; seat < 4; ++seat) f.ResultRemark(seat).Caption.clear();
+  HideAll(f.winnerRowTiles);
+}
+
 void ShowDealtTable(Game& g) {
   Form& f = g.form;
   HideAll(f.rightMeldTiles);
@@ -64,16 +71,13 @@ void OnDealButtonClicked(Game& g, int) {
 void OnNextHandButtonClicked(Game& g, int) {
   if (TablePaused(g) || HandInPlay(g.table)) return;
   if (g.friends.active) {
-    if (SendFriendsMove(g, FriendsMove::Ready)) g.form.nextHandButton.Enabled = false;
+    if (SendFriendsMove(g, AnswerMove::Ready)) g.form.nextHandButton.Enabled = false;
     return;
   }
   Form& f = g.form;
-  f.settlementFrame.Visible = false;
+  ClearSettlement(f);
   f.dealButton.Enabled = true;
   f.nextHandButton.Enabled = false;
   PrepareNextHand(g.table, g.random);
-  HideAll(f.ownMeldTiles);
-  for (int seat = 0; seat < 4; ++seat) f.ResultRemark(seat).Caption.clear();
-  HideAll(f.winnerRowTiles);
   SaveScoreFile(g, false);
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "netplay/answer_move.h"
+
 class Game;
 
 // A table with friends on the game's server, as the window asks for it.
@@ -17,8 +19,6 @@ struct FriendsRequest {
   std::string installId;   // the member's, so the server can keep the table's results
   std::string member;
 };
-// What a player answers at a table on the server.
-enum class FriendsMove : std::uint8_t { Discard, Pong, Kong, Win, Pass, Ready };
 
 // What a wait is waiting for; checked whenever an event has been handled. nullptr: only the
 // deadline or the program's end.
@@ -59,7 +59,7 @@ class Host {
   // game/friends_table.h and the table's events; a host without a network keeps it closed.
   virtual void friendsOpen(const std::string& /*host*/, int /*port*/, const FriendsRequest&) {}
   virtual void friendsStart() {}
-  virtual void friendsAnswer(FriendsMove, std::string_view /*tile*/) {}
+  virtual void friendsAnswer(AnswerMove, std::string_view /*tile*/) {}
   virtual void friendsClose() {}
 
   // Opens an http or https address in the desktop's browser; never through a shell.

@@ -9,7 +9,6 @@
 namespace {
 using Read = std::variant<ClientMessage, QString>;
 
-constexpr std::array<const char*, 6> kMoveNames = {"discard", "pong", "kong", "win", "pass", "ready"};
 constexpr qsizetype kLongestInstallId = 64;
 constexpr qsizetype kLongestMember = 32;
 constexpr qsizetype kTokenLength = 32;
@@ -107,11 +106,9 @@ bool IsTableCode(const QString& code) {
 
 bool IsTileKindCode(std::string_view code) { return code.size() == 2 && KindIndex(code) >= 0; }
 
-const char* MoveName(AnswerMove move) { return kMoveNames[static_cast<std::size_t>(move)]; }
-
 std::optional<AnswerMove> MoveNamed(const QString& name) {
-  for (std::size_t m = 0; m < kMoveNames.size(); ++m) {
-    if (name == QLatin1String(kMoveNames[m])) return static_cast<AnswerMove>(m);
+  for (std::size_t m = 0; m < kAnswerMoveNames.size(); ++m) {
+    if (name == QLatin1String(kAnswerMoveNames[m])) return static_cast<AnswerMove>(m);
   }
   return std::nullopt;
 }

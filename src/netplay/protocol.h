@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "netplay/answer_move.h"
+
 // The table protocol's messages (docs/table-protocol.md): small JSON objects with "v" and
 // "type". Both ends check what they read here; a message that fails a check is refused with
 // the reason and changes nothing.
@@ -20,7 +22,6 @@ inline constexpr int kDefaultSpeed = 12;
 inline constexpr int kPauseMsPerSpeedStep = 20;
 inline constexpr int kDefaultAnswerSeconds = 20;
 
-enum class AnswerMove { Discard, Pong, Kong, Win, Pass, Ready };
 
 struct CreateRequest {
   QString name;
@@ -62,5 +63,4 @@ std::optional<QJsonObject> ReadServerMessage(const QByteArray& text);
 inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 bool IsTableCode(const QString& code);
 bool IsTileKindCode(std::string_view code);
-const char* MoveName(AnswerMove move);
 std::optional<AnswerMove> MoveNamed(const QString& name);

@@ -5,6 +5,7 @@
 #include "core/hand_ops.h"
 #include "core/tiles.h"
 #include "netplay/protocol.h"
+#include "netplay/seat_broadcast.h"
 
 namespace {
 constexpr int kMostHeld = 14;
@@ -38,13 +39,11 @@ int Bounded(const QJsonValue& v, int least, int most, int fallback) {
   return n < least || n > most ? fallback : n;
 }
 
-MeldKind KindNamed(const QString& name, bool& known) {
-  known = true;
-  if (name == "pong") return MeldKind::Pong;
-  if (name == "exposedKong") return MeldKind::ExposedKong;
-  if (name == "concealedKong") return MeldKind::ConcealedKong;
-  known = name == "addedKong";
-  return MeldKind::AddedKong;
+std::optional<MeldKind> KindNamed(const QString& name) {
+  for (const MeldKind kind : {MeldKind::Pong, MeldKind::ExposedKong, MeldKind::ConcealedKong, MeldKind::AddedKong}) {
+    if (name == QLatin1String(MeldKindName(kind))) return kind;
+  }
+  return std::nullopt;
 }
 
 // The tiles of the own hand that go into the meld.
@@ -214,9 +213,9 @@ MirrorChange TableMirror::discarded(const QJsonObject& m) {
 MirrorChange TableMirror::melded(const QJsonObject& m) {
   const auto seat = SeatIn(m, "seat");
   const auto tile = TileIn(m, "tile");
-  bool known = false;
-  const MeldKind kind = KindNamed(m.value("kind").toString(), known);
-  if (!seat || !tile || !known || t_.Phase == HandPhase::Dealing) return MirrorChange::None;
+  const auto named = KindNamed(m.value("kind").toString());
+  if (!seat || !tile || !named || t_.Phase == HandPhase::Dealing) return MirrorChange::None;
+  const MeldKind kind = *named;
   const int local = localSeat(*seat);
   if (local == 0) {
     if (!readOwnHand(m)) RemoveCopies(t_.Hand[0], *tile, TilesFromHand(kind));

@@ -8,18 +8,6 @@
 #include "netplay/table_client.h"
 
 namespace {
-AnswerMove MoveOf(FriendsMove move) {
-  switch (move) {
-    case FriendsMove::Discard: return AnswerMove::Discard;
-    case FriendsMove::Pong: return AnswerMove::Pong;
-    case FriendsMove::Kong: return AnswerMove::Kong;
-    case FriendsMove::Win: return AnswerMove::Win;
-    case FriendsMove::Pass: return AnswerMove::Pass;
-    case FriendsMove::Ready: return AnswerMove::Ready;
-  }
-  return AnswerMove::Pass;
-}
-
 TableRequest RequestOf(const FriendsRequest& r) {
   TableRequest t;
   t.name = QString::fromStdString(r.name);
@@ -96,8 +84,8 @@ void FriendsLink::start() {
   if (client_) client_->start();
 }
 
-void FriendsLink::answer(FriendsMove move, std::string_view tile) {
-  if (client_) client_->answer(MoveOf(move), tile);
+void FriendsLink::answer(AnswerMove move, std::string_view tile) {
+  if (client_) client_->answer(move, tile);
 }
 
 void FriendsLink::close() {

@@ -26,7 +26,7 @@ class FriendsLink final : public QObject {
 
   void open(const std::string& host, int port, const FriendsRequest& request);
   void start();
-  void answer(FriendsMove move, std::string_view tile);
+  void answer(AnswerMove move, std::string_view tile);
   void close();
 
  private:

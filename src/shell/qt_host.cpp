@@ -123,7 +123,7 @@ void QtHost::friendsStart() {
   if (friends_ != nullptr) friends_->start();
 }
 
-void QtHost::friendsAnswer(FriendsMove move, std::string_view tile) {
+void QtHost::friendsAnswer(AnswerMove move, std::string_view tile) {
   if (friends_ != nullptr) friends_->answer(move, tile);
 }
 

@@ -36,9 +36,8 @@ class FakeHost final : public Host {
     friendsCalls.push_back("open " + host + ":" + std::to_string(port) + (r.create ? " create " : " join ") + r.code);
   }
   void friendsStart() override { friendsCalls.emplace_back("start"); }
-  void friendsAnswer(FriendsMove move, std::string_view tile) override {
-    static const char* kMoves[] = {"discard", "pong", "kong", "win", "pass", "ready"};
-    friendsCalls.push_back(std::string("answer ") + kMoves[static_cast<int>(move)] + (tile.empty() ? "" : " ") +
+  void friendsAnswer(AnswerMove move, std::string_view tile) override {
+    friendsCalls.push_back(std::string("answer ") + MoveName(move) + (tile.empty() ? "" : " ") +
                            std::string(tile));
   }
   void friendsClose() override { friendsCalls.emplace_back("close"); }
