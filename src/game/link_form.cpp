@@ -70,4 +70,5 @@ void LinkForm::Init(FormRegistry& r, Control& panel) {
   AddLine(r, linkPathFirstLeg, "linkPathFirstLeg", panel, kDarkBlue, 3);
   AddLine(r, linkPathMiddleLeg, "linkPathMiddleLeg", panel, kDarkBlue, 3);
   r.AddTimer(linkCountdownTimer, "linkCountdownTimer", 1000, false, OnLinkCountdownTick);
+  r.AddTimer(linkPathTimer, "linkPathTimer", kLinkPathMs, false, OnLinkPathTick);
 }

@@ -75,6 +75,7 @@ void HideFrame(Form& f) {
 
 void HidePath(Form& f) {
   for (Control* line : {&f.linkPathLastLeg, &f.linkPathFirstLeg, &f.linkPathMiddleLeg}) line->Visible = false;
+  f.linkPathTimer.Enabled = false;
 }
 
 LinkPoint Centre(LinkCell c) { return LinkCellCentre(c.column, c.row); }
@@ -138,6 +139,8 @@ void SecondPick(Game& g, int Index) {
   if (a != b || a == kLinkEmpty) return Say(g, a == kLinkEmpty || b == kLinkEmpty ? "" : "这两张牌不一样");
   if (IsLine(s, first, Index) <= 0) return Say(g, "连不上：连线最多只能拐两个弯");
   ShowPath(g, LinkCellOf(first), LinkCellOf(Index));
+  // The path shows how the pair went; over the emptied cells it would only be in the way.
+  f.linkPathTimer.Start();
   ++s.LinkPairsCleared;
   f.linkClearedLabel.Caption = ClearedLine(s.LinkPairsCleared);
   f.linkTileImages[static_cast<std::size_t>(first)].Visible = false;
@@ -153,6 +156,28 @@ int RewardFor(double countdown) {
   if (countdown > 50) return 200;
   if (countdown > 0) return 100;
   return 0;
+}
+
+// The clock never shows less than 0, whether a tick or a hint's cost takes it there; at 0 the game
+// ends as when the clock runs out, and at every value the score line and the reward follow it.
+void SetCountdown(Game& g, double seconds) {
+  Form& f = g.form;
+  const double v = std::max(0.0, seconds);
+  f.linkCountdown.Caption = FormatSignedNumber(v);
+  const int reward = RewardFor(v);
+  const bool allCleared = g.link.LinkPairsCleared == kAllPairs;
+  if (allCleared && reward > 0) {
+    f.TotalScore(0).Caption = FormatPlainNumber(AddReward(g, reward));
+    f.linkScoreLabel.Caption = "完成，本局您加" + std::to_string(reward) + "分";
+    if (KeepBestLink(g.record, static_cast<long>(v))) KeepSideGameBest(g);
+  } else {
+    f.linkScoreLabel.Caption = "你的得分是：" + std::to_string(reward) + "分";
+  }
+  if (v <= 0 && !allCleared) {
+    Say(g, "时间到！点“开始”再来一局");
+    HidePath(f);
+  }
+  if (v <= 0 || allCleared) f.linkCountdownTimer.Enabled = false;
 }
 }  // namespace
 
@@ -211,22 +236,9 @@ int IsLine(LinkState& s, int x1, int x2) {
   return 0;
 }
 
-void OnLinkCountdownTick(Game& g) {
-  Form& f = g.form;
-  const double v = ParseLeadingNumber(f.linkCountdown.Caption) - 1;
-  f.linkCountdown.Caption = FormatSignedNumber(v);
-  const int reward = RewardFor(v);
-  const bool allCleared = g.link.LinkPairsCleared == kAllPairs;
-  if (allCleared && reward > 0) {
-    f.TotalScore(0).Caption = FormatPlainNumber(AddReward(g, reward));
-    f.linkScoreLabel.Caption = "完成，本局您加" + std::to_string(reward) + "分";
-    if (KeepBestLink(g.record, static_cast<long>(v))) KeepSideGameBest(g);
-  } else {
-    f.linkScoreLabel.Caption = "你的得分是：" + std::to_string(reward) + "分";
-  }
-  if (v <= 0 && !allCleared) Say(g, "时间到！点“开始”再来一局");
-  if (v <= 0 || allCleared) f.linkCountdownTimer.Enabled = false;
-}
+void OnLinkCountdownTick(Game& g) { SetCountdown(g, ParseLeadingNumber(g.form.linkCountdown.Caption) - 1); }
+
+void OnLinkPathTick(Game& g) { HidePath(g.form); }
 
 LinkPair FindLinkPair(LinkState& s) {
   for (int i = 0; i < kLinkTiles; ++i) {
@@ -244,8 +256,9 @@ void OnLinkHintClicked(Game& g, int) {
   if (!GameOn(g)) return;
   const LinkPair pair = FindLinkPair(g.link);
   if (pair.first < 0) return;
-  Form& f = g.form;
+  // A hint stays until its pair is taken or a tile is picked, however long that takes.
+  g.form.linkPathTimer.Enabled = false;
   ShowPath(g, LinkCellOf(pair.first), LinkCellOf(pair.second));
-  f.linkCountdown.Caption = FormatSignedNumber(std::max(0.0, ParseLeadingNumber(f.linkCountdown.Caption) - kLinkHintSeconds));
   Say(g, "提示：连线连着的两张（扣10秒）");
+  SetCountdown(g, ParseLeadingNumber(g.form.linkCountdown.Caption) - kLinkHintSeconds);
 }

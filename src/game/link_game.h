@@ -12,6 +12,8 @@ void OnLinkTileClicked(Game& g, int Index);         // first or second pick
 // (turn points left in TurnFirst, TurnSecond), else 0. Codes are not compared; the board is not changed.
 int IsLine(LinkState& s, int x1, int x2);
 void OnLinkCountdownTick(Game& g);  // countdown
+void OnLinkPathTick(Game& g);       // a taken pair's path goes once the player has seen it
+inline constexpr int kLinkPathMs = 600;
 // H on the panel or its hint button: draws the path of a pair that can be taken, for
 // kLinkHintSeconds of the countdown.
 inline constexpr int kLinkHintSeconds = 10;

@@ -18,6 +18,7 @@ struct LinkForm {
   // Path of the last removed pair: from the first pick, across, to the second.
   Control linkPathLastLeg, linkPathFirstLeg, linkPathMiddleLeg;
   Timer linkCountdownTimer;
+  Timer linkPathTimer;  // hides a taken pair's path
 
   void Init(FormRegistry& r, Control& panel);
 };

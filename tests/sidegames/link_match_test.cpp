@@ -7,8 +7,10 @@
 #include "core/random.h"
 #include "core/wall.h"
 #include "game/link_game.h"
+#include "sidegames/link_geometry.h"
 #include "sidegames/link_state.h"
 #include "support/game_fixture.h"
+#include "view/pixel_box.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -169,9 +171,10 @@ TEST_F(LinkMatchTest, FirstPickFramesTheTileAndSecondPickRemovesThePair) {
   EXPECT_EQ(game.form.linkHintLine.Caption, "提示：查找另一张牌");
   const Control& top = game.form.linkSelectionTop;
   EXPECT_TRUE(top.Visible);
-  EXPECT_EQ((std::array{top.X1, top.Y1, top.X2, top.Y2}), (std::array{4080.0, 2400.0, 4680.0, 2400.0}));
+  const LinkPoint corner = LinkCellCorner(5, 2), opposite = LinkCellCorner(6, 3);
+  EXPECT_EQ((std::array{top.X1, top.Y1, top.X2, top.Y2}), (std::array{corner.x, corner.y, opposite.x, corner.y}));
   const Control& right = game.form.linkSelectionRight;
-  EXPECT_EQ((std::array{right.X1, right.Y1, right.X2, right.Y2}), (std::array{4680.0, 2400.0, 4680.0, 3360.0}));
+  EXPECT_EQ((std::array{right.X1, right.Y1, right.X2, right.Y2}), (std::array{opposite.x, corner.y, opposite.x, opposite.y}));
 
   Click(game, At(6, 2));
   EXPECT_EQ(game.form.linkHintLine.Caption, kLinkChooseTile);
@@ -184,7 +187,8 @@ TEST_F(LinkMatchTest, FirstPickFramesTheTileAndSecondPickRemovesThePair) {
   EXPECT_EQ(game.form.linkClearedLabel.Caption, "已清除： 1");
   const Control& path = game.form.linkPathMiddleLeg;
   EXPECT_TRUE(path.Visible);
-  EXPECT_EQ((std::array{path.X1, path.Y1, path.X2, path.Y2}), (std::array{4380.0, 2880.0, 4980.0, 2880.0}));
+  EXPECT_EQ((std::array{path.X1, path.Y1, path.X2, path.Y2}),
+            (std::array{LinkCellCentre(5, 2).x, LinkCellCentre(5, 2).y, LinkCellCentre(6, 2).x, LinkCellCentre(6, 2).y}));
 }
 
 TEST_F(LinkMatchTest, PathThroughTheRingIsDrawnAboveTheBoard) {
@@ -192,13 +196,16 @@ TEST_F(LinkMatchTest, PathThroughTheRingIsDrawnAboveTheBoard) {
   Click(game, At(2, 0));
   Click(game, At(7, 0));
   const Form& f = game.form;
+  const LinkPoint first = LinkCellCentre(2, 0), second = LinkCellCentre(7, 0);
+  const LinkPoint above = LinkCellCentre(2, -1), aboveSecond = LinkCellCentre(7, -1);
+  ASSERT_EQ(above.y, 0.0) << "the ring row lies along the panel's top";
   EXPECT_EQ((std::array{f.linkPathFirstLeg.X1, f.linkPathFirstLeg.Y1, f.linkPathFirstLeg.X2, f.linkPathFirstLeg.Y2}),
-            (std::array{2580.0, 960.0, 2580.0, 0.0}));
+            (std::array{first.x, first.y, above.x, above.y}));
   EXPECT_EQ(
       (std::array{f.linkPathMiddleLeg.X1, f.linkPathMiddleLeg.Y1, f.linkPathMiddleLeg.X2, f.linkPathMiddleLeg.Y2}),
-      (std::array{2580.0, 0.0, 5580.0, 0.0}));
+      (std::array{above.x, above.y, aboveSecond.x, aboveSecond.y}));
   EXPECT_EQ((std::array{f.linkPathLastLeg.X1, f.linkPathLastLeg.Y1, f.linkPathLastLeg.X2, f.linkPathLastLeg.Y2}),
-            (std::array{5580.0, 960.0, 5580.0, 0.0}));
+            (std::array{second.x, second.y, aboveSecond.x, aboveSecond.y}));
 }
 
 TEST_F(LinkMatchTest, PairsThatMustNotGoLeaveTheBoardAndCloseThePick) {
@@ -358,7 +365,7 @@ TEST_F(LinkMatchTest, HintShowsATakeablePairForSomeSeconds) {
   OnLinkHintClicked(game);
   const Form& f = game.form;
   EXPECT_TRUE(f.linkPathMiddleLeg.Visible);
-  EXPECT_EQ(f.linkPathFirstLeg.X1, 2580.0 - 600 * 1) << "from the first tile of the pair";
+  EXPECT_EQ(f.linkPathFirstLeg.X1, LinkCellCentre(1, 1).x) << "from the first tile of the pair";
   EXPECT_EQ(f.linkCountdown.Caption, FormatSignedNumber(240 - kLinkHintSeconds));
   EXPECT_EQ(f.linkMessage.Caption, "提示：连线连着的两张（扣10秒）");
   EXPECT_EQ(game.link.Board({1, 1}).str(), "31") << "the hint takes nothing away";
@@ -386,6 +393,87 @@ TEST_F(LinkMatchTest, AStuckBoardIsReshuffledAfterThePairBeforeIt) {
     EXPECT_EQ(game.form.linkTileImages[static_cast<std::size_t>(i)].Picture, "pic/" + code + ".gif");
   }
   EXPECT_EQ(left, (std::multiset<std::string>{"33", "33", "35", "35"}));
+}
+
+// Hints cost seconds; the clock never goes below 0, and the hint that takes the last seconds ends
+// the game as the clock running out does.
+TEST_F(LinkMatchTest, HintsThatUseUpTheTimeEndTheGameAtZero) {
+  const struct {
+    const char* before;
+    const char* after;
+    bool playing;
+  } cases[] = {{" 25", " 15", true}, {" 10", " 0", false}, {" 4", " 0", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    PushDeal(random, 7);
+    OnLinkStartButtonClicked(game, 0);
+    LoadBoard(game, {kEmptyRow, "00 31 00 00 00 00 00 31 00 00 00 00 00 00 00 00 00 00", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow});
+    const Form& f = game.form;
+    game.form.linkCountdown.Caption = c.before;
+    OnLinkHintClicked(game);
+    EXPECT_EQ(f.linkCountdown.Caption, c.after);
+    EXPECT_EQ(f.linkCountdownTimer.Enabled, c.playing);
+    host.advance(30'000);
+    EXPECT_EQ(f.linkCountdown.Caption, " 0") << "no tick writes less than 0";
+    EXPECT_FALSE(f.linkCountdownTimer.Enabled);
+    EXPECT_EQ(f.linkScoreLabel.Caption, "你的得分是：0分");
+    EXPECT_EQ(f.linkMessage.Caption, "时间到！点“开始”再来一局");
+    EXPECT_FALSE(f.linkPathMiddleLeg.Visible) << "no hint stands over a finished game";
+  }
+  game.form.linkCountdown.Caption = "x";
+  OnLinkCountdownTick(game);
+  EXPECT_EQ(game.form.linkCountdown.Caption, " 0") << "an unreadable clock counts as 0";
+}
+
+// A taken pair's path shows how it went, then leaves the emptied cells; a hint's path stays
+// while its pair is still there to be taken.
+TEST_F(LinkMatchTest, APathLeavesTheCellsOfItsTakenPair) {
+  LoadBoard(game, {kEmptyRow, "00 31 00 00 00 00 00 31 00 00 00 00 00 00 00 00 00 00",
+                   "00 00 00 00 00 15 15 00 00 00 00 00 00 00 00 00 00 00", kEmptyRow, kEmptyRow, kEmptyRow});
+  const Form& f = game.form;
+  const auto pathShown = [&f] {
+    return f.linkPathFirstLeg.Visible || f.linkPathMiddleLeg.Visible || f.linkPathLastLeg.Visible;
+  };
+  OnLinkHintClicked(game);
+  host.advance(5000);
+  EXPECT_TRUE(pathShown()) << "the hinted pair is still on the board";
+  Click(game, At(1, 1));
+  Click(game, At(7, 1));
+  EXPECT_TRUE(pathShown()) << "the taken pair's path shows at once";
+  host.advance(kLinkPathMs);
+  EXPECT_FALSE(pathShown());
+  Click(game, At(5, 2));
+  Click(game, At(6, 2));
+  OnLinkHintClicked(game);
+  host.advance(kLinkPathMs);
+  EXPECT_FALSE(pathShown()) << "nothing is left to hint, and the last path has gone";
+}
+
+// The board and its paths stand right of the tab buttons and inside the window, at every zoom.
+TEST_F(LinkMatchTest, NoTileLiesUnderTheTabsOrOutsideTheWindow) {
+  const Form& f = game.form;
+  const Control& panel = f.sidePanels[1];
+  ASSERT_TRUE(f.linkTileImages[0].parent == &panel);
+  const auto onWindow = [&panel](const Control& c) {
+    PixelBox box = PixelBoxOf(c);
+    const PixelBox origin = PixelBoxOf(panel);
+    box.left += origin.left;
+    box.top += origin.top;
+    return box;
+  };
+  const PixelBox window = PixelBoxOf(f.windowControl);
+  for (double zoom : {1.0, 1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(zoom);
+    const PixelBox inside = ZoomedBox(window, zoom);
+    for (const Control& tile : f.linkTileImages) {
+      const PixelBox t = ZoomedBox(onWindow(tile), zoom);
+      EXPECT_TRUE(t.left >= 0 && t.top >= 0 && t.right() <= inside.right() && t.bottom() <= inside.bottom())
+          << "tile " << tile.index << " leaves the window";
+      for (const Control* tab : {&f.tableTabs[2], &f.settingsTabs[2], &f.linkMatchTabs[2], &f.puzzleTabs[2]}) {
+        EXPECT_FALSE(t.Overlaps(ZoomedBox(onWindow(*tab), zoom))) << "tile " << tile.index << " under " << tab->name;
+      }
+    }
+  }
 }
 
 }  // namespace
