@@ -79,13 +79,7 @@ void ShowOwnTable(Game& g) {
   FriendsState& s = g.friends;
   Form& f = g.form;
   g.table = s.ownTable;
-  ClearSettlement(f);
-  for (Area area : {f.RightMelds(), f.TopMelds(), f.LeftMelds(), f.Discards(), f.WallTiles(), f.LeftReveal(),
-                    f.RightReveal(), f.TopReveal()}) {
-    for (Control& c : area) c.Visible = false;
-  }
-  for (Control* c : {&f.rightBacks, &f.topBacks, &f.leftBacks, &f.startingSeatMarker}) c->Visible = false;
-  for (Control* c : {&f.closedWallLeft, &f.closedWallRight, &f.closedWallTop, &f.closedWallBottom}) c->Visible = true;
+  ShowStartScreen(f);
   for (int seat = 0; seat < 4; ++seat) {
     f.TotalScore(seat).Caption = FormatPlainNumber(static_cast<double>(g.table.Totals[static_cast<std::size_t>(seat)]));
     f.HandScore(seat).Caption = "0";

@@ -1,5 +1,7 @@
 #include "game/hand_start.h"
 
+#include <utility>
+
 #include "core/wall.h"
 #include "engine/deal.h"
 #include "engine/turn_loop.h"
@@ -8,6 +10,7 @@
 #include "game/pause.h"
 #include "game/score_file.h"
 #include "view/table_form.h"
+#include "view/table_places.h"
 #include "view/view_ops.h"
 #include "view/wall_layout.h"
 
@@ -25,6 +28,29 @@ void ClearSettlement(Form& f) {
   HideAll(f.ownMeldTiles);
   for (int seat = 0; seat < 4; ++seat) f.ResultRemark(seat).Caption.clear();
   HideAll(f.winnerRowTiles);
+}
+
+void ShowStartScreen(Form& f) {
+  ClearSettlement(f);
+  f.handRedrawTimer.Enabled = false;
+  f.discardGlideTimer.Enabled = false;
+  for (Area area : {f.RightMelds(), f.TopMelds(), f.LeftMelds(), f.Discards(), f.WallTiles(), f.LeftReveal(),
+                    f.RightReveal(), f.TopReveal()}) {
+    HideAll(area);
+  }
+  f.startingSeatMarker.Visible = false;
+  for (Control* closedWall : {&f.closedWallLeft, &f.closedWallRight, &f.closedWallTop, &f.closedWallBottom})
+    closedWall->Visible = true;
+  for (Control& slot : f.handTiles) {
+    slot.Top = kStartHandTop;
+    slot.Picture = kHandBackPicture;
+    slot.Visible = true;
+  }
+  for (auto [strip, at] : {std::pair{&f.rightBacks, kRightBacksAtStart}, std::pair{&f.topBacks, kTopBacksAtStart},
+                           std::pair{&f.leftBacks, kLeftBacksAtStart}}) {
+    strip->Place(at.left, at.top, at.width, at.height);
+    strip->Visible = true;
+  }
 }
 
 void ShowDealtTable(Game& g) {

@@ -83,10 +83,12 @@ void TableForm::Init(FormRegistry& r) {
 
   // The back strips stand where the hands are shown at the settlement, flush with the side
   // columns' outer edge.
-  AddPicture(r, rightBacks, ControlKind::Picture, "rightBacks", kRightRevealLeft + 480 - 255, 1680, 255, 5295,
-             "bmp/backs_right.bmp");
-  AddPicture(r, topBacks, ControlKind::Picture, "topBacks", 3480, kTopRevealTop, 5055, 550, "bmp/backs_top.bmp");
-  AddPicture(r, leftBacks, ControlKind::Picture, "leftBacks", kLeftRevealLeft, 1680, 240, 5280, "bmp/backs_left.bmp");
+  const auto addStrip = [&r](Control& strip, const char* name, StartStrip at, const char* picture) {
+    AddPicture(r, strip, ControlKind::Picture, name, at.left, at.top, at.width, at.height, picture);
+  };
+  addStrip(rightBacks, "rightBacks", kRightBacksAtStart, "bmp/backs_right.bmp");
+  addStrip(topBacks, "topBacks", kTopBacksAtStart, "bmp/backs_top.bmp");
+  addStrip(leftBacks, "leftBacks", kLeftBacksAtStart, "bmp/backs_left.bmp");
   AddPicture(r, startingSeatMarker, ControlKind::Image, "startingSeatMarker", SeatMarkerPlace(0).left,
              SeatMarkerPlace(0).top, 435, 435, "bmp/marker.bmp");
   startingSeatMarker.Visible = false;
@@ -94,8 +96,8 @@ void TableForm::Init(FormRegistry& r) {
   r.AddArray(handTiles, ControlKind::Picture, "handTiles");
   for (int k = 0; k < 14; ++k) {
     Control& slot = handTiles[static_cast<std::size_t>(k)];
-    slot.Place(600 + 660 * k, 7333, 660, 1050);
-    slot.Picture = "bmp/hand_back.bmp";
+    slot.Place(600 + 660 * k, kStartHandTop, 660, 1050);
+    slot.Picture = kHandBackPicture;
     slot.onClick = OnHandTileClicked;
     slot.onMouseMove = OnHandTileMouseMove;
   }

@@ -180,6 +180,57 @@ TEST_F(FriendsTable, LeavingBringsBackTheWindowsOwnTableAndTotals) {
   EXPECT_EQ(game.table.Totals[0], 12100);
 }
 
+// What the felt shows of one piece: nothing, or its picture where it stands.
+std::string Look(const Control& c) {
+  const std::string name = std::string(c.name) + "(" + std::to_string(c.index) + ") ";
+  if (!c.Visible) return name + "hidden";
+  return name + c.Picture + " at " + std::to_string(c.Left) + "," + std::to_string(c.Top) + " " +
+         std::to_string(c.Width) + "x" + std::to_string(c.Height);
+}
+
+// Every piece of the table the start screen draws, as the player sees it.
+std::vector<std::string> StartScreenLooks(Form& f) {
+  std::vector<std::string> looks;
+  for (Area area : {f.OwnHand(), f.OwnMelds(), f.RightMelds(), f.TopMelds(), f.LeftMelds(), f.Discards(), f.WallTiles(),
+                    f.LeftReveal(), f.RightReveal(), f.TopReveal()}) {
+    for (const Control& c : area) looks.push_back(Look(c));
+  }
+  for (const Control* c : {&f.rightBacks, &f.topBacks, &f.leftBacks, &f.startingSeatMarker, &f.closedWallLeft,
+                           &f.closedWallRight, &f.closedWallTop, &f.closedWallBottom, &f.settlementFrame}) {
+    looks.push_back(Look(*c));
+  }
+  return looks;
+}
+
+void ExpectLooks(const std::vector<std::string>& seen, const std::vector<std::string>& expected) {
+  ASSERT_EQ(seen.size(), expected.size());
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], expected[i]);
+}
+
+// Left mid-hand and left at the settlement, the window's own table comes back as at a fresh start,
+// the hand row's backs and the computer seats' backs shown, and stays so until the next deal.
+TEST_F(FriendsTable, LeavingDrawsTheStartScreenAsAFreshStartDoes) {
+  SeededGame fresh(3);
+  const std::vector<std::string> atStart = StartScreenLooks(fresh.game.form);
+  for (bool settled : {false, true}) {
+    SCOPED_TRACE(settled ? "left at the settlement" : "left mid-hand");
+    Join();
+    Table t = DealtByServer();
+    game.friendsEvents.dealt(t);
+    host.advance(500);
+    if (settled) {
+      t.LastSettlement = {3, -1, -1, -1};
+      t.Phase = HandPhase::Settled;
+      game.friendsEvents.settled(t);
+    }
+    OnFriendsLeaveClicked(game);
+    ExpectLooks(StartScreenLooks(game.form), atStart);
+    host.advance(2000);
+    SCOPED_TRACE("the table's timers leave the start screen alone");
+    ExpectLooks(StartScreenLooks(game.form), atStart);
+  }
+}
+
 TEST_F(FriendsTable, TheScoreFileKeepsTheWindowsOwnTotalsWhileAtTheServersTable) {
   game.table.Totals = {12000, 7000, 6500, 6500};
   Join();
