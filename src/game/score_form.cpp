@@ -56,51 +56,67 @@ void AddBar(FormRegistry& r, Control& c, const char* name, double left, double t
 }  // namespace
 
 void ScoreForm::Init(FormRegistry& r) {
-  r.Add(settlementFrame, ControlKind::Frame, "settlementFrame").Place(2760, 3120, 6255, 3135);
+  // Over the whole grid of discards, whose first and fifth rows would otherwise show round it.
+  r.Add(settlementFrame, ControlKind::Frame, "settlementFrame").Place(2760, 2985, 6255, 3435);
   settlementFrame.Visible = false;
   settlementFrame.style.background = kFrameGrey;
 
+  // Each row's text stands between its lines with a few pixels to spare at every zoom: the CJK
+  // face's line is a good deal taller than its size.
+  constexpr double kRowPitch = 420;
+  constexpr double kFirstRowLine = 525;
+  constexpr double kTextGap = 45;
+  constexpr double kTextHeight = kRowPitch - 2 * kTextGap;
+  constexpr double kLastRowLine = kFirstRowLine + 4 * kRowPitch;
+  static constexpr double kColumnLines[] = {810, 1800, 2790, 3780};
+  constexpr double kRightEdge = 6120;
+  const auto rowTop = [](int seat) { return kFirstRowLine + kRowPitch * seat + kTextGap; };
+  // Left edge and width of a cell's text between its column's lines.
+  const auto cellLeft = [](int column) { return kColumnLines[column] + 2 * kTextGap; };
+  const auto cellWidth = [](int column) {
+    return (column < 3 ? kColumnLines[column + 1] : kRightEdge) - kColumnLines[column] - 3 * kTextGap;
+  };
+
   static const char* kSeats[] = {"己方", "南方", "西方", "北方"};
   static const char* kHeaders[] = {"本局得分", "  总 分", "新局积分", "备   注"};
-  static constexpr double kHeaderLefts[] = {840, 1800, 2760, 4440};
   for (int i = 0; i < 4; ++i) {
-    AddLabel(r, seatTitles[static_cast<std::size_t>(i)], "seatTitles", &settlementFrame, i, 240, 600 + 360 * i, 480,
-             kSeats[i]);
-    AddLabel(r, columnHeaders[static_cast<std::size_t>(i)], "columnHeaders", &settlementFrame, i, kHeaderLefts[i], 240,
-             840, kHeaders[i]);
+    AddLabel(r, seatTitles[static_cast<std::size_t>(i)], "seatTitles", &settlementFrame, i, 2 * kTextGap, rowTop(i),
+             kColumnLines[0] - 3 * kTextGap, kSeats[i])
+        .Height = kTextHeight;
+    AddLabel(r, columnHeaders[static_cast<std::size_t>(i)], "columnHeaders", &settlementFrame, i, kColumnLines[i] + kTextGap,
+             kFirstRowLine - kTextGap - kTextHeight, cellWidth(i) + kTextGap, kHeaders[i])
+        .Height = kTextHeight;
   }
 
-  // Columns of the score table: left edge and width of each cell's text.
-  static constexpr double kColumnLefts[] = {1080, 1800, 2880, 3720};
-  static constexpr double kColumnWidths[] = {555, 795, 675, 2355};
   static const char* kInitial[] = {" 0", "8000", "0", ""};
   for (int column = 0; column < 4; ++column) {
     for (int seat = 0; seat < 4; ++seat) {
       const int i = 4 * column + seat;
       Control& label = AddLabel(r, scoreCells[static_cast<std::size_t>(i)], "scoreCells", &settlementFrame, i,
-                                kColumnLefts[column], 600 + 360 * seat, kColumnWidths[column], kInitial[column]);
+                                cellLeft(column), rowTop(seat), cellWidth(column), kInitial[column]);
+      label.Height = kTextHeight;
       ScoreStyle(label, seat == 0 ? kBlue : kDarkRed);
     }
   }
 
   for (int row = 0; row < 5; ++row) {
-    AddLine(r, gridLines[static_cast<std::size_t>(row)], "gridLines", &settlementFrame, row, 120, 480 + 360 * row, 6120,
-            480 + 360 * row);
+    const double y = kFirstRowLine + kRowPitch * row;
+    AddLine(r, gridLines[static_cast<std::size_t>(row)], "gridLines", &settlementFrame, row, 120, y, kRightEdge, y);
   }
-  static constexpr double kColumnLines[] = {720, 1680, 2640, 3600};
   for (int column = 0; column < 4; ++column) {
     AddLine(r, gridLines[static_cast<std::size_t>(5 + column)], "gridLines", &settlementFrame, 5 + column,
-            kColumnLines[column], 120, kColumnLines[column], 1920);
+            kColumnLines[column], 120, kColumnLines[column], kLastRowLine);
   }
   AddLine(r, heavyLine, "heavyLine", &settlementFrame, -1, 0, 60, 6255, 60);
   heavyLine.style.lineWidth = 3;
 
-  r.Add(winTileImage, ControlKind::Image, "winTileImage", &settlementFrame).Place(120, 2040, 735, 975);
+  constexpr double kWinTop = kLastRowLine + 75;
+  r.Add(winTileImage, ControlKind::Image, "winTileImage", &settlementFrame).Place(120, kWinTop, 735, 975);
   winTileImage.Visible = false;
   r.AddArray(winnerRowTiles, ControlKind::Image, "winnerRowTiles", &settlementFrame);
   for (int k = 0; k < 14; ++k) {
     Control& slot = winnerRowTiles[static_cast<std::size_t>(k)];
-    slot.Place(960 + 360 * k, 2520, 360, 525);
+    slot.Place(960 + 360 * k, kWinTop + 975 - 525, 360, 525);
     slot.Visible = false;
   }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "view/pixel_box.h"
 #include "view/view_ops.h"
 
 namespace {
@@ -217,34 +218,54 @@ TEST_F(Settlement, CutShortGlideLeavesTheDiscardOnItsPlace) {
   EXPECT_EQ(game.anim.AnimStep, 0);
 }
 
+// The score table: a row per seat under the headers, a column per figure, each text inside its
+// own cell of the grid, the frame over every place a discard can take.
 TEST(SettlementFrame, LaysOutTheScoreTable) {
   ScriptedRandom random;
   FakeHost host;
   Game game(random, host);
-  ScoreForm& f = game.form;
-  EXPECT_EQ(f.settlementFrame.Left, 2760);
-  EXPECT_EQ(f.settlementFrame.Top, 3120);
-  EXPECT_EQ(f.settlementFrame.Width, 6255);
-  EXPECT_EQ(f.settlementFrame.Height, 3135);
+  Form& f = game.form;
   EXPECT_FALSE(f.settlementFrame.Visible);
   EXPECT_NE(f.settlementFrame.style.background, 0xFFFFFFFFU);
+  const PixelBox frame = PixelBoxOf(f.settlementFrame);
+  for (const Control& discard : f.discardTiles) {
+    const PixelBox d = PixelBoxOf(discard);
+    EXPECT_TRUE(d.left >= frame.left && d.top >= frame.top && d.right() <= frame.right() && d.bottom() <= frame.bottom())
+        << "discard place " << discard.index << " shows round the frame";
+  }
+  std::vector<double> rowLines, columnLines = {0};
+  for (int row = 0; row < 5; ++row) {
+    const Control& line = f.gridLines[static_cast<std::size_t>(row)];
+    EXPECT_EQ(line.kind, ControlKind::Line);
+    EXPECT_EQ(line.Y2, line.Y1);
+    rowLines.push_back(line.Y1);
+  }
+  for (int c = 0; c < 4; ++c) {
+    const Control& line = f.gridLines[static_cast<std::size_t>(5 + c)];
+    EXPECT_EQ(line.X2, line.X1);
+    columnLines.push_back(line.X1);
+  }
+  columnLines.push_back(f.gridLines[0].X2);
+  rowLines.insert(rowLines.begin(), f.heavyLine.Y1);
+  EXPECT_GT(f.heavyLine.style.lineWidth, 1);
+  // Inside cell (row, column): clear of both its row's lines and its column's.
+  const auto expectInCell = [&](const Control& label, std::size_t row, std::size_t column) {
+    EXPECT_EQ(label.parent, &f.settlementFrame);
+    EXPECT_GT(label.Top, rowLines[row]) << label.name << label.index;
+    EXPECT_LT(label.Top + label.Height, rowLines[row + 1]) << label.name << label.index;
+    EXPECT_GT(label.Left, columnLines[column]) << label.name << label.index;
+    EXPECT_LT(label.Left + label.Width, columnLines[column + 1]) << label.name << label.index;
+  };
   const char* seats[] = {"己方", "南方", "西方", "北方"};
   const char* headers[] = {"本局得分", "  总 分", "新局积分", "备   注"};
-  const double headerLefts[] = {840, 1800, 2760, 4440};
-  const double columnLefts[] = {1080, 1800, 2880, 3720};
-  for (int i = 0; i < 4; ++i) {
-    const std::size_t u = static_cast<std::size_t>(i);
-    EXPECT_EQ(f.seatTitles[u].Caption, seats[i]);
-    EXPECT_EQ(f.seatTitles[u].Left, 240);
-    EXPECT_EQ(f.seatTitles[u].Top, 600 + 360 * i);
-    EXPECT_EQ(f.columnHeaders[u].Caption, headers[i]);
-    EXPECT_EQ(f.columnHeaders[u].Left, headerLefts[i]);
-    EXPECT_EQ(f.columnHeaders[u].Top, 240);
-    for (int seat = 0; seat < 4; ++seat) {
-      const Control& label = f.scoreCells[static_cast<std::size_t>(4 * i + seat)];
-      EXPECT_EQ(label.parent, &f.settlementFrame);
-      EXPECT_EQ(label.Left, columnLefts[i]);
-      EXPECT_EQ(label.Top, 600 + 360 * seat);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(f.seatTitles[i].Caption, seats[i]);
+    expectInCell(f.seatTitles[i], i + 1, 0);
+    EXPECT_EQ(f.columnHeaders[i].Caption, headers[i]);
+    expectInCell(f.columnHeaders[i], 0, i + 1);
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+      const Control& label = f.scoreCells[4 * i + seat];
+      expectInCell(label, seat + 1, i + 1);
       EXPECT_TRUE(label.style.bold);
       EXPECT_EQ(label.style.fontPt, 10.5);
       EXPECT_EQ(label.style.face, FontFace::Hei);
@@ -254,36 +275,13 @@ TEST(SettlementFrame, LaysOutTheScoreTable) {
   EXPECT_EQ(f.HandScore(2).Caption, " 0");
   EXPECT_EQ(f.scoreCells[9].Caption, "0");
   EXPECT_EQ(f.scoreCells[13].Caption, "");
-  for (int row = 0; row < 5; ++row) {
-    const Control& line = f.gridLines[static_cast<std::size_t>(row)];
-    EXPECT_EQ(line.kind, ControlKind::Line);
-    EXPECT_EQ(line.Y1, 480 + 360 * row);
-    EXPECT_EQ(line.Y2, line.Y1);
-    EXPECT_EQ(line.X1, 120);
-    EXPECT_EQ(line.X2, 6120);
+  // The deciding tile and the winning hand stand under the table, inside the frame.
+  for (const Control* tile : {&f.winTileImage, &f.winnerRowTiles[0], &f.winnerRowTiles[13]}) {
+    EXPECT_GT(tile->Top, rowLines.back());
+    EXPECT_LE(tile->Top + tile->Height, f.settlementFrame.Height);
+    EXPECT_LE(tile->Left + tile->Width, f.settlementFrame.Width);
   }
-  const double columns[] = {720, 1680, 2640, 3600};
-  for (int c = 0; c < 4; ++c) {
-    const Control& line = f.gridLines[static_cast<std::size_t>(5 + c)];
-    EXPECT_EQ(line.X1, columns[c]);
-    EXPECT_EQ(line.X2, columns[c]);
-    EXPECT_EQ(line.Y1, 120);
-    EXPECT_EQ(line.Y2, 1920);
-  }
-  EXPECT_EQ(f.heavyLine.Y1, 60);
-  EXPECT_GT(f.heavyLine.style.lineWidth, 1);
-  EXPECT_EQ(f.winTileImage.Left, 120);
-  EXPECT_EQ(f.winTileImage.Top, 2040);
-  EXPECT_EQ(f.winTileImage.Width, 735);
-  EXPECT_EQ(f.winTileImage.Height, 975);
-  for (int k = 0; k < 14; ++k) {
-    const Control& slot = f.winnerRowTiles[static_cast<std::size_t>(k)];
-    EXPECT_EQ(slot.Left, 960 + 360 * k);
-    EXPECT_EQ(slot.Top, 2520);
-    EXPECT_EQ(slot.Width, 360);
-    EXPECT_EQ(slot.Height, 525);
-    EXPECT_FALSE(slot.Visible);
-  }
+  for (const Control& slot : f.winnerRowTiles) EXPECT_FALSE(slot.Visible);
   for (const Control* box : {&f.ownHandResult, &f.rightHandResult, &f.topHandResult, &f.leftHandResult}) {
     EXPECT_EQ(box->kind, ControlKind::TextBox);
     EXPECT_FALSE(box->Visible);

@@ -11,6 +11,7 @@
 
 #include "game/score_board.h"
 #include "shell/control_widget.h"
+#include "shell/window_language.h"
 #include "support/game_fixture.h"
 #include "view/pixel_box.h"
 
@@ -109,4 +110,53 @@ TEST_F(TableLabels, EveryCaptionOnTheTableReadsOnEverySkin) {
     }
   }
 }
+// A line of the grid as the shell draws it: its pen centred on it, zoom times wider.
+QRectF DrawnLine(const Control& line, double zoom) {
+  const double pen = line.style.lineWidth * zoom;
+  const double x1 = std::min(line.X1, line.X2) / kTwipsPerPixel * zoom, x2 = std::max(line.X1, line.X2) / kTwipsPerPixel * zoom;
+  const double y1 = std::min(line.Y1, line.Y2) / kTwipsPerPixel * zoom, y2 = std::max(line.Y1, line.Y2) / kTwipsPerPixel * zoom;
+  return QRectF(QPointF(x1 - pen / 2, y1 - pen / 2), QPointF(x2 + pen / 2, y2 + pen / 2));
+}
+
+// The settlement's texts in the face the shell draws them with, in both languages and at every
+// zoom: each fits its cell, and no line of the grid runs through it.
+TEST_F(TableLabels, SettlementTextsStandClearOfTheGridAtEveryZoom) {
+  Form& f = game.form;
+  std::vector<const Control*> texts, lines = {&f.heavyLine};
+  for (const Control& c : f.seatTitles) texts.push_back(&c);
+  for (const Control& c : f.columnHeaders) texts.push_back(&c);
+  for (const Control& c : f.scoreCells) texts.push_back(&c);
+  for (const Control& c : f.gridLines) lines.push_back(&c);
+  WindowLanguage language;
+  for (Language shown : {Language::Chinese, Language::English}) {
+    ASSERT_TRUE(language.show(shown) || shown == Language::Chinese);
+    // The widest figures a hand leaves, and every remark.
+    for (const char* remark : {"捡炮", "自摸", "放炮", "流局"}) {
+      for (int seat = 0; seat < 4; ++seat) {
+        f.HandScore(seat).Caption = seat == 0 ? " 900" : "-300";
+        f.TotalScore(seat).Caption = "-99999";
+        f.RunScore(seat).Caption = "-99999";
+        f.ResultRemark(seat).Caption = remark;
+      }
+      for (double zoom : {1.0, 1.25, 1.5, 2.0}) {
+        for (const Control* label : texts) {
+          const PixelBox box = ZoomedBox(PixelBoxOf(*label), zoom);
+          const QString text = ShownText(label->Caption);
+          const QRect needed = QFontMetrics(FontFor(label->style, zoom))
+                                   .boundingRect(QRect(0, 0, box.width, box.height),
+                                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+          const std::string name = std::string(label->name) + "(" + std::to_string(label->index) + ") \"" +
+                                   text.toStdString() + "\" at " + std::to_string(zoom);
+          EXPECT_LE(needed.width(), box.width) << name;
+          EXPECT_LE(needed.height(), box.height) << name;
+          const QRectF drawn(box.left, box.top, box.width, box.height);
+          for (const Control* line : lines) {
+            EXPECT_FALSE(drawn.intersects(DrawnLine(*line, zoom))) << name << " crossed by " << line->name << line->index;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
