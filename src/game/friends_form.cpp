@@ -2,6 +2,8 @@
 
 #include "game/friends_table.h"
 
+#include <vector>
+
 namespace {
 constexpr std::uint32_t kFrameGrey = 0xC0C0C0;
 constexpr std::uint32_t kYellow = 0xFFFF00;
@@ -65,15 +67,38 @@ void FriendsForm::Init(FormRegistry& r) {
   friendsStartButton.Enabled = false;
   friendsLeaveButton.Enabled = false;
 
-  // Beside each seat's portrait or score, clear of the walls and hands.
+  // By each seat's score, clear of the melds, the walls, the hands and the dealer's mark: the
+  // player's left of its score, the top seat's under it, a side seat's two lines under its column.
+  // Each holds the longest name in the widest characters at every zoom.
   r.AddArray(seatNames, ControlKind::Label, "seatNames");
-  static constexpr double kPlaces[4][3] = {{2700, 6435, 1800}, {10980, 3540, 1050}, {4200, 600, 1800}, {0, 3540, 1050}};
+  constexpr double kLine = 330;
+  static constexpr double kPlaces[4][4] = {
+      {2700, 6435, 1800, kLine}, {10920, 6195, 1110, 2 * kLine}, {7665, 1230, 1800, kLine}, {0, 6195, 1110, 2 * kLine}};
   for (std::size_t seat = 0; seat < 4; ++seat) {
-    seatNames[seat].Place(kPlaces[seat][0], kPlaces[seat][1], kPlaces[seat][2], kRowHeight);
+    seatNames[seat].Place(kPlaces[seat][0], kPlaces[seat][1], kPlaces[seat][2], kPlaces[seat][3]);
     StyleSeatName(seatNames[seat]);
   }
   // Right of the player's score, above the melds.
   r.Add(answerCountdown, ControlKind::Label, "answerCountdown").Place(8100, 6435, 2400, kRowHeight);
   StyleSeatName(answerCountdown);
   r.AddTimer(answerCountdownTimer, "answerCountdownTimer", 250, false, OnAnswerCountdownTick);
+}
+
+std::string SeatNameCaption(int seat, std::string_view name) {
+  std::vector<std::string_view> characters;
+  for (std::size_t at = 0; at < name.size() && characters.size() < kLongestSeatName;) {
+    std::size_t end = at + 1;
+    while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+    characters.push_back(name.substr(at, end - at));
+    at = end;
+  }
+  // A side seat's column is narrow: a long name goes on two lines of at most half the characters.
+  const bool side = seat == 1 || seat == 3;
+  const std::size_t firstLine = side && characters.size() > kLongestSeatName / 2 ? (characters.size() + 1) / 2 : characters.size();
+  std::string caption;
+  for (std::size_t k = 0; k < characters.size(); ++k) {
+    if (k == firstLine) caption += '\n';
+    caption += characters[k];
+  }
+  return caption;
 }

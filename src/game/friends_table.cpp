@@ -44,7 +44,7 @@ void ShowPanelButtons(Game& g) {
 
 FriendsRequest RequestFrom(Game& g, bool create) {
   FriendsRequest r;
-  r.name = Utf8Prefix(g.form.friendsNameBox.Caption, kLongestName);
+  r.name = SeatNameCaption(0, g.form.friendsNameBox.Caption);
   if (r.name.empty()) r.name = "玩家";
   r.code = g.form.friendsCodeBox.Caption;
   r.create = create;
@@ -164,7 +164,7 @@ void OnFriendsSeats(Game& g, const std::array<std::string, 4>& names, const std:
   s.started = started;
   for (std::size_t seat = 0; seat < 4; ++seat) {
     Control& label = g.form.seatNames[seat];
-    label.Caption = people[seat] ? names[seat] : "电脑";
+    label.Caption = people[seat] ? SeatNameCaption(static_cast<int>(seat), names[seat]) : "电脑";
     label.Visible = true;
   }
   ShowPanelButtons(g);

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "view/control.h"
 #include "view/form_registry.h"
 
@@ -18,3 +22,8 @@ struct FriendsForm {
 
   void Init(FormRegistry& r);
 };
+
+// A seat shows at most this many characters of a name; the server may send longer ones.
+inline constexpr std::size_t kLongestSeatName = 8;
+// The name as the seat's label shows it: its first characters, on two lines at a side seat.
+std::string SeatNameCaption(int seat, std::string_view name);

@@ -56,8 +56,9 @@ class ScreenshotStates : public RealWindowTest<Pcg32Random> {
   }
 
   // Plays hands with a player who passes every offer and throws the tile just drawn, until one
-  // is drawn; the first claim offer on the way is pictured with its discard framed.
-  void PlayToADrawnHand() {
+  // is drawn (or, asked for, one is won); the first claim offer on the way is pictured with its
+  // discard framed.
+  void PlayToADrawnHand(bool drawn = true) {
     game.form.speedBar.Value = 1;
     bool offerShot = false;
     QTimer player;
@@ -82,7 +83,7 @@ class ScreenshotStates : public RealWindowTest<Pcg32Random> {
       if (game.form.nextHandButton.Enabled) Click(widget(game.form.nextHandButton));
       settle();
       Click(widget(game.form.dealButton));
-      if (game.table.LastSettlement == std::array<int, 4>{}) break;
+      if ((game.table.LastSettlement == std::array<int, 4>{}) == drawn) break;
     }
     player.stop();
   }
@@ -135,6 +136,15 @@ TEST_F(ScreenshotStates, TableStatesAndSkins) {
       OnSkinButtonClicked(game, -1);
       shoot("skin" + std::to_string(game.BackgroundIndex));
     }
+  }
+}
+
+TEST_F(ScreenshotStates, WonHandSettlement) {
+  if (folder.isEmpty()) GTEST_SKIP() << "MAJIANG_SCREENSHOT_DIR not set";
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) english();
+    PlayToADrawnHand(false);
+    shoot("settlement");
   }
 }
 

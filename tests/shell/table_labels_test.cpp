@@ -159,4 +159,25 @@ TEST_F(TableLabels, SettlementTextsStandClearOfTheGridAtEveryZoom) {
   }
 }
 
+// A name of the longest a seat shows, in the widest characters, fits its seat's label at every
+// zoom; so does the computer seats' word in both languages.
+TEST_F(TableLabels, TheLongestNamesFitTheSeatsAtEveryZoom) {
+  WindowLanguage language;
+  ASSERT_TRUE(language.show(Language::English));
+  for (const char* name : {"国国国国国国国国", "WWWWWWWW", "Wm Wm Wm", "电脑"}) {
+    for (int seat = 0; seat < 4; ++seat) {
+      const Control& label = game.form.seatNames[static_cast<std::size_t>(seat)];
+      const QString text = ShownText(SeatNameCaption(seat, name));
+      for (double zoom : {1.0, 1.25, 1.5, 2.0}) {
+        const PixelBox box = ZoomedBox(PixelBoxOf(label), zoom);
+        const QRect needed = QFontMetrics(FontFor(label.style, zoom))
+                                 .boundingRect(QRect(0, 0, box.width, box.height),
+                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        EXPECT_LE(needed.width(), box.width) << text.toStdString() << " at seat " << seat << ", zoom " << zoom;
+        EXPECT_LE(needed.height(), box.height) << text.toStdString() << " at seat " << seat << ", zoom " << zoom;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "view/hand_view.h"
 #include "view/meld_view.h"
 #include "view/pixel_box.h"
+#include "view/friends_form.h"
 #include "view/view_ops.h"
 
 namespace {
@@ -215,5 +216,20 @@ TEST_F(TableLayout, SettlementWithFullRevealedHandsStandsApart) {
   SettleHand(game.play, {});
   OnScoreBoardTick(game);
   ExpectApart("settlement");
+}
+// At a friends' table the longest names, in the widest characters, stand clear of the melds,
+// the hands, the walls and the dealer's mark at whichever seat deals.
+TEST_F(TableLayout, FriendsNamesAtTheSeatsStandApart) {
+  for (const char* name : {"国国国国国国国国国国", "WWWWWWWWWW"}) {
+    for (int seat = 0; seat < 4; ++seat) {
+      FourKongsEverywhere(seat);
+      for (int at = 0; at < 4; ++at) {
+        Control& label = game.form.seatNames[static_cast<std::size_t>(at)];
+        label.Caption = SeatNameCaption(at, name);
+        label.Visible = true;
+      }
+      ExpectApart(std::string(name) + ", seat " + std::to_string(seat) + " deals");
+    }
+  }
 }
 }  // namespace
