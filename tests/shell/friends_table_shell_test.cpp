@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "support/scripted_random.h"
+#include "view/friends_form.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -161,7 +162,8 @@ TEST_F(FriendsTableShellTest, TwoPlayersAndTwoComputersPlayAHandFromBothWindows)
   PlayerWindow host(http->port());
   PlayerWindow guest(http->port());
   host.click(host.game.form.friendsButton);
-  host.game.form.friendsNameBox.Caption = "东东";
+  // Names of the longest a seat shows.
+  host.game.form.friendsNameBox.Caption = "东方不败大侠客";
   host.game.form.friendsWaitBox.Caption = "5";
   host.click(host.game.form.friendsCreateButton);
   ASSERT_TRUE(RunUntil([&] { return host.game.friends.active; })) << host.game.form.friendsStatus.Caption;
@@ -169,12 +171,12 @@ TEST_F(FriendsTableShellTest, TwoPlayersAndTwoComputersPlayAHandFromBothWindows)
   EXPECT_EQ(code.size(), 6u);
 
   guest.click(guest.game.form.friendsButton);
-  guest.game.form.friendsNameBox.Caption = "小美";
+  guest.game.form.friendsNameBox.Caption = "Wanderer";
   guest.game.form.friendsCodeBox.Caption = code;
   guest.click(guest.game.form.friendsJoinButton);
   ASSERT_TRUE(RunUntil([&] { return guest.game.friends.active && host.game.friends.people[1]; }));
-  EXPECT_EQ(host.game.form.seatNames[1].Caption, "小美");
-  EXPECT_EQ(guest.game.form.seatNames[3].Caption, "东东") << "the host sits left of the guest";
+  EXPECT_EQ(host.game.form.seatNames[1].Caption, SeatNameCaption(1, "Wanderer"));
+  EXPECT_EQ(guest.game.form.seatNames[3].Caption, SeatNameCaption(3, "东方不败大侠客")) << "the host sits left of the guest";
   EXPECT_EQ(guest.game.form.seatNames[1].Caption, "电脑");
   EXPECT_FALSE(guest.game.form.friendsStartButton.Enabled) << "only the creator starts";
 
