@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds into build/ (or the folder given) on every
-# core (CMAKE_BUILD_PARALLEL_LEVEL chooses otherwise). A folder made here leaves out the tests and
-# the benchmarks unless --tests asks for them; an existing one keeps what it has.
+# core (CMAKE_BUILD_PARALLEL_LEVEL chooses otherwise).
 # Usage: scripts/build.sh [--tests] [--target TARGET]... [FOLDER [CMAKE ARGUMENT...]]
 #   --tests          installs what the tests need too, and configures them in
 #   --target TARGET  builds only TARGET and what it needs, instead of all the folder configures
@@ -20,11 +19,7 @@ dir=${1:-build}
 shift || true
 ./scripts/setup.sh ${set_name:+"$set_name"}
 configure=("$@")
-if [[ $set_name == test ]]; then
-  configure+=(-DMAJIANG_BUILD_TESTS=ON)
-elif [[ ! -f $dir/CMakeCache.txt ]]; then
-  configure+=(-DMAJIANG_BUILD_TESTS=OFF)
-fi
+[[ $set_name != test ]] || configure+=(-DMAJIANG_BUILD_TESTS=ON)
 # Paths relative to the checkout, so another clone of the project hits the same compiler cache.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

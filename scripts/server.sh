@@ -6,8 +6,9 @@
 #   scripts/server.sh announce "TEXT" | announce --list | announce --remove ID | member --forget NUMBER
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh server
-./scripts/build.sh --target majiang-server build
+# The build's lines go to standard error, so that `announce --list` prints the list alone.
+./scripts/setup.sh server >&2
+./scripts/build.sh --target majiang-server build >&2
 database="sqlite:${XDG_DATA_HOME:-$HOME/.local/share}/majiang-server/majiang-server.db"
 server=./build/majiang-server
 case ${1:-} in
