@@ -4,7 +4,8 @@
 # benchmark program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh build
+# The whole build, tests and benchmarks in it, so the figures' other scripts find their programs.
+./scripts/build.sh --tests build
 if [[ "${1:-}" == "--server" ]]; then
   shift
   exec ./build/bench/server/majiang_server_bench "$@"

@@ -14,10 +14,11 @@ if ((${#targets[@]} == 0)); then
   targets=(score_file settings_file ticker_reply percent_encoding command_line win_test)
 fi
 
-./scripts/setup.sh --fuzz
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMAJIANG_FUZZ=ON -DMAJIANG_BUILD_SHELL=OFF >/dev/null
-cmake --build build-fuzz -j2 --target "${targets[@]/#/fuzz_}"
+./scripts/setup.sh fuzz
+build_targets=()
+for target in "${targets[@]}"; do build_targets+=(--target "fuzz_$target"); done
+./scripts/build.sh "${build_targets[@]}" build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DMAJIANG_FUZZ=ON \
+  -DMAJIANG_BUILD_SHELL=OFF -DMAJIANG_BUILD_TESTS=OFF
 # The score file target saves on every input, with its fsync: keep its folders in memory.
 if [[ -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 

@@ -4,6 +4,7 @@
 # Usage: scripts/selfplay_instructions.sh [build dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/setup.sh test >&2
 build=${1:-build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
