@@ -7,6 +7,8 @@ namespace {
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr double kLineHeight = 255;
 constexpr double kBoxHeight = 285;
+constexpr int kTickerZOrder = 5;
+constexpr double kTickerHeight = 285;
 
 void AddLabel(FormRegistry& r, Control& c, const char* name, Control* parent, double left, double top, double width,
               const char* text) {
@@ -27,11 +29,15 @@ void AddButton(FormRegistry& r, Control& c, const char* name, Control* parent, d
 }  // namespace
 
 void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFrame) {
-  r.Add(tickerLabel, ControlKind::Label, "tickerLabel").Place(0, 120, 12780, 180);
+  // A line of the CJK face stands about one and a half times its size: a label as high as the
+  // size cuts the foot of every line. Still within the title strip.
+  r.Add(tickerLabel, ControlKind::Label, "tickerLabel").Place(0, 120, 12780, kTickerHeight);
   tickerLabel.style.color = kRed;
   tickerLabel.style.fontPt = 9;
   tickerLabel.style.face = FontFace::Song;
-  tickerLabel.ZOrder = 20;
+  // In front of the title strip it crosses, behind the strip's buttons: a click on a button
+  // under the passing text is the button's.
+  tickerLabel.ZOrder = kTickerZOrder;
   tickerLabel.onClick = OnTickerClicked;
 
   r.Add(memberFrame, ControlKind::Frame, "memberFrame", &settingsPanel).Place(5880, 60, 6015, 2100);

@@ -111,7 +111,8 @@ TEST_F(Ticker, StartsWithTheBuiltInNotice) {
   EXPECT_EQ(label.Left, 0);
   EXPECT_EQ(label.Top, 120);
   EXPECT_EQ(label.Width, 12780);
-  EXPECT_EQ(label.Height, 180);
+  EXPECT_GE(label.Height, 180);
+  EXPECT_LE(label.Top + label.Height, game.form.titleStrip.Height) << "within the title strip";
   EXPECT_EQ(label.style.color, 0xFF0000U);
   EXPECT_EQ(label.style.face, FontFace::Song);
   EXPECT_EQ(label.style.fontPt, 9);
