@@ -28,6 +28,7 @@
 #include "game/language_switch.h"
 #include "view/pixel_box.h"
 #include "game/menu.h"
+#include "game/friends_table.h"
 #include "game/player_page.h"
 #include "shell/real_window_test.h"
 
@@ -137,6 +138,8 @@ TEST_F(EnglishTexts, EveryTextHasItsEnglishWordsAndChineseStaysAsWritten) {
   EXPECT_EQ(ShownText("本局：-300"), "Hand:-300") << "numbers keep their place and sign";
   EXPECT_EQ(ShownText("已玩局数：12\n胜　　率：41.7%"), "Hands played: 12\nWin rate: 41.7%");
   EXPECT_EQ(ShownText("12-01 15局 2胡 -300"), "12-01 won 2 of 15, -300") << "the numbers may change places";
+  EXPECT_EQ(ShownText("还剩 12 秒"), "12 s left") << "a blank between words and a number may be the words'";
+  EXPECT_EQ(ShownText("本局： 0"), "Hand: 0") << "or the number's";
   EXPECT_EQ(ShownText("a notice from the server 点击 x"), "a notice from the server 点击 x") << "unknown text stays";
   ASSERT_TRUE(language.show(Language::Chinese));
   for (const Shown& s : texts) EXPECT_EQ(ShownText(s.text).toStdString(), s.text) << Describe(s);
@@ -240,5 +243,34 @@ TEST_F(EnglishWindow, TheSwitchRedrawsEveryWordAndTurnsBack) {
   EXPECT_EQ(text(game.form.recordButton), QStringLiteral("战绩统计"));
   EXPECT_EQ(widget(game.form.pongButton).toolTip(), QStringLiteral("碰 (P)"));
   EXPECT_EQ(text(game.form.LanguageButton), "English");
+}
+}  // namespace
+
+namespace {
+// At a friends' table in the English window, with the host on the virtual clock: the countdown of
+// the player's answer, a caption the game joins from its number, is drawn in English.
+class EnglishFriendsTable : public GameFixture {
+ protected:
+  EnglishFriendsTable() : window(game, MAJIANG_DATA_DIR) {
+    ChooseStartLanguage(game, Language::English, Language::Chinese);
+    window.syncFromForm();
+    window.show();
+  }
+  MainWindow window;
+};
+
+TEST_F(EnglishFriendsTable, TheAnswerCountdownShowsInEnglish) {
+  OnFriendsButtonClicked(game);
+  OnFriendsCreateClicked(game);
+  OnFriendsJoined(game, "K7P2QX", true);
+  OnFriendsSeats(game, {"我", "阿明", "", ""}, {true, true, false, false}, false);
+  game.table.Phase = HandPhase::PlayerTurn;
+  game.table.SeatToAct = 0;
+  OnFriendsAsked(game, 20000);
+  host.advance(8100);
+  window.syncFromForm();
+  ASSERT_TRUE(game.form.answerCountdown.Visible);
+  ASSERT_EQ(game.form.answerCountdown.Caption, "还剩 12 秒");
+  EXPECT_EQ(static_cast<ControlWidget*>(window.renderer().widgetFor(game.form.answerCountdown))->text(), "12 s left");
 }
 }  // namespace
