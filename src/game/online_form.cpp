@@ -44,6 +44,7 @@ void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFr
   memberFrame.Caption = "会员资料";
   AddLabel(r, memberNameCaption, "memberNameCaption", &memberFrame, 120, 270, 600, "姓名:");
   AddBox(r, memberNameBox, "memberNameBox", &memberFrame, 720, 240, 1215);
+  memberNameBox.onChange = OnMemberNameEdited;
   AddLabel(r, memberPhoneCaption, "memberPhoneCaption", &memberFrame, 2100, 270, 780, "电话:");
   AddBox(r, memberPhoneBox, "memberPhoneBox", &memberFrame, 2880, 240, 2895);
   AddLabel(r, memberAddressCaption, "memberAddressCaption", &memberFrame, 120, 630, 600, "地址:");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ticker.h"
+#include "online/percent_encoding.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -66,6 +67,33 @@ TEST_F(ScoreReport, EmptyNameIsReplacedInTheBoxAndTheBody) {
   game.form.memberNameBox.Caption.clear();
   EXPECT_NE(BodyOf(Report()).find("&xh=%CE%B4%CA%E4%C8%EB%BB%F2%C0%CF%B0%E6%B1%BE&"), std::string::npos);
   EXPECT_EQ(game.form.memberNameBox.Caption, "未输入或老版本");
+}
+
+// The player types a name into the stand-in, at whatever place they clicked, as one key or as an
+// input method's word: only what they typed stays, and later reports send it.
+TEST_F(ScoreReport, TypingIntoTheStandInReplacesItWithWhatWasTyped) {
+  const std::string standIn = "未输入或老版本";
+  const std::pair<std::size_t, const char*> kTypings[] = {
+      {0, "李"}, {standIn.size(), "李"}, {9, "李四"}, {3, "L"}, {18, "老王"}, {6, "未输入或老版本"}};
+  for (const auto& [at, typed] : kTypings) {
+    game.form.memberNameBox.Caption.clear();
+    Report();
+    Control& box = game.form.memberNameBox;
+    box.Caption.insert(at, typed);
+    if (box.onChange != nullptr) box.onChange(game);  // as the window does after every edit
+    EXPECT_EQ(box.Caption, typed) << "typed at byte " << at;
+    EXPECT_NE(BodyOf(Report()).find("&xh=" + PercentEncodeGbk(typed) + "&"), std::string::npos) << typed;
+  }
+}
+
+// A name the player gave is edited as typed, even one that shares characters with the stand-in.
+TEST_F(ScoreReport, EditingAGivenNameKeepsEveryCharacter) {
+  for (const char* name : {"张三X", "山本", "老版本", "未来", "未输入或老版本"}) {
+    Control& box = game.form.memberNameBox;
+    box.Caption = name;
+    if (box.onChange != nullptr) box.onChange(game);  // as the window does after every edit
+    EXPECT_EQ(box.Caption, name);
+  }
 }
 
 TEST_F(ScoreReport, TotalIsAPlainNumberAndTheLengthCountsTheEscapedBody) {
