@@ -43,9 +43,10 @@ void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFr
   r.Add(memberFrame, ControlKind::Frame, "memberFrame", &settingsPanel).Place(5880, 60, 6015, 2100);
   memberFrame.Caption = "会员资料";
   AddLabel(r, memberNameCaption, "memberNameCaption", &memberFrame, 120, 270, 600, "姓名:");
-  AddBox(r, memberNameBox, "memberNameBox", &memberFrame, 720, 240, 1215);
+  // Wide enough for the report's stand-in name, whose first character a narrower box cut off.
+  AddBox(r, memberNameBox, "memberNameBox", &memberFrame, 720, 240, 1380);
   memberNameBox.onChange = OnMemberNameEdited;
-  AddLabel(r, memberPhoneCaption, "memberPhoneCaption", &memberFrame, 2100, 270, 780, "电话:");
+  AddLabel(r, memberPhoneCaption, "memberPhoneCaption", &memberFrame, 2190, 270, 690, "电话:");
   AddBox(r, memberPhoneBox, "memberPhoneBox", &memberFrame, 2880, 240, 2895);
   AddLabel(r, memberAddressCaption, "memberAddressCaption", &memberFrame, 120, 630, 600, "地址:");
   AddBox(r, memberAddressBox, "memberAddressBox", &memberFrame, 720, 600, 5055);

@@ -152,7 +152,7 @@ TEST_F(MemberPages, PanelLayout) {
   };
   const Place kPlaces[] = {
       {f.memberFrame, &f.sidePanels[0], 5880, 60, 6015},
-      {f.memberNameBox, &f.memberFrame, 720, 240, 1215},
+      {f.memberNameBox, &f.memberFrame, 720, 240, 1380},
       {f.memberPhoneBox, &f.memberFrame, 2880, 240, 2895},
       {f.memberAddressBox, &f.memberFrame, 720, 600, 5055},
       {f.memberNumberBox, &f.memberFrame, 720, 960, 5055},
