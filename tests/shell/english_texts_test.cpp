@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,43 @@ TEST_F(EnglishTexts, PicturesWithWordsHaveEnglishCounterparts) {
     EXPECT_TRUE(QFile::exists(data + "/" + QString::fromStdString(english))) << english;
   }
   EXPECT_EQ(ShownPicture("bmp/portrait1.bmp"), "bmp/portrait1.bmp");
+}
+
+QString ReadDataFile(const char* name) {
+  QFile file(QStringLiteral(MAJIANG_DATA_DIR "/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// The control whose caption or tooltip a page names, and that text.
+std::optional<std::string> NamedText(const Form& form, const QString& name) {
+  for (const Control* c : form.controls()) {
+    for (const std::string* text : {&c->Caption, &c->ToolTip}) {
+      if (QString::fromStdString(*text).trimmed() == name) return *text;
+    }
+  }
+  return std::nullopt;
+}
+
+// The local member page names the window's buttons and tabs in quotes; its English twin names
+// each as the English window shows it, and has no Chinese left.
+TEST_F(EnglishTexts, TheEnglishMemberPageNamesTheButtonsAsTheWindowShowsThem) {
+  const QString chinese = ReadDataFile("web/index.html");
+  const QString english = ReadDataFile("web/index.en.html");
+  ASSERT_FALSE(chinese.isEmpty());
+  ASSERT_FALSE(english.isEmpty());
+  ASSERT_TRUE(language.show(Language::English));
+  int named = 0;
+  const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
+  for (auto match = quoted.globalMatch(chinese); match.hasNext(); ++named) {
+    const QString name = match.next().captured(1);
+    const std::optional<std::string> text = NamedText(game.form, name);
+    ASSERT_TRUE(text.has_value()) << name.toStdString() << " is no caption of the window";
+    const QString shown = QStringLiteral("“") + ShownText(*text).trimmed() + QStringLiteral("”");
+    EXPECT_TRUE(english.contains(shown)) << shown.toStdString();
+  }
+  EXPECT_GE(named, 4);
+  EXPECT_FALSE(HasCjk(english));
 }
 
 TEST(DesktopLanguage, EnglishForAnEnglishLocaleChineseForAnyOther) {
