@@ -71,6 +71,7 @@ class EnglishTexts : public GameFixture {
   void GatherEveryState() {
     OnWindowLoad(game);
     Gather();
+    GatherFriendsTable();
     ToggleSound(game);
     LanguageButtonClick(game, -1);
     Gather();
@@ -121,6 +122,28 @@ class EnglishTexts : public GameFixture {
     KeepBestLink(game.record, 187);
     for (int set = 0; set < 3; ++set) KeepBestPuzzle(game.record, set, 95 + set);
     ShowRecord(game);
+    Gather();
+  }
+  // A friends' table, before a hand is in play: the panel's words, the seats, the countdown of an
+  // answer, a lost line and the way back.
+  void GatherFriendsTable() {
+    OnFriendsButtonClicked(game);
+    OnFriendsJoinClicked(game);
+    Gather();
+    OnFriendsCreateClicked(game);
+    Gather();
+    OnFriendsJoined(game, "K7P2QX", true);
+    ASSERT_TRUE(game.friends.active);
+    // The players' names are theirs, shown as they wrote them.
+    OnFriendsSeats(game, {"Me", "Ming", "Lan", "Bo"}, {true, true, true, true}, false);
+    game.table.Phase = HandPhase::PlayerTurn;
+    game.table.SeatToAct = 0;
+    OnFriendsAsked(game, 20000);
+    host.advance(8100);
+    Gather();
+    OnFriendsConnectionLost(game);
+    Gather();
+    OnFriendsLeaveClicked(game);
     Gather();
   }
 
