@@ -1,4 +1,7 @@
 #include "game/announcement.h"
+
+#include <optional>
+
 #include "online/percent_encoding.h"
 
 #include "game/game.h"
@@ -30,6 +33,22 @@ std::string ReportBody(const Game& g) {
          "&zhucehao=" + PercentEncodeGbk(f.memberNumberBox.Caption);
 }
 
+bool StartsCharacter(std::string_view text, std::size_t at) {
+  return at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
+// What the player typed into the stand-in, which stays whole around it; nothing for a text that
+// is not the stand-in with something put in.
+std::optional<std::string> TypedIntoStandIn(std::string_view text) {
+  if (text.size() <= kNoName.size()) return std::nullopt;
+  for (std::size_t at = 0; at <= kNoName.size(); ++at) {
+    if (StartsCharacter(kNoName, at) && text.starts_with(kNoName.substr(0, at)) && text.ends_with(kNoName.substr(at))) {
+      return std::string(text.substr(at, text.size() - kNoName.size()));
+    }
+  }
+  return std::nullopt;
+}
+
 std::string ReportRequest(const Settings& s, const std::string& body) {
   const std::string lines[] = {
       "GET /majiang/ggg.asp HTTP/1.1",
@@ -48,6 +67,16 @@ std::string ReportRequest(const Settings& s, const std::string& body) {
   return request + "\r\n" + body;
 }
 }  // namespace
+
+std::string_view MemberName(const Game& g) {
+  const std::string& name = g.form.memberNameBox.Caption;
+  return name == kNoName ? std::string_view() : std::string_view(name);
+}
+
+void OnMemberNameEdited(Game& g) {
+  std::string& name = g.form.memberNameBox.Caption;
+  if (auto typed = TypedIntoStandIn(name)) name = std::move(*typed);
+}
 
 std::string PlainTotal(const Game& g) { return FormatPlainNumber(static_cast<double>(g.ownTable().Totals[0])); }
 

@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/utf8_prefix.h"
+#include "game/announcement.h"
 #include "game/game.h"
 #include "game/hand_start.h"
 #include "game/pause.h"
@@ -118,7 +119,7 @@ void OnFriendsButtonClicked(Game& g, int) {
   Control& frame = g.form.friendsFrame;
   frame.Visible = !frame.Visible;
   if (frame.Visible && g.form.friendsNameBox.Caption.empty()) {
-    g.form.friendsNameBox.Caption = Utf8Prefix(g.form.memberNameBox.Caption, kLongestName);
+    g.form.friendsNameBox.Caption = Utf8Prefix(MemberName(g), kLongestName);
   }
   ShowPanelButtons(g);
 }

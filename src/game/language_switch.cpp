@@ -1,11 +1,13 @@
 #include "game/language_switch.h"
 
 #include "game/game.h"
+#include "game/member_pages.h"
 #include "storage/player_prefs.h"
 
 void ChooseStartLanguage(Game& g, std::optional<Language> asked, Language desktops) {
   g.settings.shownLanguage = asked ? *asked : g.settings.language.value_or(desktops);
   ShowLanguageSwitch(g);
+  LocalPageFollowsLanguage(g);
 }
 
 // Each language names itself, so a player who reads only the other one finds the way back.
@@ -21,4 +23,5 @@ void LanguageButtonClick(Game& g, int) {
   g.settings.language = other;
   SavePlayerPrefs(g.settings);
   ShowLanguageSwitch(g);
+  LocalPageFollowsLanguage(g);
 }

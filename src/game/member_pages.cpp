@@ -34,11 +34,27 @@ void ShowScorePage(Game& g) {
 }
 }  // namespace
 
-std::string LocalPageAddress(const Game& g) {
+std::string LocalPageAddress(const Game& g, Language language) {
   std::string folder = std::filesystem::absolute(g.settings.dataDir).lexically_normal().generic_string();
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   if (folder == "/") folder.clear();
-  return folder + "/" + g.settings.localPage;
+  const std::string page = folder + "/" + g.settings.localPage;
+  if (language != Language::English) return page;
+  // Beside the page, with ".en" before its extension; a page without one shows as it is.
+  std::filesystem::path english(page);
+  const std::filesystem::path extension = english.extension();
+  english.replace_extension(".en" + extension.string());
+  std::error_code unreadable;
+  return std::filesystem::is_regular_file(english, unreadable) ? english.generic_string() : page;
+}
+
+std::string LocalPageAddress(const Game& g) { return LocalPageAddress(g, g.settings.shownLanguage); }
+
+void LocalPageFollowsLanguage(Game& g) {
+  const std::string& shown = g.form.memberBrowser.Caption;
+  const std::string wanted = LocalPageAddress(g);
+  const bool onLocalPage = shown == LocalPageAddress(g, Language::Chinese) || shown == LocalPageAddress(g, Language::English);
+  if (onLocalPage && shown != wanted) Navigate(g, wanted);
 }
 
 std::string ScoreAddress(const Game& g) {

@@ -7,6 +7,8 @@ namespace {
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr double kLineHeight = 255;
 constexpr double kBoxHeight = 285;
+constexpr int kTickerZOrder = 5;
+constexpr double kTickerHeight = 285;
 
 void AddLabel(FormRegistry& r, Control& c, const char* name, Control* parent, double left, double top, double width,
               const char* text) {
@@ -27,18 +29,24 @@ void AddButton(FormRegistry& r, Control& c, const char* name, Control* parent, d
 }  // namespace
 
 void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFrame) {
-  r.Add(tickerLabel, ControlKind::Label, "tickerLabel").Place(0, 120, 12780, 180);
+  // A line of the CJK face stands about one and a half times its size: a label as high as the
+  // size cuts the foot of every line. Still within the title strip.
+  r.Add(tickerLabel, ControlKind::Label, "tickerLabel").Place(0, 120, 12780, kTickerHeight);
   tickerLabel.style.color = kRed;
   tickerLabel.style.fontPt = 9;
   tickerLabel.style.face = FontFace::Song;
-  tickerLabel.ZOrder = 20;
+  // In front of the title strip it crosses, behind the strip's buttons: a click on a button
+  // under the passing text is the button's.
+  tickerLabel.ZOrder = kTickerZOrder;
   tickerLabel.onClick = OnTickerClicked;
 
   r.Add(memberFrame, ControlKind::Frame, "memberFrame", &settingsPanel).Place(5880, 60, 6015, 2100);
   memberFrame.Caption = "会员资料";
   AddLabel(r, memberNameCaption, "memberNameCaption", &memberFrame, 120, 270, 600, "姓名:");
-  AddBox(r, memberNameBox, "memberNameBox", &memberFrame, 720, 240, 1215);
-  AddLabel(r, memberPhoneCaption, "memberPhoneCaption", &memberFrame, 2100, 270, 780, "电话:");
+  // Wide enough for the report's stand-in name, whose first character a narrower box cut off.
+  AddBox(r, memberNameBox, "memberNameBox", &memberFrame, 720, 240, 1380);
+  memberNameBox.onChange = OnMemberNameEdited;
+  AddLabel(r, memberPhoneCaption, "memberPhoneCaption", &memberFrame, 2190, 270, 690, "电话:");
   AddBox(r, memberPhoneBox, "memberPhoneBox", &memberFrame, 2880, 240, 2895);
   AddLabel(r, memberAddressCaption, "memberAddressCaption", &memberFrame, 120, 630, 600, "地址:");
   AddBox(r, memberAddressBox, "memberAddressBox", &memberFrame, 720, 600, 5055);

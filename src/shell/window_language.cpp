@@ -21,11 +21,11 @@ QString Translated(const QString& text) {
   return QCoreApplication::translate(kTextContext, text.toUtf8().constData());
 }
 
-// A number with the blank or sign written before it, as the game writes scores: " 300", "-100",
-// "50.0".
-qsizetype NumberEnd(const QString& line, qsizetype at) {
+// A number with the sign written before it, and the blank too when it belongs to the number, as
+// the game writes scores: " 300", "-100", "50.0".
+qsizetype NumberEnd(const QString& line, qsizetype at, bool blankInNumber) {
   qsizetype i = at;
-  if (i < line.size() && line[i] == u' ') ++i;
+  if (blankInNumber && i < line.size() && line[i] == u' ') ++i;
   if (i < line.size() && (line[i] == u'-' || line[i] == u'+')) ++i;
   const qsizetype digits = i;
   while (i < line.size() && IsDigit(line[i])) ++i;
@@ -37,13 +37,12 @@ qsizetype NumberEnd(const QString& line, qsizetype at) {
   return i;
 }
 
-QString ShownLine(const QString& line) {
-  const QString whole = Translated(line);
-  if (whole != line || !HasCjk(line)) return whole;
+// The line's translation with its numbers taken out and put back; empty when it has none.
+QString WithNumbersTranslated(const QString& line, bool blankInNumber) {
   QString pattern;
   std::vector<QString> numbers;
   for (qsizetype i = 0; i < line.size();) {
-    const qsizetype end = NumberEnd(line, i);
+    const qsizetype end = NumberEnd(line, i, blankInNumber);
     if (end == i) {
       pattern += line[i++];
       continue;
@@ -52,11 +51,23 @@ QString ShownLine(const QString& line) {
     pattern += QLatin1Char('%') + QString::number(numbers.size());
     i = end;
   }
-  if (numbers.empty()) return line;
+  if (numbers.empty()) return {};
   QString shown = Translated(pattern);
-  if (shown == pattern) return line;
+  if (shown == pattern) return {};
   for (const QString& number : numbers) shown = shown.arg(number);
   return shown;
+}
+
+// A blank before a number goes with the number ("本局： -300"), or, when that has no entry, with
+// the words around it ("还剩 %1 秒").
+QString ShownLine(const QString& line) {
+  const QString whole = Translated(line);
+  if (whole != line || !HasCjk(line)) return whole;
+  for (const bool blankInNumber : {true, false}) {
+    const QString shown = WithNumbersTranslated(line, blankInNumber);
+    if (!shown.isEmpty()) return shown;
+  }
+  return line;
 }
 }  // namespace
 

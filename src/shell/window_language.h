@@ -30,7 +30,8 @@ class WindowLanguage {
 };
 
 // What the window shows for a text of the game: its translation, else, line by line, the
-// translation of the line with its numbers taken out ("本局：-300" as "本局：%1"), else the text.
+// translation of the line with its numbers taken out ("本局：-300" as "本局：%1", "还剩 12 秒" as
+// "还剩 %1 秒"), else the text.
 QString ShownText(const std::string& text);
 // Pictures with words drawn on them have a counterpart in each language.
 std::string ShownPicture(const std::string& name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ticker.h"
+#include "online/percent_encoding.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -68,6 +69,33 @@ TEST_F(ScoreReport, EmptyNameIsReplacedInTheBoxAndTheBody) {
   EXPECT_EQ(game.form.memberNameBox.Caption, "未输入或老版本");
 }
 
+// The player types a name into the stand-in, at whatever place they clicked, as one key or as an
+// input method's word: only what they typed stays, and later reports send it.
+TEST_F(ScoreReport, TypingIntoTheStandInReplacesItWithWhatWasTyped) {
+  const std::string standIn = "未输入或老版本";
+  const std::pair<std::size_t, const char*> kTypings[] = {
+      {0, "李"}, {standIn.size(), "李"}, {9, "李四"}, {3, "L"}, {18, "老王"}, {6, "未输入或老版本"}};
+  for (const auto& [at, typed] : kTypings) {
+    game.form.memberNameBox.Caption.clear();
+    Report();
+    Control& box = game.form.memberNameBox;
+    box.Caption.insert(at, typed);
+    if (box.onChange != nullptr) box.onChange(game);  // as the window does after every edit
+    EXPECT_EQ(box.Caption, typed) << "typed at byte " << at;
+    EXPECT_NE(BodyOf(Report()).find("&xh=" + PercentEncodeGbk(typed) + "&"), std::string::npos) << typed;
+  }
+}
+
+// A name the player gave is edited as typed, even one that shares characters with the stand-in.
+TEST_F(ScoreReport, EditingAGivenNameKeepsEveryCharacter) {
+  for (const char* name : {"张三X", "山本", "老版本", "未来", "未输入或老版本"}) {
+    Control& box = game.form.memberNameBox;
+    box.Caption = name;
+    if (box.onChange != nullptr) box.onChange(game);  // as the window does after every edit
+    EXPECT_EQ(box.Caption, name);
+  }
+}
+
 TEST_F(ScoreReport, TotalIsAPlainNumberAndTheLengthCountsTheEscapedBody) {
   const std::pair<long long, const char*> kTotals[] = {
       {1000, "defen=%31%30%30%30&"}, {-20, "defen=%2D%32%30&"}, {0, "defen=%30&"}};
@@ -111,7 +139,8 @@ TEST_F(Ticker, StartsWithTheBuiltInNotice) {
   EXPECT_EQ(label.Left, 0);
   EXPECT_EQ(label.Top, 120);
   EXPECT_EQ(label.Width, 12780);
-  EXPECT_EQ(label.Height, 180);
+  EXPECT_GE(label.Height, 180);
+  EXPECT_LE(label.Top + label.Height, game.form.titleStrip.Height) << "within the title strip";
   EXPECT_EQ(label.style.color, 0xFF0000U);
   EXPECT_EQ(label.style.face, FontFace::Song);
   EXPECT_EQ(label.style.fontPt, 9);

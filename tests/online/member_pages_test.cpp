@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "game/announcement.h"
+#include "game/language_switch.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -152,7 +154,7 @@ TEST_F(MemberPages, PanelLayout) {
   };
   const Place kPlaces[] = {
       {f.memberFrame, &f.sidePanels[0], 5880, 60, 6015},
-      {f.memberNameBox, &f.memberFrame, 720, 240, 1215},
+      {f.memberNameBox, &f.memberFrame, 720, 240, 1380},
       {f.memberPhoneBox, &f.memberFrame, 2880, 240, 2895},
       {f.memberAddressBox, &f.memberFrame, 720, 600, 5055},
       {f.memberNumberBox, &f.memberFrame, 720, 960, 5055},
@@ -203,5 +205,55 @@ TEST_F(MemberPages, NothingInTheSettingsFramesCoversAnother) {
     }
   }
   EXPECT_LE(f.screenSettingsFrame.Top + f.screenSettingsFrame.Height, f.memberBrowser.Top);
+}
+// A data folder in the working folder with the local page in both languages.
+class BilingualLocalPage : public MemberPages {
+ protected:
+  BilingualLocalPage() {
+    std::filesystem::create_directories("data/web");
+    for (const char* page : {"data/web/index.html", "data/web/index.en.html", "data/web/start.html"}) {
+      std::ofstream(page) << "<p>page</p>";
+    }
+    game.settings.dataDir = "data";
+    ShowLocalPage(game);
+  }
+  static std::string Page(const char* name) {
+    return (std::filesystem::current_path() / "data/web" / name).generic_string();
+  }
+};
+
+TEST_F(BilingualLocalPage, TheShownLanguagePicksItsPageAndAPageWithoutEnglishShowsAsItIs) {
+  EXPECT_EQ(LocalPageAddress(game, Language::Chinese), Page("index.html"));
+  EXPECT_EQ(LocalPageAddress(game, Language::English), Page("index.en.html"));
+  game.settings.localPage = "web/start.html";
+  EXPECT_EQ(LocalPageAddress(game, Language::English), Page("start.html"));
+}
+
+// The switch turns the local page to the other language at once and leaves the countdown
+// running; the score page and the sign-up page stay where they are.
+TEST_F(BilingualLocalPage, TheLanguageSwitchTurnsTheLocalPageOnly) {
+  game.form.pageCountdown.Caption = "42";
+  const int navigations = Navigations();
+  LanguageButtonClick(game, -1);
+  EXPECT_EQ(Address(), Page("index.en.html"));
+  EXPECT_EQ(Navigations(), navigations + 1);
+  EXPECT_EQ(Countdown(), "42");
+  LanguageButtonClick(game, -1);
+  EXPECT_EQ(Address(), Page("index.html"));
+  for (const ClickHandler goElsewhere : {OnPageSwitchButtonClicked, OnSignUpButtonClicked}) {
+    goElsewhere(game, -1);
+    const std::string elsewhere = Address();
+    LanguageButtonClick(game, -1);
+    EXPECT_EQ(Address(), elsewhere);
+  }
+  // Back from the score page, the page is in the language now shown.
+  game.online.ScoreViewShown = 1;
+  OnPageSwitchButtonClicked(game, -1);
+  EXPECT_EQ(Address(), LocalPageAddress(game));
+}
+
+TEST_F(BilingualLocalPage, AWindowStartingInEnglishShowsTheEnglishPage) {
+  ChooseStartLanguage(game, Language::English, Language::Chinese);
+  EXPECT_EQ(Address(), Page("index.en.html"));
 }
 }  // namespace

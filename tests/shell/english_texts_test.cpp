@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "game/language_switch.h"
 #include "view/pixel_box.h"
 #include "game/menu.h"
+#include "game/friends_table.h"
 #include "game/player_page.h"
 #include "shell/real_window_test.h"
 
@@ -68,6 +71,7 @@ class EnglishTexts : public GameFixture {
   void GatherEveryState() {
     OnWindowLoad(game);
     Gather();
+    GatherFriendsTable();
     ToggleSound(game);
     LanguageButtonClick(game, -1);
     Gather();
@@ -120,6 +124,28 @@ class EnglishTexts : public GameFixture {
     ShowRecord(game);
     Gather();
   }
+  // A friends' table, before a hand is in play: the panel's words, the seats, the countdown of an
+  // answer, a lost line and the way back.
+  void GatherFriendsTable() {
+    OnFriendsButtonClicked(game);
+    OnFriendsJoinClicked(game);
+    Gather();
+    OnFriendsCreateClicked(game);
+    Gather();
+    OnFriendsJoined(game, "K7P2QX", true);
+    ASSERT_TRUE(game.friends.active);
+    // The players' names are theirs, shown as they wrote them.
+    OnFriendsSeats(game, {"Me", "Ming", "Lan", "Bo"}, {true, true, true, true}, false);
+    game.table.Phase = HandPhase::PlayerTurn;
+    game.table.SeatToAct = 0;
+    OnFriendsAsked(game, 20000);
+    host.advance(8100);
+    Gather();
+    OnFriendsConnectionLost(game);
+    Gather();
+    OnFriendsLeaveClicked(game);
+    Gather();
+  }
 
   WindowLanguage language;
   std::vector<Shown> texts;
@@ -137,6 +163,8 @@ TEST_F(EnglishTexts, EveryTextHasItsEnglishWordsAndChineseStaysAsWritten) {
   EXPECT_EQ(ShownText("本局：-300"), "Hand:-300") << "numbers keep their place and sign";
   EXPECT_EQ(ShownText("已玩局数：12\n胜　　率：41.7%"), "Hands played: 12\nWin rate: 41.7%");
   EXPECT_EQ(ShownText("12-01 15局 2胡 -300"), "12-01 won 2 of 15, -300") << "the numbers may change places";
+  EXPECT_EQ(ShownText("还剩 12 秒"), "12 s left") << "a blank between words and a number may be the words'";
+  EXPECT_EQ(ShownText("本局： 0"), "Hand: 0") << "or the number's";
   EXPECT_EQ(ShownText("a notice from the server 点击 x"), "a notice from the server 点击 x") << "unknown text stays";
   ASSERT_TRUE(language.show(Language::Chinese));
   for (const Shown& s : texts) EXPECT_EQ(ShownText(s.text).toStdString(), s.text) << Describe(s);
@@ -194,6 +222,43 @@ TEST_F(EnglishTexts, PicturesWithWordsHaveEnglishCounterparts) {
   EXPECT_EQ(ShownPicture("bmp/portrait1.bmp"), "bmp/portrait1.bmp");
 }
 
+QString ReadDataFile(const char* name) {
+  QFile file(QStringLiteral(MAJIANG_DATA_DIR "/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// The control whose caption or tooltip a page names, and that text.
+std::optional<std::string> NamedText(const Form& form, const QString& name) {
+  for (const Control* c : form.controls()) {
+    for (const std::string* text : {&c->Caption, &c->ToolTip}) {
+      if (QString::fromStdString(*text).trimmed() == name) return *text;
+    }
+  }
+  return std::nullopt;
+}
+
+// The local member page names the window's buttons and tabs in quotes; its English twin names
+// each as the English window shows it, and has no Chinese left.
+TEST_F(EnglishTexts, TheEnglishMemberPageNamesTheButtonsAsTheWindowShowsThem) {
+  const QString chinese = ReadDataFile("web/index.html");
+  const QString english = ReadDataFile("web/index.en.html");
+  ASSERT_FALSE(chinese.isEmpty());
+  ASSERT_FALSE(english.isEmpty());
+  ASSERT_TRUE(language.show(Language::English));
+  int named = 0;
+  const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
+  for (auto match = quoted.globalMatch(chinese); match.hasNext(); ++named) {
+    const QString name = match.next().captured(1);
+    const std::optional<std::string> text = NamedText(game.form, name);
+    ASSERT_TRUE(text.has_value()) << name.toStdString() << " is no caption of the window";
+    const QString shown = QStringLiteral("“") + ShownText(*text).trimmed() + QStringLiteral("”");
+    EXPECT_TRUE(english.contains(shown)) << shown.toStdString();
+  }
+  EXPECT_GE(named, 4);
+  EXPECT_FALSE(HasCjk(english));
+}
+
 TEST(DesktopLanguage, EnglishForAnEnglishLocaleChineseForAnyOther) {
   const std::pair<const char*, Language> cases[] = {
       {"en_US", Language::English}, {"en_GB", Language::English}, {"en_IN", Language::English},
@@ -240,5 +305,34 @@ TEST_F(EnglishWindow, TheSwitchRedrawsEveryWordAndTurnsBack) {
   EXPECT_EQ(text(game.form.recordButton), QStringLiteral("战绩统计"));
   EXPECT_EQ(widget(game.form.pongButton).toolTip(), QStringLiteral("碰 (P)"));
   EXPECT_EQ(text(game.form.LanguageButton), "English");
+}
+}  // namespace
+
+namespace {
+// At a friends' table in the English window, with the host on the virtual clock: the countdown of
+// the player's answer, a caption the game joins from its number, is drawn in English.
+class EnglishFriendsTable : public GameFixture {
+ protected:
+  EnglishFriendsTable() : window(game, MAJIANG_DATA_DIR) {
+    ChooseStartLanguage(game, Language::English, Language::Chinese);
+    window.syncFromForm();
+    window.show();
+  }
+  MainWindow window;
+};
+
+TEST_F(EnglishFriendsTable, TheAnswerCountdownShowsInEnglish) {
+  OnFriendsButtonClicked(game);
+  OnFriendsCreateClicked(game);
+  OnFriendsJoined(game, "K7P2QX", true);
+  OnFriendsSeats(game, {"我", "阿明", "", ""}, {true, true, false, false}, false);
+  game.table.Phase = HandPhase::PlayerTurn;
+  game.table.SeatToAct = 0;
+  OnFriendsAsked(game, 20000);
+  host.advance(8100);
+  window.syncFromForm();
+  ASSERT_TRUE(game.form.answerCountdown.Visible);
+  ASSERT_EQ(game.form.answerCountdown.Caption, "还剩 12 秒");
+  EXPECT_EQ(static_cast<ControlWidget*>(window.renderer().widgetFor(game.form.answerCountdown))->text(), "12 s left");
 }
 }  // namespace

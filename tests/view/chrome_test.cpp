@@ -2,12 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "game/announcement.h"
 #include "game/pause.h"
 #include "game/score_file.h"
 #include "support/game_fixture.h"
 #include "support/temp_work_dir.h"
+#include "view/pixel_box.h"
 
 namespace {
+// The control a click at a point of the window lands on: of the shown controls on the window
+// itself that hold the point, the one in front, as the window stacks them (the larger ZOrder,
+// then the later made).
+const Control* FrontAt(const Form& form, double x, double y) {
+  const Control* front = nullptr;
+  for (const Control* c : form.controls()) {
+    if (c->parent != nullptr || c == &form.windowControl || c->kind == ControlKind::Line || !ShownOnScreen(*c)) {
+      continue;
+    }
+    const bool inside = x >= c->Left && x < c->Left + c->Width && y >= c->Top && y < c->Top + c->Height;
+    if (inside && (front == nullptr || c->ZOrder >= front->ZOrder)) front = c;
+  }
+  return front;
+}
+
 class Chrome : public GameFixture {
  protected:
   std::array<ControlArray<4>*, 4> Bars() {
@@ -130,5 +147,37 @@ TEST_F(Chrome, CloseButtonSavesAndQuits) {
   OnCloseButtonClicked(game, -1);
   EXPECT_TRUE(host.quitting());
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "majiang.ini"));
+}
+// The ticker's text runs across the title strip's buttons; a click aimed at a button under it is
+// the button's, and the strip beside them still opens the notice's address.
+TEST_F(Chrome, AClickOnATitleButtonUnderTheTickersTextIsTheButtons) {
+  Form& f = game.form;
+  f.tickerLabel.Caption = "新版本点击https://majiang-table.net/new";
+  for (const Control* button : {&f.menuButton, &f.minimizeButton, &f.skinButton, &f.closeButton}) {
+    const double x = button->Left + button->Width / 2, y = button->Top + button->Height / 2;
+    // The text from a little before the button to well past it, tick by tick.
+    for (f.tickerLabel.Left = button->Left - 300; f.tickerLabel.Left > button->Left - 3000; OnTickerScrollTick(game)) {
+      EXPECT_EQ(FrontAt(f, x, y), button) << button->name << " with the ticker at " << f.tickerLabel.Left;
+    }
+  }
+  f.tickerLabel.Left = 0;
+  EXPECT_EQ(FrontAt(f, 600, f.tickerLabel.Top + 60), &f.tickerLabel);
+}
+
+// Nine clicks on the skin button while the text passes over it: nine new backgrounds, no page.
+TEST_F(Chrome, SkinClicksUnderTheTickerChangeTheBackgroundAndOpenNothing) {
+  Form& f = game.form;
+  f.tickerLabel.Caption = "点击https://majiang-table.net";
+  const Control& skin = f.skinButton;
+  f.tickerLabel.Left = skin.Left - 600;
+  for (int click = 0; click < 9; ++click) {
+    const std::string before = f.windowControl.Picture;
+    const Control* front = FrontAt(f, skin.Left + skin.Width / 2, skin.Top + skin.Height / 2);
+    ASSERT_NE(front, nullptr);
+    front->onClick(game, front->index);
+    EXPECT_NE(f.windowControl.Picture, before) << "click " << click;
+    host.advance(100);
+  }
+  EXPECT_TRUE(host.openedUrls.empty());
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/wall.h"
 #include "engine/deal.h"
+#include "game/announcement.h"
 #include "game/friends_table.h"
 #include "game/hand_start.h"
 #include "game/pause.h"
@@ -271,5 +272,17 @@ TEST_F(FriendsTable, TheCountdownShowsTheSecondsLeftWhileTheTableWaitsForThePlay
   host.advance(300);
   EXPECT_FALSE(game.form.answerCountdown.Visible);
   EXPECT_EQ(game.form.seatNames[1].style.color, 0xFF8000u) << "the seat to act stands out";
+}
+// The report writes a stand-in into an empty member name; the panel never takes that for the
+// player's name, and takes the name the player gave.
+TEST_F(FriendsTable, ThePanelsNameIsTheMembersOwnNeverTheReportsStandIn) {
+  OnReportConnected(game);
+  ASSERT_EQ(game.form.memberNameBox.Caption, "未输入或老版本");
+  OnFriendsButtonClicked(game);
+  EXPECT_EQ(game.form.friendsNameBox.Caption, "");
+  OnFriendsCloseClicked(game);
+  game.form.memberNameBox.Caption = "李四";
+  OnFriendsButtonClicked(game);
+  EXPECT_EQ(game.form.friendsNameBox.Caption, "李四");
 }
 }  // namespace
