@@ -30,7 +30,7 @@ family() {
 # CPU time of every thread of the given processes, in nanoseconds.
 cpu_ns() {
   local p
-  for p in "$@"; do cat /proc/"$p"/task/*/schedstat 2>/dev/null || true; done | awk '{ sum += $1 } END { print sum + 0 }'
+  for p in "$@"; do cat /proc/"$p"/task/*/schedstat 2>/dev/null || true; done | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 measure() {
   local before after

@@ -63,10 +63,9 @@ QWebEngineView* WebPane::createWindow(QWebEnginePage::WebWindowType) { return nu
 // The page is drawn by Qt Quick's software back end, and the engine, seeing it, draws without the
 // GPU. Through OpenGL the page would be a texture: the window would need a GL context and would be
 // made anew for it, a new X window placed afresh and black until drawn. A member page needs no GPU,
-// and the window's plain drawing stays as it is. The engine still asks the platform whether GL
-// works on threads, which on X loads the GL driver (Mesa's software one, some 60 MB, where there
-// is no GPU) to answer; X's GL is first set up when asked, so telling it now that there is none
-// keeps the driver out. All is set before the engine and its first Qt Quick window exist, which
+// and the window's plain drawing stays as it is. The engine still asks the platform about its GL,
+// which on X loads the GL driver to answer (Mesa's software one, some 60 MB, where there is no
+// GPU); X's GL is first set up when asked, so telling it now that there is none keeps it out. All is set before the engine and its first Qt Quick window exist, which
 // is when this plugin loads.
 WebPaneFactory::WebPaneFactory() {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
