@@ -19,7 +19,6 @@
 #include "advice/hint.h"
 #include "advice/waits.h"
 #include "game/selfplay_console.h"
-#include "shell/browser_view.h"
 #include "game/command_line.h"
 #include "shell/file_places.h"
 #include "storage/settings_file.h"
@@ -93,7 +92,6 @@ int RunBot(int argc, char** argv, const CommandLine& options) {
 using Clock = std::chrono::steady_clock;
 
 int RunWindow(int argc, char** argv, const CommandLine& options, Clock::time_point started) {
-  PrepareApplicationForBrowser();
   QApplication app(argc, argv);
   const QString dataDir = DataFolderOf(options);
   QtHost host(dataDir);

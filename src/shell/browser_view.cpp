@@ -1,13 +1,10 @@
 #include "shell/browser_view.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "shell/browser/pane_loader.h"
 #include "shell/browser_pane.h"
-
-void PrepareApplicationForBrowser() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 BrowserView::BrowserView(QWidget* parent) : QWidget(parent) {}
 

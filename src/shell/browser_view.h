@@ -35,9 +35,5 @@ class BrowserView final : public QWidget {
   double zoom_ = 1.0;
 };
 
-// Called before the application object exists. The member page's engine draws through a context
-// shared with the window's; set any later, the engine warns and the window is made anew.
-void PrepareApplicationForBrowser();
-
 // The address the game navigates to as the page to load.
 QUrl PageUrl(const std::string& address);

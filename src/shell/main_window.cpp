@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -32,13 +30,6 @@ MainWindow::MainWindow(Game& game, const QString& dataDir)
   setFixedSize(kClientWidth, kClientHeight);
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle(ShownText(kTitle));
-  // The member page draws through a texture, and a window first made for plain drawing is
-  // thrown away and made anew when such a child first shows: a new X window, which the window
-  // manager places afresh, black until drawn. A hidden texture child from the start has the
-  // window made for both at once, where the platform can draw textures at all.
-  if (const QOpenGLContext* shared = QOpenGLContext::globalShareContext(); shared != nullptr && shared->isValid()) {
-    (new QOpenGLWidget(this))->hide();
-  }
   renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.windowControl);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &MainWindow::syncFromForm);

@@ -2,15 +2,12 @@
 
 #include <QApplication>
 
-#include "shell/browser_view.h"
-
 namespace {
 // One application object for every shell test; CTest runs them on the offscreen platform.
 class QtEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    PrepareApplicationForBrowser();
     app_ = new QApplication(argc_, argv_);
   }
   void TearDown() override {

@@ -10,10 +10,21 @@
 #include "shell/plugin_loading.h"
 
 namespace {
+QtMessageHandler passOn = nullptr;
+
+// The engine's library, as it loads, advises a GL context shared from the application's start. The
+// page is drawn without GL (see WebPaneFactory), so the advice would only mislead.
+void DropShareContextAdvice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin"))) return;
+  passOn(type, context, message);
+}
+
 BrowserPaneFactory* Factory() {
   static BrowserPaneFactory* const factory = [] {
     const auto plugin = PluginFolder(QCoreApplication::applicationDirPath().toStdString()) / "majiang_browser";
+    passOn = qInstallMessageHandler(DropShareContextAdvice);
     BrowserPaneFactory* loaded = LoadBrowserPlugin(QString::fromStdString(plugin.string()), std::cerr);
+    qInstallMessageHandler(passOn);
     // The engine reads the switch when its first page is made, after the plugin has loaded.
     if (loaded != nullptr) PrepareBrowserSandbox(::geteuid() == 0, std::cerr);
     return loaded;

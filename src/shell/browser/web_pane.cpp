@@ -1,6 +1,7 @@
 #include "shell/browser/web_pane.h"
 
-#include <QOpenGLContext>
+#include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -8,20 +9,17 @@
 
 #include "shell/browser/navigation_policy.h"
 
-// Exported by Qt Gui; the public way to get this context is an application attribute that must be
-// set before the application exists, and would cost every start-up a context the game never uses.
-Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-
 namespace {
-// The engine draws through a context shared with the window's and fails without one. A context
-// that cannot be created is still set: the engine then says so and draws without the GPU. It lives
-// as long as the process, as the engine does.
-void ProvideShareContext() {
-  if (qt_gl_global_share_context() != nullptr) return;
-  auto* context = new QOpenGLContext;
-  context->create();
-  qt_gl_set_global_share_context(context);
+QLoggingCategory::CategoryFilter otherCategories = nullptr;
+
+// The engine describes its set-up in some twenty lines when its first page is made, and in doing so
+// reads the shared GL context without asking whether there is one: drawn without GL, the dump would
+// crash the game. It is off whatever the logging rules say; the category's warnings still show.
+void MuteEngineSetUpDump(QLoggingCategory* category) {
+  if (otherCategories != nullptr) otherCategories(category);
+  if (qstrcmp(category->categoryName(), "qt.webenginecontext") != 0) return;
+  category->setEnabled(QtDebugMsg, false);
+  category->setEnabled(QtInfoMsg, false);
 }
 
 void Restrict(QWebEngineSettings* s) {
@@ -62,8 +60,20 @@ void WebPane::setZoom(double factor) { setZoomFactor(factor); }
 
 QWebEngineView* WebPane::createWindow(QWebEnginePage::WebWindowType) { return nullptr; }
 
+// The page is drawn by Qt Quick's software back end, and the engine, seeing it, draws without the
+// GPU. Through OpenGL the page would be a texture: the window would need a GL context and would be
+// made anew for it, a new X window placed afresh and black until drawn. A member page needs no GPU,
+// and the window's plain drawing stays as it is. The engine still asks the platform about its GL,
+// which on X loads the GL driver to answer (Mesa's software one, some 60 MB, where there is no
+// GPU); X's GL is first set up when asked, so telling it now that there is none keeps it out. All is set before the engine and its first Qt Quick window exist, which
+// is when this plugin loads.
+WebPaneFactory::WebPaneFactory() {
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  qputenv("QT_XCB_GL_INTEGRATION", "none");
+  otherCategories = QLoggingCategory::installFilter(MuteEngineSetUpDump);
+}
+
 BrowserPane* WebPaneFactory::create(QWidget* parent, QWidget** widget) {
-  ProvideShareContext();
   auto* pane = new WebPane(parent);
   if (widget != nullptr) *widget = pane;
   return pane;

@@ -28,5 +28,6 @@ class WebPaneFactory final : public QObject, public BrowserPaneFactory {
   Q_INTERFACES(BrowserPaneFactory)
 
  public:
+  WebPaneFactory();
   BrowserPane* create(QWidget* parent, QWidget** widget) override;
 };
