@@ -29,6 +29,8 @@
 #include "view/hand_view.h"
 #include "game/language_switch.h"
 #include "netplay/table_bot.h"
+#include "shell/friends/friends_loader.h"
+#include "shell/friends_seat.h"
 
 namespace {
 // Written beside its final name and renamed over it, so a failed save leaves no half file.
@@ -72,9 +74,12 @@ int PrintAdvice(const CommandLine& options) {
   return 0;
 }
 
-// --bot: no window, only the event loop its connection needs.
+// --bot: no window, only the event loop its connection needs; the seat's socket is the friends'
+// table plugin's.
 int RunBot(int argc, char** argv, const CommandLine& options) {
   QCoreApplication app(argc, argv);
+  FriendsTableFactory* plugin = FriendsTablePlugin();
+  if (plugin == nullptr) return 1;
   const CommandLine::Bot& b = options.bot;
   BotOptions bot;
   bot.host = QString::fromStdString(b.server.host);
@@ -86,7 +91,7 @@ int RunBot(int argc, char** argv, const CommandLine& options) {
   bot.speed = b.speed;
   bot.answerSeconds = b.answerSeconds;
   bot.name = QString::fromStdString(b.name);
-  return RunTableBot(bot, std::cout, std::cerr);
+  return plugin->runBot(bot, std::cout, std::cerr);
 }
 
 using Clock = std::chrono::steady_clock;

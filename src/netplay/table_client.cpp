@@ -21,20 +21,6 @@ TableClient::TableClient(TableEvents& events, QObject* parent) : QObject(parent)
   });
 }
 
-TableRequest SeatRequest(const QString& name, const QString& code) {
-  TableRequest r;
-  r.name = name;
-  r.code = code;
-  return r;
-}
-
-TableRequest SeatBackRequest(const QString& code, const QString& token) {
-  TableRequest r;
-  r.code = code;
-  r.token = token;
-  return r;
-}
-
 TableClient::~TableClient() { socket_.disconnect(this); }
 
 void TableClient::open(const QUrl& server, const TableRequest& request) {

@@ -5,7 +5,7 @@
 
 #include "game/friends_table.h"
 #include "game/game.h"
-#include "netplay/table_client.h"
+#include "shell/friends_seat.h"
 
 namespace {
 TableRequest RequestOf(const FriendsRequest& r) {
@@ -20,15 +20,15 @@ TableRequest RequestOf(const FriendsRequest& r) {
   t.member = QString::fromStdString(r.member);
   return t;
 }
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
 }  // namespace
 
-FriendsLink::FriendsLink(Game& game, QObject* parent) : QObject(parent), game_(game) {}
+FriendsLink::FriendsLink(Game& game, QObject* parent, FriendsTableFactory* (*plugin)())
+    : QObject(parent), game_(game), plugin_(plugin) {}
 
 // The game may go before the host: nothing of the table may reach it any more.
-FriendsLink::~FriendsLink() {
-  if (client_) client_->disconnect(this);
-  client_.reset();
-}
+FriendsLink::~FriendsLink() { retire(); }
 
 void FriendsLink::open(const std::string& host, int port, const FriendsRequest& request) {
   close();
@@ -37,79 +37,72 @@ void FriendsLink::open(const std::string& host, int port, const FriendsRequest& 
   url_.setHost(QString::fromStdString(host));
   url_.setPort(port);
   url_.setPath("/table");
-  connectClient(RequestOf(request));
+  connectSeat(RequestOf(request));
 }
 
-void FriendsLink::connectClient(const TableRequest& request) {
-  client_ = std::make_unique<TableClient>(game_.friendsEvents);
-  TableClient* c = client_.get();
-  connect(c, &TableClient::joined, this, &FriendsLink::joined);
-  connect(c, &TableClient::seatsChanged, this, &FriendsLink::tellSeats);
-  connect(c, &TableClient::asked, this, &FriendsLink::tellAsk);
-  connect(c, &TableClient::refused, this, &FriendsLink::refused);
-  connect(c, &TableClient::closed, this, &FriendsLink::lost);
-  c->open(url_, request);
+void FriendsLink::connectSeat(const TableRequest& request) {
+  FriendsTableFactory* factory = plugin_();
+  // The plugin has said why on the console; the panel goes back as after a lost connection.
+  if (factory == nullptr) return OnFriendsClosed(game_, {});
+  FriendsSeatEvents events;
+  events.joined = [this](const QString& code, const QString& token, bool creator) { joined(code, token, creator); };
+  events.seats = [this](const std::array<QString, 4>& shown, const std::array<bool, 4>& people, bool started) {
+    std::array<std::string, 4> names;
+    std::transform(shown.begin(), shown.end(), names.begin(), Utf8);
+    OnFriendsSeats(game_, names, people, started);
+  };
+  events.asked = [this](qint64 msLeft) { OnFriendsAsked(game_, static_cast<int>(msLeft)); };
+  events.refused = [this](const QString& reason) { refused(reason); };
+  events.closed = [this](const QString& reason) { lost(reason); };
+  seat_ = factory->create(this, game_.friendsEvents, std::move(events));
+  seat_->open(url_, request);
 }
 
-void FriendsLink::joined() {
-  code_ = client_->code();
-  token_ = client_->token();
+void FriendsLink::joined(const QString& code, const QString& token, bool creator) {
+  code_ = code;
+  token_ = token;
   rejoins_ = 0;
-  OnFriendsJoined(game_, code_.toStdString(), client_->isCreator());
-  tellSeats();
+  OnFriendsJoined(game_, Utf8(code_), creator);
 }
 
 void FriendsLink::lost(const QString& reason) {
   retire();
   if (token_.isEmpty() || rejoins_ >= kMostRejoins) {
     token_.clear();
-    return OnFriendsClosed(game_, reason.toStdString());
+    return OnFriendsClosed(game_, Utf8(reason));
   }
   ++rejoins_;
   OnFriendsConnectionLost(game_);
   const QString token = token_;
   QTimer::singleShot(kRejoinDelayMs, this, [this, token] {
     // Unless the player left meanwhile, or came back already.
-    if (token_ == token && !client_) connectClient(SeatBackRequest(code_, token));
+    if (token_ == token && seat_ == nullptr) connectSeat(SeatBackRequest(code_, token));
   });
 }
 
 // Once taken back, a seat the server no longer holds is lost for good.
 void FriendsLink::refused(const QString& reason) {
   if (rejoins_ > 0) token_.clear();
-  OnFriendsRefused(game_, reason.toStdString());
+  OnFriendsRefused(game_, Utf8(reason));
 }
 
 void FriendsLink::start() {
-  if (client_) client_->start();
+  if (seat_ != nullptr) seat_->start();
 }
 
 void FriendsLink::answer(AnswerMove move, std::string_view tile) {
-  if (client_) client_->answer(move, tile);
+  if (seat_ != nullptr) seat_->answer(move, tile);
 }
 
 void FriendsLink::close() {
   token_.clear();
   rejoins_ = 0;
-  if (!client_) return;
-  client_->close();
+  if (seat_ == nullptr) return;
+  seat_->close();
   retire();
 }
 
 void FriendsLink::retire() {
-  if (!client_) return;
-  client_->disconnect(this);
-  // Deleted once the event loop is back: this may be asked from inside one of its signals.
-  client_.release()->deleteLater();
-}
-void FriendsLink::tellSeats() {
-  std::array<std::string, 4> names;
-  const std::array<QString, 4> shown = client_->names();
-  for (std::size_t s = 0; s < 4; ++s) names[s] = shown[s].toStdString();
-  OnFriendsSeats(game_, names, client_->people(), client_->started());
-}
-
-void FriendsLink::tellAsk() {
-  const std::optional<qint64> left = client_->answerDeadlineMs();
-  OnFriendsAsked(game_, left ? static_cast<int>(*left) : -1);
+  if (seat_ == nullptr) return;
+  std::exchange(seat_, nullptr)->retire();
 }

@@ -50,8 +50,9 @@ cmp -s installed.png built.png || fail "the installed game draws another first f
 "$game" --tab 1 --screenshot member.png 2>member.log || fail "the member page's tab did not open: $(cat member.log)"
 if grep 'browser plugin' member.log; then fail "the installed game does not load its browser plugin"; fi
 echo "the installed game, run from another folder, finds its pictures and its browser plugin"
-# The audio and network libraries come with their plugins on first use, not with the program's start.
-if readelf -d "$game" | grep -iE 'NEEDED.*(multimedia|network)'; then fail "the game links them itself"; fi
+# The audio, network and WebSocket libraries come with their plugins on first use, not with the
+# program's start.
+if readelf -d "$game" | grep -iE 'NEEDED.*(multimedia|network|websockets)'; then fail "the game links them itself"; fi
 
 # The launcher's command works in the user's data folder: made when missing, from XDG_DATA_HOME or
 # HOME; paths typed on the command line stay where they were typed. A stale temporary score file

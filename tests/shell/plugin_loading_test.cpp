@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "shell/browser/pane_loader.h"
+#include "shell/friends/friends_loader.h"
 #include "shell/network/connection_loader.h"
 #include "shell/sound/sound_loader.h"
 #include "shell/sound_player.h"
@@ -21,6 +22,8 @@ TEST(PluginLoadingTest, MissingPluginIsNamedInOneLine) {
        [](const QString& path, std::ostream& w) { return LoadSoundPlugin(path, w) != nullptr; }},
       {"/nonexistent/majiang_network",
        [](const QString& path, std::ostream& w) { return LoadNetworkPlugin(path, w) != nullptr; }},
+      {"/nonexistent/majiang_friends",
+       [](const QString& path, std::ostream& w) { return LoadFriendsPlugin(path, w) != nullptr; }},
   };
   for (const auto& [path, load] : cases) {
     std::ostringstream warnings;
