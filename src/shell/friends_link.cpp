@@ -2,6 +2,9 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "game/friends_table.h"
 #include "game/game.h"
