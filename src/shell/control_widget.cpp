@@ -23,6 +23,18 @@ QPointF OutsideOf(QPointF at, double width, double height) {
   if (nearest == toLeft) return {-kTwipsPerPixel, at.y()};
   return {at.x(), -kTwipsPerPixel};
 }
+
+// What drawText makes of line breaks, carriage returns and tabs without its tab flag.
+QString AsDrawTextReadsIt(QString text) {
+  for (QChar& c : text) {
+    if (c == u'\r' || c == u'\t') c = u' ';
+    if (c == u'\n') c = QChar::LineSeparator;
+  }
+  return text;
+}
+
+// drawText's sign that more versions of the text follow, each for less room.
+constexpr QChar kLengthVariants(0x9C);
 }  // namespace
 
 QColor ColorOf(std::uint32_t rgb) {
@@ -71,6 +83,7 @@ void ControlWidget::resolvePicture() {
 
 void ControlWidget::setText(QString text) {
   text_ = std::move(text);
+  layoutDue_ = true;
   update();
 }
 
@@ -78,6 +91,7 @@ void ControlWidget::setControlStyle(const ControlStyle& style) {
   // Kept here rather than set on the widget: a widget font spreads to children and costs
   // events on every control at start-up.
   font_ = FontFor(style, zoom_);
+  layoutDue_ = true;
   color_ = ColorOf(style.color);
   background_ = style.background == kTransparent ? QColor(Qt::transparent) : ColorOf(style.background);
   lineWidth_ = std::clamp(style.lineWidth, 1, 64);
@@ -135,7 +149,51 @@ void ControlWidget::paintButton(QPainter& p) {
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.drawLine(r.topRight(), r.bottomRight());
   p.setPen(isEnabled() ? color_ : QColor(0x80, 0x80, 0x80));
-  p.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap, text_);
+  drawWrapped(p, QPoint(shift, shift), true);
+}
+
+// Lines as drawText lays them out for a word-wrapped text in the widget's rectangle: each on a
+// whole pixel below the one before, none begun past the bottom, the block centred on the height
+// they take.
+void ControlWidget::layOutText() {
+  layoutDue_ = false;
+  layoutSize_ = size();
+  layout_.setText(AsDrawTextReadsIt(text_));
+  layout_.setFont(font_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout_.setTextOption(option);
+  layout_.setCacheEnabled(true);
+  const qreal leading = QFontMetricsF(font_, this).leading();
+  qreal height = -leading;
+  layout_.beginLayout();
+  for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+    line.setLineWidth(std::max(0, width()));
+    height = std::ceil(height + leading);
+    line.setPosition(QPointF(0, height));
+    height += line.ascent() + line.descent();
+    if (height >= layoutSize_.height()) break;
+  }
+  layout_.endLayout();
+  layoutHeight_ = height;
+}
+
+void ControlWidget::drawWrapped(QPainter& p, QPoint topLeft, bool centered) {
+  const QRect box(topLeft, size());
+  if (text_.contains(kLengthVariants)) {
+    p.drawText(box, (centered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap, text_);
+    return;
+  }
+  if (layoutDue_ || layoutSize_ != size()) layOutText();
+  p.save();
+  p.setClipRect(box, Qt::IntersectClip);
+  const qreal top = centered ? (box.height() - layoutHeight_) / 2 : 0;
+  for (int i = 0; i < layout_.lineCount(); ++i) {
+    const QTextLine line = layout_.lineAt(i);
+    const qreal left = centered ? (box.width() - line.horizontalAdvance()) / 2 : 0;
+    line.draw(&p, QPointF(box.left() + left, box.top() + top));
+  }
+  p.restore();
 }
 
 void ControlWidget::paintFrame(QPainter& p) {
@@ -171,8 +229,8 @@ void ControlWidget::paintEvent(QPaintEvent*) {
     case ControlKind::Label:
       if (background_.alpha() != 0) p.fillRect(rect(), background_);
       p.setPen(isEnabled() ? color_ : QColor(0x80, 0x80, 0x80));
-      // drawText never reads markup: a caption is shown exactly as written.
-      p.drawText(rect(), (centered_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap, text_);
+      // Never read as markup: a caption is shown exactly as written.
+      drawWrapped(p, QPoint(0, 0), centered_);
       break;
     case ControlKind::Line:
       p.setRenderHint(QPainter::Antialiasing, false);

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "view/control.h"
@@ -39,6 +40,8 @@ class ControlWidget final : public QWidget {
   void paintPicture(QPainter& p);
   void paintButton(QPainter& p);
   void paintFrame(QPainter& p);
+  void drawWrapped(QPainter& p, QPoint topLeft, bool centered);
+  void layOutText();
   QSizeF shownSize() const;
   const QPixmap& fitted();
   void drawFitted(QPainter& p, int shift);
@@ -53,6 +56,12 @@ class ControlWidget final : public QWidget {
   QPixmap picture_;
   QPixmap fitted_;  // picture_ scaled to its place in device pixels, made when first drawn at a new size
   QString text_;
+  // text_ broken into lines for the widget's size as drawText breaks it, kept between paints: the
+  // ticker is drawn ten times a second and shaping its text is most of the cost.
+  QTextLayout layout_;
+  QSize layoutSize_;
+  qreal layoutHeight_ = 0;
+  bool layoutDue_ = true;
   QFont font_;
   QColor color_;
   QColor background_;

@@ -37,29 +37,32 @@ class FormRenderer {
   void relabel() { relabel_ = true; }
 
  private:
+  // What the walk of every sync reads for a widget not yet made comes first, to touch few cache
+  // lines: the walk runs ten times a second while the ticker scrolls.
   struct Applied {
+    std::string picture;
     QRect geometry;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool visible = false, enabled = false, tracking = false;
     int zOrder = 0;
-    std::string picture, caption, toolTip;
+    std::string caption, toolTip;
     int value = 0, min = 0, max = 0, smallChange = 0, largeChange = 0;
     ControlStyle style;
   };
   struct Binding {
     Control* control = nullptr;
     QWidget* widget = nullptr;
+    int parent = -1;  // binding of the container, -1 for the window
+    bool ranked = false;
+    bool fresh = true;
+    bool rezoom = false;  // place, font and picture to be applied again at a new zoom
+    Applied last;
     ControlWidget* view = nullptr;
     QLineEdit* edit = nullptr;
     QScrollBar* bar = nullptr;
     BrowserView* browser = nullptr;
-    int parent = -1;        // binding of the container, -1 for the window
-    std::size_t rank = 0;   // place among all widgets made at once: siblings of equal ZOrder stack by it
-    bool ranked = false;
+    std::size_t rank = 0;  // place among all widgets made at once: siblings of equal ZOrder stack by it
     std::vector<std::string> namedUnmade;  // pictures named before the widget was made, by last naming
-    bool fresh = true;
-    bool rezoom = false;  // place, font and picture to be applied again at a new zoom
-    Applied last;
   };
 
   void rank(std::size_t i, std::size_t depth, std::size_t& next);

@@ -3,10 +3,12 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
 
@@ -32,18 +34,52 @@ MainWindow::MainWindow(Game& game, const QString& dataDir)
   setWindowTitle(ShownText(kTitle));
   renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.windowControl);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-          &MainWindow::syncFromForm);
+          &MainWindow::syncUnlessQuiet);
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::syncFromForm() {
+  quietLevel_ = -1;
+  syncEverything();
+}
+
+void MainWindow::syncEverything() {
   if (syncing_) return;
   syncing_ = true;
   syncWindow();
   renderer_->sync();
   timers_.sync();
   syncing_ = false;
+}
+
+// The Form changes only while game code runs, and game code runs only in the delivery of an event
+// or in a slot the window system calls directly, which counts as a stir itself. So when no stir
+// came since the last sync made as this loop was about to block, the Form is as that sync left it.
+// Game code that goes on after a wait of its own returns to a loop of another depth, and a wait's
+// loop begins with a direct sync, which forgets the quiet.
+void MainWindow::syncUnlessQuiet() {
+  if (syncing_) return;
+  const int level = QThread::currentThread()->loopLevel();
+  if (level == quietLevel_ && stirs_ == quietStirs_) return;
+  quietLevel_ = level;
+  quietStirs_ = stirs_;
+  syncEverything();
+}
+
+// Painting, and moving a widget, which only paints it elsewhere, never run game code.
+bool MainWindow::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Move:
+      break;
+    default:
+      ++stirs_;
+  }
+  return false;
 }
 
 // The window keeps its place on the screen where it can and grows to the right and down; a size
@@ -86,6 +122,7 @@ void MainWindow::showBeforeControls() {
 
 // Zoom steps the screen's free area cannot hold are not offered.
 void MainWindow::tellScreenRoom() {
+  ++stirs_;
   const QScreen* here = screen();
   if (here == nullptr) return;
   const QSize room = here->availableGeometry().size();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPixmap>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,8 +43,12 @@ class MainWindow final : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void syncEverything();
+  // Syncs unless provably nothing changed since the last sync at this depth of event loops.
+  void syncUnlessQuiet();
   void syncWindow();
   void tellScreenRoom();
   void syncZoom();
@@ -64,6 +69,12 @@ class MainWindow final : public QWidget {
   bool topmost_ = false;
   bool syncing_ = false;
   bool painted_ = false;
+  // Deliveries of events that may have run game code.
+  std::uint64_t stirs_ = 0;
+  // Depth of event loops and stirs_ at the start of the last sync made as a loop was about to
+  // block; a direct sync is made in the middle of game code, which writes on after it.
+  int quietLevel_ = -1;
+  std::uint64_t quietStirs_ = 0;
 };
 
 // The classic key code of a Qt key (Space 32, arrows 37..40, digits 48..57), 0 for keys the

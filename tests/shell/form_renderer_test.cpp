@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "shell/control_widget.h"
@@ -128,6 +129,60 @@ TEST_F(FormRendererTest, LabelShowsMarkupAsPlainText) {
   EXPECT_EQ(static_cast<ControlWidget&>(widget(markup)).text(), QStringLiteral("<b>x</b>"));
   // Rich text would draw one bold "x"; plain text draws all eight characters.
   EXPECT_GT(InkWidth(widget(markup)), 4 * InkWidth(widget(plain)));
+}
+
+// A label keeps its text laid out between paints (the ticker is drawn ten times a second). What it
+// draws must be exactly what drawText draws, and follow a new caption, size or font.
+TEST_F(FormRendererTest, LabelsDrawTheirTextAsDrawTextDoes) {
+  struct Case {
+    bool centered;
+    double width, height;
+    const char* caption;
+  };
+  static const Case kCases[] = {
+      {false, 12780, 285, "欢迎来到麻将桌！每30秒更新一次公告。点击https://majiang-table.net"},
+      {true, 1200, 900, "Words enough to wrap over three lines of a narrow box"},
+      {false, 1200, 1500, "第一行\r\n第二行\tand a tab"},
+      {true, 900, 300, "Centred, wrapped and cut at the bottom of a short box"},
+      {true, 1800, 450, "  spaces around  "},
+      {true, 1800, 450, "مرحبا hello"},
+      {false, 0, 0, "x"},
+  };
+  std::vector<Control*> labels;
+  for (const Case& k : kCases) {
+    Control& c = add(ControlKind::Label, 0, 0, k.width, k.height);
+    c.Caption = k.caption;
+    c.style.centered = k.centered;
+    c.style.background = 0xE0E0C0;
+    c.style.color = 0x800000;
+    labels.push_back(&c);
+  }
+  const auto expectAsDrawText = [this](const Control& c, const char* when) {
+    QWidget& w = widget(c);
+    QImage expected(w.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(ColorOf(c.style.background));
+    QPainter p(&expected);
+    p.setFont(FontFor(c.style));
+    p.setPen(ColorOf(c.style.color));
+    const Qt::Alignment align = c.style.centered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
+    p.drawText(QRect(QPoint(0, 0), w.size()), static_cast<int>(align) | Qt::TextWordWrap,
+               QString::fromStdString(c.Caption));
+    p.end();
+    EXPECT_EQ(w.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected)
+        << c.Caption << " " << when;
+  };
+  render();
+  for (const Control* c : labels) expectAsDrawText(*c, "at first");
+  const std::pair<const char*, void (*)(Control&)> kChanges[] = {
+      {"after a new caption", [](Control& c) { c.Caption += " and more words after a change"; }},
+      {"after a new size", [](Control& c) { c.Place(c.Left, c.Top, c.Width + 300, c.Height + 150); }},
+      {"after a new font", [](Control& c) { c.style.fontPt = 12; }},
+  };
+  for (const auto& [when, change] : kChanges) {
+    for (Control* c : labels) change(*c);
+    render();
+    for (const Control* c : labels) expectAsDrawText(*c, when);
+  }
 }
 
 TEST_F(FormRendererTest, ClickReachesTheHandlerWithTheIndex) {

@@ -2,22 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 #include "game/game.h"
 #include "game/chrome.h"
 #include "view/chrome_form.h"
 #include "shell/click.h"
+#include "shell/control_widget.h"
 #include "shell/qt_host.h"
 #include "support/scripted_random.h"
 #include "shell/real_window_test.h"
 
 namespace {
+// Ends at its second look, which the event loop makes when it is first about to sleep: the
+// wait's loop delivers no event at all.
+int gWaitLooks = 0;
+bool EndsAtTheSecondLook(const Game&) { return ++gWaitLooks >= 2; }
+
 // The real host and window over a game, working in a temporary folder so that the save on
 // closing lands there.
 class MainWindowTest : public RealWindowTest<ScriptedRandom> {
@@ -112,6 +121,26 @@ TEST_F(MainWindowTest, LeavingAcrossTheRightOrBottomEdgeEndsTheHover) {
       EXPECT_FALSE(h.hovered()) << h.control->name << (acrossRight ? " across the right edge" : " across the bottom");
     }
   }
+}
+
+// Game code goes on writing the Form once a wait of its own has ended, and nothing else happens
+// before the loop below that wait is about to sleep: the window must show the write by then.
+TEST_F(MainWindowTest, WhatTheGameWritesAfterItsWaitIsShownBeforeTheLoopSleeps) {
+  Control& label = game.form.tickerLabel;
+  QString shown;
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();  // what showing the window brings
+  QEventLoop below;
+  QTimer::singleShot(0, &window, [&] {
+    gWaitLooks = 0;
+    host.wait(-1, EndsAtTheSecondLook);
+    label.Caption = "written after the wait";
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &below, [&] {
+      shown = static_cast<ControlWidget&>(widget(label)).text();
+      below.quit();
+    });
+  });
+  below.exec();
+  EXPECT_EQ(shown, QStringLiteral("written after the wait"));
 }
 
 TEST(ClassicKeyCodeTest, MapsTheKeysThePuzzleReads) {
