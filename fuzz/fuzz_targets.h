@@ -12,6 +12,11 @@ int FuzzTickerReply(const std::uint8_t* data, std::size_t size);
 int FuzzPercentEncoding(const std::uint8_t* data, std::size_t size);
 int FuzzCommandLine(const std::uint8_t* data, std::size_t size);
 int FuzzWinTest(const std::uint8_t* data, std::size_t size);
+// These link Qt and the server or the table protocol: their own test binaries replay them.
+int FuzzServerHttpRequest(const std::uint8_t* data, std::size_t size);
+int FuzzServerFormFields(const std::uint8_t* data, std::size_t size);
+int FuzzNetplayClientMessage(const std::uint8_t* data, std::size_t size);
+int FuzzNetplayTableMirror(const std::uint8_t* data, std::size_t size);
 
 // Reports a broken check. The fuzzer aborts on it, so the input is saved as a crash; the replay
 // test records it as a test failure.

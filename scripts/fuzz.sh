@@ -11,7 +11,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(score_file settings_file ticker_reply percent_encoding command_line win_test)
+  targets=(score_file settings_file ticker_reply percent_encoding command_line win_test server_http_request
+    server_form_fields netplay_client_message netplay_table_mirror)
 fi
 
 ./scripts/setup.sh fuzz
