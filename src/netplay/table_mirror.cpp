@@ -1,6 +1,7 @@
 #include "netplay/table_mirror.h"
 
 #include <QJsonArray>
+#include <algorithm>
 
 #include "core/hand_ops.h"
 #include "core/tiles.h"
@@ -33,6 +34,11 @@ std::optional<HandString> HandIn(const QJsonValue& v) {
   }
   return HandString(tiles);
 }
+
+// A JSON number of any size as a whole number within +-most; converting one beyond the type is undefined.
+long long Clamped(const QJsonValue& v, double most) { return static_cast<long long>(std::clamp(v.toDouble(), -most, most)); }
+constexpr double kLargestTotal = 1e15;
+constexpr double kLongestDeadlineMs = 1e12;
 
 int Bounded(const QJsonValue& v, int least, int most, int fallback) {
   const int n = v.toInt(fallback);
@@ -97,7 +103,7 @@ void TableMirror::setHeld(int local, int count) {
 void TableMirror::readCounts(const QJsonObject& m) {
   const QJsonArray held = m.value("held").toArray();
   for (int s = 0; s < 4 && held.size() == 4; ++s) setHeld(localSeat(s), held[s].toInt());
-  ReadFour(m.value("totals"), t_.Totals, own_, [](const QJsonValue& v) { return static_cast<long long>(v.toDouble()); });
+  ReadFour(m.value("totals"), t_.Totals, own_, [](const QJsonValue& v) { return Clamped(v, kLargestTotal); });
   t_.WallLeft = Bounded(m.value("wall"), 0, kWallSlots, t_.WallLeft);
   t_.WallPos = Bounded(m.value("wallPos"), 0, kWallSlots + 1, t_.WallPos);
 }
@@ -238,7 +244,7 @@ MirrorChange TableMirror::asked(const QJsonObject& m) {
   ask.offer = {m.value("win").toBool(), m.value("kong").toBool(), m.value("pong").toBool()};
   ask.discard = m.value("discard").toBool();
   ask.ready = m.value("ready").toBool();
-  ask.deadlineMs = std::max<qint64>(0, static_cast<qint64>(m.value("deadlineMs").toDouble()));
+  ask.deadlineMs = std::max<qint64>(0, Clamped(m.value("deadlineMs"), kLongestDeadlineMs));
   ask_ = ask;
   if (!ask.ready) {
     t_.SeatToAct = 0;
@@ -254,8 +260,8 @@ MirrorChange TableMirror::settled(const QJsonObject& m) {
   if (values.size() != 4) return MirrorChange::None;
   ask_.reset();
   ReadFour(m.value("settlement"), t_.LastSettlement, own_, [](const QJsonValue& v) { return v.toInt(); });
-  for (std::size_t s = 0; s < 4; ++s) t_.RunPoints[s] += kPointsPerUnit * t_.LastSettlement[s];
-  ReadFour(m.value("totals"), t_.Totals, own_, [](const QJsonValue& v) { return static_cast<long long>(v.toDouble()); });
+  for (std::size_t s = 0; s < 4; ++s) t_.RunPoints[s] += kPointsPerUnit * static_cast<long long>(t_.LastSettlement[s]);
+  ReadFour(m.value("totals"), t_.Totals, own_, [](const QJsonValue& v) { return Clamped(v, kLargestTotal); });
   const QJsonArray hands = m.value("hands").toArray();
   for (int s = 0; s < 4 && hands.size() == 4; ++s) {
     if (const auto hand = HandIn(hands[s])) t_.Hand[static_cast<std::size_t>(localSeat(s))].assign(*hand);

@@ -107,6 +107,18 @@ TEST_F(MirrorTest, SettlementShowsEveryHandAndMovesTheTotals) {
   EXPECT_EQ(t.Totals[1], 7900);
 }
 
+// Numbers beyond what the table's fields hold are cut to their bounds, not converted past them.
+TEST_F(MirrorTest, HugeNumbersStayInTheirFields) {
+  mirror.apply(Message(R"({"v":1,"type":"ask","seat":2,"discard":true,"deadlineMs":1e300})"));
+  ASSERT_TRUE(mirror.ask());
+  EXPECT_GT(mirror.ask()->deadlineMs, 0);
+  mirror.apply(Message(R"({"v":1,"type":"settled","settlement":[2147483647,0,0,0],"totals":[1e300,-1e300,0,0]})"));
+  const Table& t = mirror.table();
+  EXPECT_EQ(t.RunPoints[2], 50LL * 2147483647);
+  EXPECT_GT(t.Totals[2], 0);
+  EXPECT_LT(t.Totals[3], 0);
+}
+
 // Each of these would otherwise write outside a hand or show a tile no tile has.
 TEST_F(MirrorTest, MessagesThatDoNotFitChangeNothing) {
   const char* bad[] = {
