@@ -76,12 +76,15 @@ RequestParser::State RequestParser::parse(QByteArray& buffer) {
     // Blank lines before a request are tolerated, as HTTP/1.1 asks.
     while (buffer.startsWith("\r\n") || buffer.startsWith("\n")) buffer.remove(0, buffer.startsWith("\r") ? 2 : 1);
     // A first line that can never start a request is refused without waiting for the rest.
+    // One longer than the head may be is refused as too long, however it arrives.
     const auto firstLine = CompleteFirstLine(buffer);
-    if (firstLine && !parseRequestLine(*firstLine)) return refuse(400, "bad request line");
+    const bool lineFits = firstLine && static_cast<std::size_t>(firstLine->size()) <= limits_.maxHeadBytes;
+    if (lineFits && !parseRequestLine(*firstLine)) return refuse(400, "bad request line");
     qsizetype separator = 0;
     const qsizetype end = HeadEnd(buffer, &separator);
     if (end < 0) {
-      if (static_cast<std::size_t>(buffer.size()) > limits_.maxHeadBytes) return refuse(431, "head too long");
+      // A head ending at the limit may still be missing the last three bytes of its blank line.
+      if (static_cast<std::size_t>(buffer.size()) > limits_.maxHeadBytes + 3) return refuse(431, "head too long");
       return State::NeedMore;
     }
     if (static_cast<std::size_t>(end) > limits_.maxHeadBytes) return refuse(431, "head too long");
