@@ -35,7 +35,8 @@ std::optional<int> NumberField(const QJsonObject& o, const char* key, int fallba
   if (value.isUndefined()) return fallback;
   if (!value.isDouble()) return std::nullopt;
   const double number = value.toDouble();
-  if (number != static_cast<int>(number) || number < least || number > most) return std::nullopt;
+  // The range first: converting a double beyond int is undefined.
+  if (!(number >= least && number <= most) || number != static_cast<int>(number)) return std::nullopt;
   return static_cast<int>(number);
 }
 
