@@ -33,6 +33,14 @@ qsizetype HeadEnd(const QByteArray& buffer, qsizetype* separatorLength) {
   *separatorLength = 2;
   return lf;
 }
+// A method's bytes before its first space: anything else there (a TLS opening, say) can never
+// become a request, however long one waits for its line to end.
+bool OpensLikeAMethod(const QByteArray& buffer) {
+  const qsizetype space = buffer.indexOf(' ');
+  const auto method = space < 0 ? buffer : buffer.left(space);
+  return std::all_of(method.begin(), method.end(), IsTokenChar);
+}
+
 // The request line without its line end, once it has all arrived.
 std::optional<QByteArray> CompleteFirstLine(const QByteArray& buffer) {
   const qsizetype end = buffer.indexOf('\n');
@@ -76,6 +84,7 @@ RequestParser::State RequestParser::parse(QByteArray& buffer) {
     // Blank lines before a request are tolerated, as HTTP/1.1 asks.
     while (buffer.startsWith("\r\n") || buffer.startsWith("\n")) buffer.remove(0, buffer.startsWith("\r") ? 2 : 1);
     // A first line that can never start a request is refused without waiting for the rest.
+    if (!OpensLikeAMethod(buffer)) return refuse(400, "not an HTTP request");
     // One longer than the head may be is refused as too long, however it arrives.
     const auto firstLine = CompleteFirstLine(buffer);
     const bool lineFits = firstLine && static_cast<std::size_t>(firstLine->size()) <= limits_.maxHeadBytes;

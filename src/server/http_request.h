@@ -39,6 +39,7 @@ class RequestParser {
   // Takes what it can from the front of buffer.
   State parse(QByteArray& buffer);
   HttpRequest takeRequest() { return std::exchange(request_, {}); }
+  const HttpRequest& head() const { return request_; }  // once the head is read, before the body
   bool underway() const { return bodyLength_.has_value(); }  // a head read, its body not all here
   int refusalStatus() const { return refusalStatus_; }
   const char* refusalReason() const { return refusalReason_; }

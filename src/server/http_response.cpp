@@ -20,8 +20,9 @@ HttpResponse HttpResponse::html(QByteArray utf8) {
   HttpResponse r;
   r.contentType = "text/html; charset=utf-8";
   r.body = std::move(utf8);
-  // Our pages load nothing from anywhere and run no script.
-  r.extraHeaders.emplace_back("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
+  // Our pages load nothing from anywhere, run no script and are never drawn inside another page.
+  r.extraHeaders.emplace_back("Content-Security-Policy",
+                              "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'");
   return r;
 }
 

@@ -1,6 +1,7 @@
 #include "server/http_server.h"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <QDateTime>
 #include <QTcpSocket>
@@ -14,26 +15,30 @@ namespace {
 using Clock = std::chrono::steady_clock;
 // Answers a client has not read yet; a client that sends and never reads is cut off beyond it.
 constexpr qint64 kMaxUnsentBytes = 1 << 20;
+// Connections turned away with a 503 that wait for their client to close; beyond them, a
+// connection over the caps is reset without a word.
+constexpr int kMaxTurnedAway = 64;
+constexpr std::chrono::milliseconds kTurnedAwayLinger{1000};
 
 int ConnectionsTheSystemAllows(int wanted) {
   rlimit files{};
   if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-  // Room for the database, the log and the listening socket.
-  return std::clamp(static_cast<int>(files.rlim_cur) - 64, 1, wanted);
+  // Room for the database, the log, the listening socket and the connections being turned away.
+  return std::clamp(static_cast<int>(files.rlim_cur) - 64 - kMaxTurnedAway, 1, wanted);
 }
-}  // namespace
 
-struct HttpServer::Connection {
-  QTcpSocket* socket;
-  QHostAddress address;
-  RequestParser parser;
-  QByteArray buffer;
-  Clock::time_point deadline;
-  bool requestUnderway = false;
-  bool closing = false;
-};
+// The proxy appends the address it saw to what the client wrote, on the last line when the
+// client sent several: only the last entry is the proxy's word. Null when it names none.
+QHostAddress ForwardedClient(const HttpRequest& request) {
+  QByteArray forwarded;
+  for (const auto& [name, value] : request.headers) {
+    if (name == "x-forwarded-for") forwarded = value;
+  }
+  return QHostAddress(QString::fromLatin1(forwarded.split(',').last().trimmed()));
+}
 
-void LogRefusal(const QHostAddress& from, int status, const char* reason) {
+// Never more than a few lines a second: a flood of bad requests must not fill the disk.
+void LogRateLimited(const QByteArray& line) {
   static qint64 second = 0;
   static int linesThisSecond = 0;
   static int suppressed = 0;
@@ -49,7 +54,27 @@ void LogRefusal(const QHostAddress& from, int status, const char* reason) {
     ++suppressed;
     return;
   }
-  std::fprintf(stderr, "majiang-server: %d to %s: %s\n", status, qPrintable(from.toString()), reason);
+  std::fprintf(stderr, "majiang-server: %s\n", line.constData());
+}
+}  // namespace
+
+struct HttpServer::Connection {
+  QTcpSocket* socket;
+  QHostAddress address;
+  RequestParser parser;
+  QByteArray buffer;
+  Clock::time_point deadline;
+  // Whom the connection serves and counts against: its peer, or for a trusted proxy's connection
+  // the client its latest request head names (null until one is read).
+  QHostAddress client;
+  bool fromProxy = false;
+  bool headCounted = false;
+  bool requestUnderway = false;
+  bool closing = false;
+};
+
+void LogRefusal(const QHostAddress& from, int status, const char* reason) {
+  LogRateLimited(QByteArray::number(status) + " to " + from.toString().toLatin1() + ": " + reason);
 }
 
 HttpServer::HttpServer(RequestHandler handler, ConnectionLimits limits, SettleHandler settle, QObject* parent)
@@ -67,8 +92,9 @@ HttpServer::HttpServer(RequestHandler handler, ConnectionLimits limits, SettleHa
 
 HttpServer::~HttpServer() {
   // Deleting a socket deletes its connection's state too.
-  const QList<QTcpSocket*> sockets = connections_.keys();
+  const QList<QTcpSocket*> sockets = connections_.keys() + turnedAway_.values();
   connections_.clear();
+  turnedAway_.clear();
   for (QTcpSocket* socket : sockets) {
     socket->disconnect(this);
     delete socket;
@@ -87,16 +113,14 @@ bool HttpServer::listen(const QHostAddress& address, quint16 port) {
 void HttpServer::accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     const QHostAddress address = socket->peerAddress();
-    int& fromAddress = perAddress_[address];
-    if (connections_.size() >= limits_.maxConnections || fromAddress >= limits_.maxConnectionsPerAddress) {
-      if (fromAddress == 0) perAddress_.remove(address);
-      LogRefusal(address, 503, "too many connections");
-      socket->abort();
-      socket->deleteLater();
+    const bool fromProxy = trusts(address);
+    // A trusted proxy's connection counts against the client it forwards, once a head names it.
+    if (connections_.size() >= limits_.maxConnections || (!fromProxy && !takeShare(address))) {
+      turnAway(socket, address);
       continue;
     }
-    ++fromAddress;
-    auto* c = new Connection{socket, address, RequestParser(limits_.request), {}, {}};
+    auto* c = new Connection{
+        socket, address, RequestParser(limits_.request), {}, {}, fromProxy ? QHostAddress() : address, fromProxy};
     c->deadline = Clock::now() + limits_.idleDeadline;
     connections_.insert(socket, c);
     socket->setReadBufferSize(static_cast<qint64>(limits_.request.maxHeadBytes + limits_.request.maxBodyBytes));
@@ -106,6 +130,59 @@ void HttpServer::accept() {
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { drop(socket); });
     if (socket->bytesAvailable() > 0) read(socket);
   }
+}
+
+bool HttpServer::trusts(const QHostAddress& peer) const {
+  return std::any_of(trustedProxies_.begin(), trustedProxies_.end(),
+                     [&](const QHostAddress& proxy) { return proxy.isEqual(peer); });
+}
+
+bool HttpServer::takeShare(const QHostAddress& client) {
+  const auto it = perAddress_.constFind(client);
+  if (it != perAddress_.constEnd() && *it >= limits_.maxConnectionsPerAddress) return false;
+  ++perAddress_[client];
+  return true;
+}
+
+void HttpServer::releaseShare(Connection& c) {
+  if (!c.client.isNull() && --perAddress_[c.client] <= 0) perAddress_.remove(c.client);
+  c.client.clear();
+}
+
+// Over the caps, a short answer, then the client's bytes are read and dropped until it closes:
+// closing on bytes unread would reset the connection, and the answer with it.
+void HttpServer::turnAway(QTcpSocket* socket, const QHostAddress& address) {
+  if (turnedAway_.size() >= kMaxTurnedAway) {
+    LogRateLimited("reset " + address.toString().toLatin1() + ": too many connections");
+    socket->abort();
+    socket->deleteLater();
+    return;
+  }
+  LogRefusal(address, 503, "too many connections");
+  static const QByteArray busy = Serialize(HttpResponse::error(503), false, false);
+  socket->write(busy);
+  socket->flush();
+  ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+  turnedAway_.insert(socket);
+  connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+  connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  connect(socket, &QObject::destroyed, this, [this, socket] { turnedAway_.remove(socket); });
+  QTimer::singleShot(kTurnedAwayLinger, socket, [socket] {
+    socket->abort();
+    socket->deleteLater();
+  });
+}
+
+// Behind a proxy, the connection counts against the client its request names from the moment
+// the head is read; false when that client already holds its share.
+bool HttpServer::countForwardedClient(Connection& c) {
+  const QHostAddress forwarded = ForwardedClient(c.parser.head());
+  const QHostAddress client = forwarded.isNull() ? c.address : forwarded;
+  if (client.isEqual(c.client)) return true;
+  releaseShare(c);
+  if (!takeShare(client)) return false;
+  c.client = client;
+  return true;
 }
 
 void HttpServer::handUpgradesTo(const QByteArray& path, UpgradeHandler handler) {
@@ -125,7 +202,7 @@ bool HttpServer::handedOver(Connection& c) {
   }
   QTcpSocket* socket = c.socket;
   connections_.remove(socket);
-  if (--perAddress_[c.address] <= 0) perAddress_.remove(c.address);
+  releaseShare(c);
   socket->disconnect(this);
   // The connection's state goes now: the new owner keeps the socket, perhaps to the very end.
   QObject::disconnect(socket, &QObject::destroyed, socket, nullptr);
@@ -158,12 +235,18 @@ void HttpServer::answerAll(Connection& c) {
       refuse(c, c.parser.refusalStatus(), c.parser.refusalReason());
       return;
     }
+    const bool headRead = state == RequestParser::State::Complete || c.parser.underway();
+    if (c.fromProxy && headRead && !std::exchange(c.headCounted, true) && !countForwardedClient(c)) {
+      refuse(c, 503, "too many connections from one forwarded client");
+      return;
+    }
     if (state == RequestParser::State::NeedMore) break;
     const HttpRequest request = c.parser.takeRequest();
+    c.headCounted = false;
     answered = true;
     HttpResponse response;
     try {
-      response = handler_(request, peerOf(c, request));
+      response = handler_(request, Peer{c.client});
     } catch (const std::exception& e) {
       LogRefusal(c.address, 503, e.what());
       response = HttpResponse::error(503);
@@ -209,7 +292,7 @@ void HttpServer::refuse(Connection& c, int status, const char* reason) {
 void HttpServer::drop(QTcpSocket* socket) {
   Connection* c = connections_.take(socket);
   if (c == nullptr) return;
-  if (--perAddress_[c->address] <= 0) perAddress_.remove(c->address);
+  releaseShare(*c);
   socket->disconnect(this);
   socket->abort();
   socket->deleteLater();
@@ -229,14 +312,4 @@ void HttpServer::sweep() {
       drop(c->socket);
     }
   }
-}
-
-Peer HttpServer::peerOf(const Connection& c, const HttpRequest& request) const {
-  const bool trusted = std::any_of(trustedProxies_.begin(), trustedProxies_.end(),
-                                   [&](const QHostAddress& proxy) { return proxy.isEqual(c.address); });
-  if (!trusted) return {c.address};
-  // The proxy appends the address it saw; earlier entries came from the client.
-  const QByteArray forwarded = request.header("x-forwarded-for").value_or(QByteArray());
-  const QHostAddress client(QString::fromLatin1(forwarded.split(',').last().trimmed()));
-  return {client.isNull() ? c.address : client};
 }

@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 #include <QTimer>
 #include <chrono>
@@ -71,7 +72,11 @@ class HttpServer : public QObject {
   void hold(Connection& c, HttpResponse response, const HttpRequest& request);
   void sendHeldReplies();
   void sweep();
-  Peer peerOf(const Connection& c, const HttpRequest& request) const;
+  bool trusts(const QHostAddress& peer) const;
+  bool takeShare(const QHostAddress& client);
+  void releaseShare(Connection& c);
+  void turnAway(QTcpSocket* socket, const QHostAddress& address);
+  bool countForwardedClient(Connection& c);
 
   RequestHandler handler_;
   QByteArray upgradePath_;
@@ -84,6 +89,7 @@ class HttpServer : public QObject {
   QTimer sweeper_;
   QHash<QTcpSocket*, Connection*> connections_;
   QHash<QHostAddress, int> perAddress_;
+  QSet<QTcpSocket*> turnedAway_;
   std::vector<QHostAddress> trustedProxies_;
 };
 

@@ -9,10 +9,8 @@
 namespace {
 using namespace std::chrono_literals;
 
-QByteArray Report(const QByteArray& body, const QByteArray& extraHeaders = {}) {
-  return "GET /majiang/ggg.asp HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" +
-         extraHeaders + "\r\n" + body;
-}
+// The scores and a member's page.
+const char* const kPages[] = {"/", "/majiang/huiyuan.asp?zhucehao=&jiqima=%41&yonghuming%20=&defen=%38"};
 
 class HostileClientTest : public LoopbackServerTest {
  protected:
@@ -27,12 +25,14 @@ class HostileClientTest : public LoopbackServerTest {
   void expectStillServing() {
     const QHostAddress other("127.0.0.9");
     EXPECT_EQ(BodyOf(Exchange(server->port(), "GET /api/health HTTP/1.1\r\n\r\n", other)), R"({"ok":true})");
-    EXPECT_EQ(StatusOf(Exchange(server->port(), Report("defen=%38&jiqima=%4F%4B&xh=&zhucehao="), other)), 200);
+    EXPECT_EQ(StatusOf(Exchange(server->port(), ReportRequest("defen=%38&jiqima=%4F%4B&xh=&zhucehao="), other)), 200);
   }
 };
 
 TEST_P(HostileClientTest, MalformedRequestsAreRefusedAndNothingIsRecorded) {
   const QByteArray binary("\x00\xff\x13\x37GET\r\n\x01\x02\r\n\r\n", 14);
+  // The opening of a TLS handshake, sent to the plain port; no line end comes for a long time.
+  const QByteArray tlsHello("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11);
   const struct {
     const char* what;
     QByteArray request;
@@ -43,21 +43,23 @@ TEST_P(HostileClientTest, MalformedRequestsAreRefusedAndNothingIsRecorded) {
       {"too many headers", "GET / HTTP/1.1\r\n" + QByteArray("A: b\r\n").repeated(100) + "\r\n", 431},
       {"body too long", "GET /majiang/ggg.asp HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", 413},
       {"binary", binary, 400},
+      {"TLS opening", tlsHello, 400},
+      {"control byte in the method, line unfinished", "GE\x01T / HTTP/1.1", 400},
       {"not HTTP", "HELLO\r\n\r\n", 400},
       {"raw bytes in the target", "GET /\xd6\xd0 HTTP/1.1\r\n\r\n", 400},
       {"chunked", "GET /majiang/ggg.asp HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
       {"two lengths", "GET /majiang/ggg.asp HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
       {"length not a number", "GET /majiang/ggg.asp HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
-      {"unescaped GBK", Report("defen=%38&jiqima=\xd6\xd0&xh=&zhucehao="), 400},
-      {"unescaped space", Report("defen=%38&jiqima=a b&xh=&zhucehao="), 400},
-      {"bad escape", Report("defen=%3&jiqima=%4G&xh=&zhucehao="), 400},
-      {"not GBK", Report("defen=%38&jiqima=%FF%FF&xh=&zhucehao="), 400},
-      {"NUL in a value", Report("defen=%38&jiqima=%41%00&xh=&zhucehao="), 400},
-      {"no identifier", Report("defen=%38&xh=&zhucehao="), 400},
-      {"total not a number", Report("defen=%31%65%39&jiqima=%41&xh=&zhucehao="), 400},
-      {"total too large", Report("defen=%39%39%39%39%39%39%39%39%39%39%39&jiqima=%41&xh=&zhucehao="), 400},
-      {"identifier too long", Report("defen=%38&jiqima=" + QByteArray("%41").repeated(65) + "&xh=&zhucehao="), 400},
-      {"name too long", Report("defen=%38&jiqima=%41&xh=" + QByteArray("%41").repeated(65) + "&zhucehao="), 400},
+      {"unescaped GBK", ReportRequest("defen=%38&jiqima=\xd6\xd0&xh=&zhucehao="), 400},
+      {"unescaped space", ReportRequest("defen=%38&jiqima=a b&xh=&zhucehao="), 400},
+      {"bad escape", ReportRequest("defen=%3&jiqima=%4G&xh=&zhucehao="), 400},
+      {"not GBK", ReportRequest("defen=%38&jiqima=%FF%FF&xh=&zhucehao="), 400},
+      {"NUL in a value", ReportRequest("defen=%38&jiqima=%41%00&xh=&zhucehao="), 400},
+      {"no identifier", ReportRequest("defen=%38&xh=&zhucehao="), 400},
+      {"total not a number", ReportRequest("defen=%31%65%39&jiqima=%41&xh=&zhucehao="), 400},
+      {"total too large", ReportRequest("defen=%39%39%39%39%39%39%39%39%39%39%39&jiqima=%41&xh=&zhucehao="), 400},
+      {"identifier too long", ReportRequest("defen=%38&jiqima=" + QByteArray("%41").repeated(65) + "&xh=&zhucehao="), 400},
+      {"name too long", ReportRequest("defen=%38&jiqima=%41&xh=" + QByteArray("%41").repeated(65) + "&zhucehao="), 400},
       {"report by DELETE", "DELETE /majiang/ggg.asp HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
   };
   for (const auto& c : cases) {
@@ -65,6 +67,16 @@ TEST_P(HostileClientTest, MalformedRequestsAreRefusedAndNothingIsRecorded) {
   }
   EXPECT_EQ(recordedReports(), 0);
   expectStillServing();
+}
+
+// Every page forbids being drawn inside another site's page, where a click could be stolen.
+TEST_P(HostileClientTest, PagesAreNeverFramed) {
+  for (const char* target : kPages) {
+    const QByteArray reply = get(target);
+    const QByteArray head = reply.left(reply.indexOf("\r\n\r\n"));
+    EXPECT_TRUE(head.contains("Content-Security-Policy: ")) << target;
+    EXPECT_TRUE(head.contains("frame-ancestors 'none'")) << target;
+  }
 }
 
 // A request sent a few bytes at a time and never finished is answered 408 and closed.
@@ -100,22 +112,22 @@ TEST_P(HostileClientTest, ThousandsOfConnectionsDoNotShutOthersOut) {
 TEST_P(HostileClientTest, AnAddressIsRecordedAtMostTwentyTimesASecond) {
   for (int i = 0; i < 25; ++i) {
     const QByteArray id = QByteArray::number(i).toPercentEncoding("", "0123456789");
-    EXPECT_EQ(StatusOf(Exchange(server->port(), Report("defen=%38&jiqima=%58" + id + "&xh=&zhucehao="))), 200);
+    EXPECT_EQ(StatusOf(Exchange(server->port(), ReportRequest("defen=%38&jiqima=%58" + id + "&xh=&zhucehao="))), 200);
   }
   EXPECT_EQ(recordedReports(), Service::kReportsPerAddressPerSecond);
   nowMs += 1000;
-  EXPECT_EQ(StatusOf(Exchange(server->port(), Report("defen=%38&jiqima=%59&xh=&zhucehao="))), 200);
+  EXPECT_EQ(StatusOf(Exchange(server->port(), ReportRequest("defen=%38&jiqima=%59&xh=&zhucehao="))), 200);
   EXPECT_EQ(recordedReports(), Service::kReportsPerAddressPerSecond + 1);
 }
 
 // Names are shown as text on every page: markup in them never becomes markup.
 TEST_P(HostileClientTest, MarkupInANameIsShownAsText) {
   const QByteArray name = QByteArray("<script>alert(1)</script>").toPercentEncoding("", "", '%');
-  Exchange(server->port(), Report("defen=%38&jiqima=%41&xh=" + name + "&zhucehao="));
-  for (const QByteArray target : {"/", "/majiang/huiyuan.asp?zhucehao=&jiqima=%41&yonghuming%20=&defen=%38"}) {
+  Exchange(server->port(), ReportRequest("defen=%38&jiqima=%41&xh=" + name + "&zhucehao="));
+  for (const char* target : kPages) {
     const QByteArray page = BodyOf(get(target));
-    EXPECT_TRUE(page.contains("&lt;script&gt;alert(1)&lt;/script&gt;")) << target.constData();
-    EXPECT_FALSE(page.contains("<script>")) << target.constData();
+    EXPECT_TRUE(page.contains("&lt;script&gt;alert(1)&lt;/script&gt;")) << target;
+    EXPECT_FALSE(page.contains("<script>")) << target;
   }
   EXPECT_TRUE(BodyOf(get("/api/scores?limit=5")).contains(R"("name":"<script>alert(1)</script>")"));
 }

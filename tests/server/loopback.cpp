@@ -38,6 +38,11 @@ QByteArray Exchange(quint16 port, const QByteArray& request, const QHostAddress&
   return reply;
 }
 
+QByteArray ReportRequest(const QByteArray& body, const QByteArray& extraHeaders) {
+  return "GET /majiang/ggg.asp HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" +
+         extraHeaders + "\r\n" + body;
+}
+
 int StatusOf(const QByteArray& reply) { return reply.startsWith("HTTP/1.1 ") ? reply.mid(9, 3).toInt() : 0; }
 
 QByteArray BodyOf(const QByteArray& reply) {

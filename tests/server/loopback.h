@@ -15,6 +15,8 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs = 20'000);
 // came, or what came before the server closed. Empty when nothing came in time.
 QByteArray Exchange(quint16 port, const QByteArray& request, const QHostAddress& from = QHostAddress::LocalHost);
 int StatusOf(const QByteArray& reply);
+// The game's report, as it sends it: a GET with a form body.
+QByteArray ReportRequest(const QByteArray& body, const QByteArray& extraHeaders = {});
 QByteArray BodyOf(const QByteArray& reply);
 
 // The server as the program runs it, in this process on a free loopback port, over the test's
