@@ -189,5 +189,15 @@ TEST_P(StoreTest, ARefusedReportDoesNotUndoTheOthersOfItsCommit) {
   EXPECT_FALSE(store->standing("REFUSED"));
 }
 
+// A database that fails every write would fill the log: a line a second, naming no player.
+TEST_P(StoreTest, AFailedWriteIsLoggedOnceASecondWithoutThePlayersWords) {
+  RefuseInstallation(*db, "REFUSED");
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_THROW(store->recordReport(ReportOf("REFUSED", 8000, "秘密的名字"), kStart + i), StoreError);
+  const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(log.count("majiang-server: a database write failed"), 1) << log.toStdString();
+  EXPECT_FALSE(log.contains("秘密的名字")) << log.toStdString();
+}
+
 INSTANTIATE_ON_BOTH_BACKENDS(StoreTest);
 }  // namespace
