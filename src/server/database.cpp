@@ -78,18 +78,23 @@ void Database::open() {
   }
 }
 
-bool Database::reconnected() {
-  if (QSqlQuery(db_).exec("SELECT 1")) return false;
-  // Dropped while the old connection is there to drop them on, not on the new one.
+// The statements prepared on the old connection are dropped there, not on the new one.
+void Database::reopen() {
   prepared_.clear();
   db_.close();
   open();
+}
+
+bool Database::reconnected() {
+  if (db_.isOpen() && QSqlQuery(db_).exec("SELECT 1")) return false;
+  reopen();
   return true;
 }
 
 // Safe only where nothing of a transaction is lost with the connection: before it begins.
 template <typename Step>
 auto Database::reconnectingOnce(Step step) {
+  if (!inTransaction_ && !db_.isOpen()) reopen();
   try {
     return step();
   } catch (const StoreError&) {

@@ -58,6 +58,7 @@ class Database {
 
  private:
   void open();
+  void reopen();
   void migrate();
   bool reconnected();
   template <typename Step>
