@@ -143,7 +143,13 @@ void Database::rollback() {
 }
 
 void Database::savepoint() { Execute(db_, "SAVEPOINT work"); }
-void Database::releaseSavepoint() { Execute(db_, "RELEASE SAVEPOINT work"); }
+
+// One round trip on PostgreSQL, which takes two statements in one text; SQLite runs only the first.
+void Database::keepWorkSinceSavepoint() {
+  if (dialect_ == Dialect::Postgres) return Execute(db_, "RELEASE SAVEPOINT work; SAVEPOINT work");
+  Execute(db_, "RELEASE SAVEPOINT work");
+  savepoint();
+}
 bool Database::rollbackToSavepoint() { return QSqlQuery(db_).exec("ROLLBACK TO SAVEPOINT work"); }
 
 std::optional<QString> Database::fileProblem() const {

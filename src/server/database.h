@@ -48,9 +48,10 @@ class Database {
   void begin();
   void commit();
   void rollback();
-  // Work inside a transaction that may fail alone: undone to its savepoint, the rest kept.
+  // Work inside a transaction that may fail alone: undone to the savepoint, the rest kept. The
+  // savepoint stays set: keeping the work sets it again behind it.
   void savepoint();
-  void releaseSavepoint();
+  void keepWorkSinceSavepoint();
   bool rollbackToSavepoint();  // false: the transaction itself is lost
   int schemaVersion();
   // What keeps writes from lasting though they succeed: a database file removed under the server.

@@ -42,6 +42,11 @@ void Store::holdCommits() {
   db_.begin();
   held_ = true;
   heldFailed_ = false;
+  try {
+    db_.savepoint();
+  } catch (const StoreError&) {
+    heldFailed_ = true;
+  }
 }
 
 bool Store::commitHeld() {

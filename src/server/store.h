@@ -117,15 +117,10 @@ class Store {
 
 template <typename Work>
 auto Store::inHeldTransaction(Work work) {
-  try {
-    db_.savepoint();
-  } catch (...) {
-    heldFailed_ = true;
-    throw;
-  }
+  if (heldFailed_) throw StoreError("the transaction of this turn failed");
   try {
     auto result = work();
-    db_.releaseSavepoint();
+    db_.keepWorkSinceSavepoint();
     return result;
   } catch (...) {
     if (!db_.rollbackToSavepoint()) heldFailed_ = true;
