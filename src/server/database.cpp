@@ -1,5 +1,6 @@
 #include "server/database.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QVariant>
 #include <atomic>
@@ -15,11 +16,14 @@ QString NextConnectionName() {
   return QString("majiang-server-%1").arg(++count);
 }
 
+// Only the first line of the database's words: the lines after it may quote the row, which can
+// hold a player's name.
 [[noreturn]] void Fail(const QString& what, const QSqlError& error) {
-  throw StoreError((what + ": " + error.text()).toStdString());
+  const QString reason = QStringList{error.databaseText().section('\n', 0, 0).trimmed(), error.driverText()}.join(' ');
+  throw StoreError((what + ": " + reason.trimmed()).toStdString());
 }
 
-QSqlDatabase Connect(const DatabaseTarget& t, const QString& name) {
+QSqlDatabase Configure(const DatabaseTarget& t, const QString& name) {
   QSqlDatabase db = QSqlDatabase::addDatabase(t.dialect == Dialect::Sqlite ? "QSQLITE" : "QPSQL", name);
   if (t.dialect == Dialect::Sqlite) {
     db.setDatabaseName(t.sqlitePath);
@@ -33,7 +37,6 @@ QSqlDatabase Connect(const DatabaseTarget& t, const QString& name) {
     db.setDatabaseName(t.name);
     db.setConnectOptions(t.options);
   }
-  if (!db.open()) Fail("cannot open " + t.describe(), db.lastError());
   return db;
 }
 
@@ -47,40 +50,111 @@ void Run(QSqlQuery& query) {
   if (!query.exec()) Fail(query.lastQuery().left(60), query.lastError());
 }
 
+// An absent text (a field older games leave out) would be bound as NULL, which every text column
+// refuses: it is kept as an empty one.
 void Run(QSqlQuery& query, const QVariantList& values) {
-  for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+  for (int i = 0; i < values.size(); ++i) {
+    const QVariant& v = values[i];
+    const bool absentText = v.typeId() == QMetaType::QString && v.toString().isNull();
+    query.bindValue(i, absentText ? QVariant(QString("")) : v);
+  }
   Run(query);
 }
 
-Database::Database(const DatabaseTarget& target) : connectionName_(NextConnectionName()), dialect_(target.dialect) {
-  db_ = Connect(target, connectionName_);
+Database::Database(const DatabaseTarget& target)
+    : target_(target), connectionName_(NextConnectionName()), dialect_(target.dialect) {
+  db_ = Configure(target, connectionName_);
+  open();
+  migrate();
+}
+
+void Database::open() {
+  if (!db_.open()) Fail("cannot open " + target_.describe(), db_.lastError());
   if (dialect_ == Dialect::Sqlite) {
     // WAL: readers do not wait for the writer. NORMAL: a commit is in the log file before the
     // reply goes out, so a killed server loses nothing it acknowledged.
     Execute(db_, "PRAGMA journal_mode=WAL");
     Execute(db_, "PRAGMA synchronous=NORMAL");
   }
-  migrate();
+}
+
+// The statements prepared on the old connection are dropped there, not on the new one.
+void Database::reopen() {
+  prepared_.clear();
+  db_.close();
+  open();
+}
+
+bool Database::reconnected() {
+  if (db_.isOpen() && QSqlQuery(db_).exec("SELECT 1")) return false;
+  reopen();
+  return true;
+}
+
+// Safe only where nothing of a transaction is lost with the connection: before it begins.
+template <typename Step>
+auto Database::reconnectingOnce(Step step) {
+  if (!inTransaction_ && !db_.isOpen()) reopen();
+  try {
+    return step();
+  } catch (const StoreError&) {
+    if (inTransaction_ || !reconnected()) throw;
+    return step();
+  }
 }
 
 Database::~Database() {
+  prepared_.clear();
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(connectionName_);
 }
 
 QSqlQuery Database::prepare(const QString& sql) {
-  QSqlQuery query(db_);
-  if (!query.prepare(sql)) Fail(sql.left(60), query.lastError());
-  return query;
+  return reconnectingOnce([&] {
+    QSqlQuery query(db_);
+    if (!query.prepare(sql)) Fail(sql.left(60), query.lastError());
+    return query;
+  });
 }
 
-void Database::begin() { Execute(db_, dialect_ == Dialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN"); }
-void Database::commit() { Execute(db_, "COMMIT"); }
+QSqlQuery& Database::prepared(const QString& sql) {
+  auto found = prepared_.find(sql);
+  if (found == prepared_.end()) found = prepared_.emplace(sql, prepare(sql)).first;
+  return found->second;
+}
+
+void Database::execute(const QString& sql) { Execute(db_, sql); }
+
+void Database::begin() {
+  reconnectingOnce([&] { Execute(db_, dialect_ == Dialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN"); });
+  inTransaction_ = true;
+}
+
+void Database::commit() {
+  Execute(db_, "COMMIT");
+  inTransaction_ = false;
+}
 
 void Database::rollback() {
   QSqlQuery query(db_);
   query.exec("ROLLBACK");
+  inTransaction_ = false;
+}
+
+void Database::savepoint() { Execute(db_, "SAVEPOINT work"); }
+
+// One round trip on PostgreSQL, which takes two statements in one text; SQLite runs only the first.
+void Database::keepWorkSinceSavepoint() {
+  if (dialect_ == Dialect::Postgres) return Execute(db_, "RELEASE SAVEPOINT work; SAVEPOINT work");
+  Execute(db_, "RELEASE SAVEPOINT work");
+  savepoint();
+}
+bool Database::rollbackToSavepoint() { return QSqlQuery(db_).exec("ROLLBACK TO SAVEPOINT work"); }
+
+std::optional<QString> Database::fileProblem() const {
+  if (dialect_ == Dialect::Sqlite && !QFileInfo::exists(target_.sqlitePath)) return QString("the database file is gone");
+  return std::nullopt;
 }
 
 int Database::schemaVersion() {

@@ -27,5 +27,10 @@ QList<QStringList> SchemaSteps(Dialect dialect) {
           "CREATE INDEX table_hands_by_install ON table_hands (install_id, played_ms)",
           "CREATE INDEX table_hands_by_member ON table_hands (member_number, played_ms)",
       },
+      {
+          // One row the health answer writes: a write that succeeds says the others can.
+          "CREATE TABLE health_probe (id INTEGER PRIMARY KEY, probed_ms BIGINT NOT NULL)",
+          "INSERT INTO health_probe (id, probed_ms) VALUES (1, 0)",
+      },
   };
 }

@@ -119,10 +119,13 @@ HttpResponse Service::scoresApi(const HttpRequest& request, const Peer& peer) {
   return HttpResponse::json(QJsonDocument(QJsonObject{{"scores", rows}}).toJson(QJsonDocument::Compact));
 }
 
+// A balancer reads 503 as down; the body names why for whoever looks.
 HttpResponse Service::healthApi() {
-  const bool ok = store_.healthy();
-  HttpResponse response = HttpResponse::json(ok ? R"({"ok":true})" : R"({"ok":false})");
-  if (!ok) response.status = 503;
+  const auto problem = store_.writeProblem(clock_());
+  if (!problem) return HttpResponse::json(R"({"ok":true})");
+  HttpResponse response =
+      HttpResponse::json(QJsonDocument(QJsonObject{{"ok", false}, {"problem", *problem}}).toJson(QJsonDocument::Compact));
+  response.status = 503;
   return response;
 }
 

@@ -1,34 +1,38 @@
 #include "server/store.h"
 
+#include <QDateTime>
 #include <QVariant>
+#include <cstdio>
 
-Store::Store(Database& db)
-    : db_(db),
-      // The update's right-hand sides see the row as it was: the jump is measured from the last
-      // recorded total. A flag stays: a total once jumped is never ranked again.
-      upsertPlayer_(db.prepare(
-          "INSERT INTO players (install_id, member_number, name, total, best, reports, first_ms, last_ms, flagged)"
-          " VALUES (?, ?, ?, ?, ?, 1, ?, ?, 0)"
-          " ON CONFLICT (install_id) DO UPDATE SET member_number = excluded.member_number, name = excluded.name,"
-          " flagged = CASE WHEN abs(excluded.total - players.total) >"
-          "   ? * (1 + (excluded.last_ms - players.last_ms) / ?) THEN 1 ELSE players.flagged END,"
-          " total = excluded.total,"
-          " best = CASE WHEN excluded.total > players.best THEN excluded.total ELSE players.best END,"
-          " reports = players.reports + 1, last_ms = excluded.last_ms"
-          " WHERE players.last_ms <= excluded.last_ms - ?"
-          " RETURNING flagged")),
-      insertReport_(db.prepare(
-          "INSERT INTO reports (install_id, member_number, name, total, received_ms, flagged)"
-          " VALUES (?, ?, ?, ?, ?, ?)")) {}
+namespace {
+// The update's right-hand sides see the row as it was: the jump is measured from the last
+// recorded total. A flag stays: a total once jumped is never ranked again.
+const QString kUpsertPlayer =
+    "INSERT INTO players (install_id, member_number, name, total, best, reports, first_ms, last_ms, flagged)"
+    " VALUES (?, ?, ?, ?, ?, 1, ?, ?, 0)"
+    " ON CONFLICT (install_id) DO UPDATE SET member_number = excluded.member_number, name = excluded.name,"
+    " flagged = CASE WHEN abs(excluded.total - players.total) >"
+    "   ? * (1 + (excluded.last_ms - players.last_ms) / ?) THEN 1 ELSE players.flagged END,"
+    " total = excluded.total,"
+    " best = CASE WHEN excluded.total > players.best THEN excluded.total ELSE players.best END,"
+    " reports = players.reports + 1, last_ms = excluded.last_ms"
+    " WHERE players.last_ms <= excluded.last_ms - ?"
+    " RETURNING flagged";
+const QString kInsertReport =
+    "INSERT INTO reports (install_id, member_number, name, total, received_ms, flagged) VALUES (?, ?, ?, ?, ?, ?)";
+}  // namespace
+
+Store::Store(Database& db) : db_(db) {}
 
 ReportOutcome Store::recordReport(const Report& r, qint64 nowMs) {
   return inTransaction([&] {
-    Run(upsertPlayer_, {r.installId, r.memberNumber, r.name, r.total, r.total, nowMs, nowMs,
-                                 kMostOneGamePays, kReportIntervalMs, kShortestReportGapMs});
-    if (!upsertPlayer_.next()) return ReportOutcome::TooSoon;
-    const bool flagged = upsertPlayer_.value(0).toInt() != 0;
-    upsertPlayer_.finish();
-    Run(insertReport_, {r.installId, r.memberNumber, r.name, r.total, nowMs, flagged ? 1 : 0});
+    QSqlQuery& upsertPlayer = db_.prepared(kUpsertPlayer);
+    Run(upsertPlayer, {r.installId, r.memberNumber, r.name, r.total, r.total, nowMs, nowMs, kMostOneGamePays,
+                       kReportIntervalMs, kShortestReportGapMs});
+    if (!upsertPlayer.next()) return ReportOutcome::TooSoon;
+    const bool flagged = upsertPlayer.value(0).toInt() != 0;
+    upsertPlayer.finish();
+    Run(db_.prepared(kInsertReport), {r.installId, r.memberNumber, r.name, r.total, nowMs, flagged ? 1 : 0});
     return flagged ? ReportOutcome::Flagged : ReportOutcome::Recorded;
   });
 }
@@ -38,6 +42,11 @@ void Store::holdCommits() {
   db_.begin();
   held_ = true;
   heldFailed_ = false;
+  try {
+    db_.savepoint();
+  } catch (const StoreError&) {
+    heldFailed_ = true;
+  }
 }
 
 bool Store::commitHeld() {
@@ -47,19 +56,32 @@ bool Store::commitHeld() {
     try {
       db_.commit();
       return true;
-    } catch (const StoreError&) {
+    } catch (const StoreError& e) {
+      logFailure(e);
     }
   }
   db_.rollback();
   return false;
 }
 
-bool Store::healthy() {
+std::optional<QString> Store::writeProblem(qint64 nowMs) {
+  if (const auto problem = db_.fileProblem()) return problem;
   try {
-    QSqlQuery query = db_.prepare("SELECT 1");
-    Run(query);
-    return query.next();
-  } catch (const StoreError&) {
-    return false;
+    inTransaction([&] {
+      QSqlQuery q = db_.prepare("UPDATE health_probe SET probed_ms = ? WHERE id = 1");
+      Run(q, {nowMs});
+      return 0;
+    });
+    return std::nullopt;
+  } catch (const StoreError& e) {
+    return QString("database writes fail: ") + e.what();
   }
+}
+
+// Once a second at most: a database that is away fails every request.
+void Store::logFailure(const StoreError& error) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (now - lastFailureLoggedMs_ < 1000 && now >= lastFailureLoggedMs_) return;
+  lastFailureLoggedMs_ = now;
+  std::fprintf(stderr, "majiang-server: a database write failed: %s\n", error.what());
 }

@@ -90,42 +90,56 @@ class Store {
   // The latest first: the installation's, else the member number's.
   std::vector<TableHandLine> recentTableHands(const QString& installId, const QString& memberNumber, int limit);
 
-  bool healthy();
+  // Why a write would not last, by a write that is committed like any other; nothing when writes work.
+  std::optional<QString> writeProblem(qint64 nowMs);
 
   // Work from here to commitHeld() is committed in one transaction, so a burst of reports costs
   // one commit. The server holds its replies until then: no reply tells of a report that a crash
-  // could still lose. commitHeld() is false, and the work undone, when any of it failed.
+  // could still lose. Each piece of work that fails is undone alone; commitHeld() is false, and
+  // all of it undone, when the transaction itself failed.
   void holdCommits();
   bool commitHeld();
 
  private:
   template <typename Work>
   auto inTransaction(Work work);
+  template <typename Work>
+  auto inHeldTransaction(Work work);
+  void logFailure(const StoreError& error);
   std::optional<Standing> standingWhere(const QString& condition, const QString& value);
   QString freeMemberNumber();
 
   Database& db_;
   bool held_ = false;
   bool heldFailed_ = false;
-  QSqlQuery upsertPlayer_;
-  QSqlQuery insertReport_;
+  qint64 lastFailureLoggedMs_ = 0;
 };
 
 template <typename Work>
-auto Store::inTransaction(Work work) {
-  if (held_) {
-    try {
-      return work();
-    } catch (...) {
-      heldFailed_ = true;
-      throw;
-    }
+auto Store::inHeldTransaction(Work work) {
+  if (heldFailed_) throw StoreError("the transaction of this turn failed");
+  try {
+    auto result = work();
+    db_.keepWorkSinceSavepoint();
+    return result;
+  } catch (...) {
+    if (!db_.rollbackToSavepoint()) heldFailed_ = true;
+    throw;
   }
+}
+
+template <typename Work>
+auto Store::inTransaction(Work work) {
+  if (held_) return inHeldTransaction(work);
   db_.begin();
   try {
     auto result = work();
     db_.commit();
     return result;
+  } catch (const StoreError& e) {
+    db_.rollback();
+    logFailure(e);
+    throw;
   } catch (...) {
     db_.rollback();
     throw;

@@ -2,19 +2,13 @@
 
 #include "server/store.h"
 
-namespace {
-// An absent text is bound as NULL, which the columns refuse: it is kept as an empty one.
-QString Present(const QString& text) { return text.isNull() ? QString("") : text; }
-}  // namespace
-
 void Store::recordTableHand(const QString& installId, const QString& memberNumber, const QString& name,
                             const TableHandLine& line) {
   inTransaction([&] {
     QSqlQuery q = db_.prepare(
         "INSERT INTO table_hands (install_id, member_number, name, table_code, hand_number, points, total, played_ms)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    Run(q, {Present(installId), Present(memberNumber), Present(name), Present(line.code), line.hand, line.points,
-            line.total, line.playedMs});
+    Run(q, {installId, memberNumber, name, line.code, line.hand, line.points, line.total, line.playedMs});
     return 0;
   });
 }

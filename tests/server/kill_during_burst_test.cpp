@@ -1,13 +1,13 @@
 // The real program killed with SIGKILL in the middle of a burst of reports: every report it
 // acknowledged is in the database afterwards.
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTcpSocket>
 #include <memory>
 #include <vector>
 
 #include "loopback.h"
+#include "server_program.h"
 
 namespace {
 constexpr int kReports = 600;
@@ -16,23 +16,6 @@ constexpr int kKillAfterAcknowledged = 200;
 
 class KillDuringBurstTest : public BackendTest {
  protected:
-  // Starts the program on a free port; the port it printed.
-  quint16 startServer() {
-    program.setProgram(MAJIANG_SERVER_PROGRAM);
-    program.setArguments({"--listen", "127.0.0.1:0", "--db", QString::fromStdString(fresh->url())});
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start();
-    QByteArray out;
-    const QRegularExpression listening("listening on [^\\n]*:(\\d+)\\n");
-    QRegularExpressionMatch match;
-    RunUntil([&] {
-      out += program.readAllStandardOutput();
-      match = listening.match(QString::fromUtf8(out));
-      return match.hasMatch() || program.state() == QProcess::NotRunning;
-    });
-    return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
-  }
-
   // Report i from an address and installation of its own, so no limit holds it back.
   void send(int i) {
     auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
@@ -73,11 +56,12 @@ class KillDuringBurstTest : public BackendTest {
 TEST_P(KillDuringBurstTest, NoAcknowledgedReportIsLost) {
   store.reset();
   db.reset();
-  port = startServer();
+  port = StartServerProgram(program, QString::fromStdString(fresh->url()));
   ASSERT_NE(port, 0) << "the server did not start";
   for (int i = 0; i < kInFlight; ++i) next();
   ASSERT_TRUE(RunUntil([&] { return killed; }));
-  ASSERT_TRUE(program.waitForFinished(20'000));
+  // The end may already have been seen in the pass of the event loop that sent the kill.
+  ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(20'000));
   EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
   sockets.clear();
 

@@ -169,5 +169,35 @@ TEST_P(StoreTest, ReopeningKeepsTheDataAndTheSchemaVersion) {
   EXPECT_EQ(store->latestAnnouncement()->text.toStdString(), "hello");
 }
 
+// The database refuses this installation's rows, as it would a row it cannot take.
+void RefuseInstallation(Database& db, const QString& installId) {
+  db.execute(db.dialect() == Dialect::Sqlite
+                 ? "CREATE TRIGGER refuse BEFORE INSERT ON players WHEN NEW.install_id = '" + installId +
+                       "' BEGIN SELECT RAISE(ABORT, 'refused'); END"
+                 : "ALTER TABLE players ADD CONSTRAINT refuse CHECK (install_id <> '" + installId + "')");
+}
+
+// Reports arriving together commit together; one the database refuses fails alone.
+TEST_P(StoreTest, ARefusedReportDoesNotUndoTheOthersOfItsCommit) {
+  RefuseInstallation(*db, "REFUSED");
+  store->holdCommits();
+  EXPECT_EQ(store->recordReport(ReportOf("BEFORE", 8000), kStart), ReportOutcome::Recorded);
+  EXPECT_THROW(store->recordReport(ReportOf("REFUSED", 8000), kStart), StoreError);
+  EXPECT_EQ(store->recordReport(ReportOf("AFTER", 8100), kStart), ReportOutcome::Recorded);
+  EXPECT_TRUE(store->commitHeld());
+  EXPECT_EQ(store->leaderboard(10).size(), 2u);
+  EXPECT_FALSE(store->standing("REFUSED"));
+}
+
+// A database that fails every write would fill the log: a line a second, naming no player.
+TEST_P(StoreTest, AFailedWriteIsLoggedOnceASecondWithoutThePlayersWords) {
+  RefuseInstallation(*db, "REFUSED");
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_THROW(store->recordReport(ReportOf("REFUSED", 8000, "秘密的名字"), kStart + i), StoreError);
+  const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(log.count("majiang-server: a database write failed"), 1) << log.toStdString();
+  EXPECT_FALSE(log.contains("秘密的名字")) << log.toStdString();
+}
+
 INSTANTIATE_ON_BOTH_BACKENDS(StoreTest);
 }  // namespace
