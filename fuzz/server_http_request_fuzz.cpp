@@ -23,19 +23,13 @@ struct Arrivals {
 };
 
 Arrivals ReadArrivals(std::string_view input) {
+  const PiecedInput pieced = ReadPiecedInput(input);
   Arrivals arrivals;
-  if (input.empty()) return arrivals;
-  const auto header = static_cast<unsigned char>(input[0]);
-  const std::size_t cutCount = std::min<std::size_t>(header & 0x0F, (input.size() - 1) / 2);
-  const std::string_view cutBytes = input.substr(1, 2 * cutCount);
-  const std::string_view sent = input.substr(1 + 2 * cutCount);
-  arrivals.bytes = QByteArray(sent.data(), static_cast<qsizetype>(sent.size()));
-  if (header & 0x80) arrivals.limits = kSmallLimits;
-  for (std::size_t i = 0; i < cutCount; ++i) {
-    const unsigned fraction = static_cast<unsigned char>(cutBytes[2 * i]) << 8 | static_cast<unsigned char>(cutBytes[2 * i + 1]);
-    arrivals.cuts.push_back(static_cast<qsizetype>(static_cast<unsigned long long>(arrivals.bytes.size()) * fraction / 0x10000));
+  arrivals.bytes = QByteArray(pieced.bytes.data(), static_cast<qsizetype>(pieced.bytes.size()));
+  if (pieced.flags & 0x80) arrivals.limits = kSmallLimits;
+  for (const std::size_t cut : CutPlaces(pieced.fractions, pieced.bytes.size())) {
+    arrivals.cuts.push_back(static_cast<qsizetype>(cut));
   }
-  std::sort(arrivals.cuts.begin(), arrivals.cuts.end());
   return arrivals;
 }
 

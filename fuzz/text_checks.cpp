@@ -1,5 +1,6 @@
 #include "text_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -75,4 +76,27 @@ std::string ReplacementsAsQuestionMarks(std::string_view utf8) {
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+PiecedInput ReadPiecedInput(std::string_view input) {
+  PiecedInput pieced;
+  if (input.empty()) return pieced;
+  const auto header = static_cast<unsigned char>(input[0]);
+  pieced.flags = header & 0xF0;
+  const std::size_t cutCount = std::min<std::size_t>(header & 0x0F, (input.size() - 1) / 2);
+  for (std::size_t i = 0; i < cutCount; ++i) {
+    pieced.fractions.push_back(static_cast<unsigned char>(input[1 + 2 * i]) << 8 |
+                               static_cast<unsigned char>(input[2 + 2 * i]));
+  }
+  pieced.bytes = input.substr(1 + 2 * cutCount);
+  return pieced;
+}
+
+std::vector<std::size_t> CutPlaces(const std::vector<unsigned>& fractions, std::size_t size) {
+  std::vector<std::size_t> cuts;
+  for (const unsigned fraction : fractions) {
+    cuts.push_back(static_cast<std::size_t>(static_cast<unsigned long long>(size) * fraction / 0x10000));
+  }
+  std::sort(cuts.begin(), cuts.end());
+  return cuts;
 }

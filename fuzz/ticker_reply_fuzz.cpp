@@ -28,21 +28,14 @@ struct Reply {
 };
 
 Reply ReadReply(std::string_view input) {
+  const PiecedInput pieced = ReadPiecedInput(input);
   Reply reply;
-  if (input.empty()) return reply;
-  const auto header = static_cast<unsigned char>(input[0]);
-  const std::size_t cutCount = std::min<std::size_t>(header & 0x0F, (input.size() - 1) / 2);
-  const std::string_view cutBytes = input.substr(1, 2 * cutCount);
-  reply.bytes = input.substr(1 + 2 * cutCount);
+  reply.bytes = pieced.bytes;
   // Filler that converts in one step keeps the fuzzer fast; the reply's middle meets the limit.
-  if ((header & 0xF0) == 0xF0 && reply.bytes.size() / 2 < kArrivalLimit) {
+  if (pieced.flags == 0xF0 && reply.bytes.size() / 2 < kArrivalLimit) {
     reply.bytes.insert(0, kArrivalLimit - reply.bytes.size() / 2, 'x');
   }
-  for (std::size_t i = 0; i < cutCount; ++i) {
-    const unsigned fraction = static_cast<unsigned char>(cutBytes[2 * i]) << 8 | static_cast<unsigned char>(cutBytes[2 * i + 1]);
-    reply.cuts.push_back(reply.bytes.size() * fraction / 0x10000);
-  }
-  std::sort(reply.cuts.begin(), reply.cuts.end());
+  reply.cuts = CutPlaces(pieced.fractions, reply.bytes.size());
   return reply;
 }
 
