@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace {
+// A head ending at its limit may still be missing this much of the blank line that ends it.
+constexpr std::size_t kBlankLineTail = 3;
+
 bool IsTokenChar(char c) {
   const auto u = static_cast<unsigned char>(c);
   if (u <= 0x20 || u >= 0x7F) return false;
@@ -35,10 +38,15 @@ qsizetype HeadEnd(const QByteArray& buffer, qsizetype* separatorLength) {
 }
 // A method's bytes before its first space: anything else there (a TLS opening, say) can never
 // become a request, however long one waits for its line to end.
-bool OpensLikeAMethod(const QByteArray& buffer) {
-  const qsizetype space = buffer.indexOf(' ');
-  const auto method = space < 0 ? buffer : buffer.left(space);
-  return std::all_of(method.begin(), method.end(), IsTokenChar);
+// Only the bytes a head may hold count: past them the head is refused as too long, however it
+// arrives.
+bool OpensLikeAMethod(const QByteArray& buffer, std::size_t headLimit) {
+  // A carriage return alone may begin a blank line before the request, its line feed to come.
+  if (buffer == "\r") return true;
+  // The method ends at the first blank, or at the line's end, which the request line judges.
+  const auto judged = buffer.begin() + std::min<qsizetype>(buffer.size(), static_cast<qsizetype>(headLimit + kBlankLineTail));
+  const auto end = std::find_if(buffer.begin(), judged, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+  return std::all_of(buffer.begin(), end, IsTokenChar);
 }
 
 // The request line without its line end, once it has all arrived.
@@ -84,7 +92,7 @@ RequestParser::State RequestParser::parse(QByteArray& buffer) {
     // Blank lines before a request are tolerated, as HTTP/1.1 asks.
     while (buffer.startsWith("\r\n") || buffer.startsWith("\n")) buffer.remove(0, buffer.startsWith("\r") ? 2 : 1);
     // A first line that can never start a request is refused without waiting for the rest.
-    if (!OpensLikeAMethod(buffer)) return refuse(400, "not an HTTP request");
+    if (!OpensLikeAMethod(buffer, limits_.maxHeadBytes)) return refuse(400, "not an HTTP request");
     // One longer than the head may be is refused as too long, however it arrives.
     const auto firstLine = CompleteFirstLine(buffer);
     const bool lineFits = firstLine && static_cast<std::size_t>(firstLine->size()) <= limits_.maxHeadBytes;
@@ -92,8 +100,7 @@ RequestParser::State RequestParser::parse(QByteArray& buffer) {
     qsizetype separator = 0;
     const qsizetype end = HeadEnd(buffer, &separator);
     if (end < 0) {
-      // A head ending at the limit may still be missing the last three bytes of its blank line.
-      if (static_cast<std::size_t>(buffer.size()) > limits_.maxHeadBytes + 3) return refuse(431, "head too long");
+      if (static_cast<std::size_t>(buffer.size()) > limits_.maxHeadBytes + kBlankLineTail) return refuse(431, "head too long");
       return State::NeedMore;
     }
     if (static_cast<std::size_t>(end) > limits_.maxHeadBytes) return refuse(431, "head too long");
