@@ -13,6 +13,7 @@ struct FriendsState {
   bool active = false;  // joined: the window shows the server's table
   bool creator = false;
   bool started = false;
+  bool rejoining = false;  // the connection dropped: the seat is being taken back
   std::string code;
   std::array<std::string, 4> names;  // bottom, right, top, left
   std::array<bool, 4> people{};

@@ -24,6 +24,23 @@ bool WaitsForPlayer(const Game& g) {
          (IsSettled(g.table) && g.form.nextHandButton.Enabled);
 }
 
+// The server's reasons in the window's words; the server's own English is never shown.
+std::string ReasonText(const std::string& reason) {
+  static const std::pair<const char*, const char*> kTexts[] = {
+      {"no such table", "没有这个桌号的牌桌。"},
+      {"code in use", "这个桌号已经有人用了。"},
+      {"the table is full", "牌桌已经坐满了。"},
+      {"the table has started", "牌桌已经开始了。"},
+      {"no seat for this token", "牌桌已经结束了。"},
+      {"table closed", "牌桌已经结束了。"},
+      {"seat taken back elsewhere", "你的座位已在别处入座。"},
+  };
+  for (const auto& [said, text] : kTexts) {
+    if (reason == said) return text;
+  }
+  return {};
+}
+
 void SetStatus(Game& g, std::string text) { g.form.friendsStatus.Caption = std::move(text); }
 
 int AnswerSeconds(const std::string& typed) {
@@ -95,7 +112,7 @@ void Leave(Game& g, std::string status) {
   FriendsState& s = g.friends;
   const bool wasActive = s.active;
   g.host.friendsClose();
-  s.connecting = s.active = s.creator = s.started = false;
+  s.connecting = s.active = s.creator = s.started = s.rejoining = false;
   s.answerDeadlineMs = -1;
   if (wasActive) ShowOwnTable(g);
   HideSeatNames(g.form);
@@ -139,7 +156,10 @@ void OnFriendsCloseClicked(Game& g, int) { g.form.friendsFrame.Visible = false; 
 
 void OnFriendsJoined(Game& g, const std::string& code, bool creator) {
   FriendsState& s = g.friends;
-  if (s.active) return SetStatus(g, "已回到牌桌。");
+  if (s.active) {
+    s.rejoining = false;
+    return SetStatus(g, "已回到牌桌。");
+  }
   if (!s.connecting) return;
   Form& f = g.form;
   s.connecting = false;
@@ -175,18 +195,25 @@ void OnFriendsAsked(Game& g, int msLeft) {
   if (g.friends.active) g.friends.answerDeadlineMs = msLeft < 0 ? -1 : g.host.elapsedMs() + msLeft;
 }
 
+// A seat not taken back is gone with its table: the window goes back to its own.
 void OnFriendsRefused(Game& g, const std::string& reason) {
-  if (g.friends.connecting) return Leave(g, "服务器拒绝了：\n" + reason);
-  SetStatus(g, "服务器拒绝了：\n" + reason);
+  const FriendsState& s = g.friends;
+  if (s.rejoining && reason == "no such table") return Leave(g, "牌桌已经结束了。");
+  const std::string text = ReasonText(reason);
+  if (s.connecting || s.rejoining) return Leave(g, text.empty() ? "服务器拒绝了。" : text);
+  SetStatus(g, text.empty() ? "服务器拒绝了。" : text);
 }
 
 void OnFriendsClosed(Game& g, const std::string& reason) {
-  if (g.friends.connecting || g.friends.active) Leave(g, reason.empty() ? "和服务器的连接断了。" : reason);
+  if (!g.friends.connecting && !g.friends.active) return;
+  const std::string text = ReasonText(reason);
+  Leave(g, text.empty() ? "和服务器的连接断了。" : text);
 }
 
 void OnFriendsConnectionLost(Game& g) {
   if (!g.friends.active) return;
   g.friends.answerDeadlineMs = -1;
+  g.friends.rejoining = true;
   SetStatus(g, "和服务器的连接断了，正在重新入座…");
   g.form.friendsFrame.Visible = true;
 }

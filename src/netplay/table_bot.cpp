@@ -36,6 +36,8 @@ class TableBot : public QObject {
         strong_(random_, settings_, {SeatPlay::Strong, SeatPlay::Strong, SeatPlay::Strong, SeatPlay::Strong}) {
     startTimer_.setSingleShot(true);
     connect(&startTimer_, &QTimer::timeout, this, [this] { client_->start(); });
+    watchdog_.setSingleShot(true);
+    connect(&watchdog_, &QTimer::timeout, this, [this] { finish(1, "timed out: " + awaited_); });
   }
 
   void open(bool create) {
@@ -46,7 +48,10 @@ class TableBot : public QObject {
       client_.release()->deleteLater();
     }
     client_ = std::make_unique<TableClient>(events_);
+    connect(client_.get(), &TableClient::opened, this,
+            [this] { await(options_.joinSeconds, "no answer to the join from the server"); });
     connect(client_.get(), &TableClient::joined, this, [this] { seated_ = true; });
+    connect(client_.get(), &TableClient::heard, this, &TableBot::heard);
     connect(client_.get(), &TableClient::seatsChanged, this, &TableBot::seatsChanged);
     connect(client_.get(), &TableClient::asked, this, [this] { AnswerByRule(*client_, rule()); });
     connect(client_.get(), &TableClient::handSettled, this, &TableBot::settled);
@@ -57,10 +62,24 @@ class TableBot : public QObject {
     request.strong = options_.strong;
     request.answerSeconds = options_.answerSeconds;
     request.speed = options_.speed;
+    await(options_.openSeconds, "no WebSocket connection to the server");
     client_->open(QUrl(QString("ws://%1:%2/table").arg(options_.host).arg(options_.port)), request);
   }
 
  private:
+  void await(double seconds, const QString& what) {
+    awaited_ = QString("%1 within %2 s").arg(what).arg(seconds);
+    watchdog_.start(static_cast<int>(seconds * 1000));
+  }
+
+  // Before the start a table may wait for friends as long as they take.
+  void heard() {
+    if (!seated_) return;
+    if (!client_->started()) return watchdog_.stop();
+    const double table = 3.0 * client_->answerSeconds() + 30;
+    await(options_.readSeconds > 0 ? options_.readSeconds : table, "nothing from the server");
+  }
+
   SeatChoices& rule() { return options_.strong ? static_cast<SeatChoices&>(strong_) : classic_; }
 
   void seatsChanged() {
@@ -115,6 +134,8 @@ class TableBot : public QObject {
   AdvisedChoices strong_;
   std::unique_ptr<TableClient> client_;
   QTimer startTimer_;
+  QTimer watchdog_;
+  QString awaited_;
   bool creating_ = false;
   bool seated_ = false;
   bool done_ = false;

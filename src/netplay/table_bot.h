@@ -16,6 +16,13 @@ struct BotOptions {
   int speed = 0;           // a created table's pace
   int answerSeconds = 0;   // a created table's time to answer; 0: the server's
   QString name = "bot";
+  // A stalled server ends the bot as a closed connection does. Opening covers the TCP connection
+  // and the WebSocket upgrade; joining, the server's answer to the seat's request.
+  double openSeconds = 10;
+  double joinSeconds = 10;
+  // Silence at a running table; 0: three times the table's answer time and half a minute, since
+  // the server sends at least every move and waits no longer than that time for any seat.
+  double readSeconds = 0;
 };
 
 class SeatChoices;

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 // The server's limit, and room for a snapshot of a settled hand.
@@ -12,6 +13,7 @@ TableClient::TableClient(TableEvents& events, QObject* parent) : QObject(parent)
   socket_.setMaxAllowedIncomingMessageSize(kLargestServerMessage);
   socket_.setMaxAllowedIncomingFrameSize(kLargestServerMessage);
   connect(&socket_, &QWebSocket::connected, this, &TableClient::sendRequest);
+  connect(&socket_, &QWebSocket::connected, this, &TableClient::opened);
   connect(&socket_, &QWebSocket::textMessageReceived, this, &TableClient::received);
   connect(&socket_, &QWebSocket::disconnected, this, [this] {
     if (closing_) return;
@@ -83,6 +85,7 @@ void TableClient::readSeats(const QJsonObject& m) {
     people_[static_cast<std::size_t>(s)] = people[s].toBool();
   }
   started_ = m.value("started").toBool();
+  answerSeconds_ = std::clamp(m.value("answerSeconds").toInt(), 0, kLongestAnswerSeconds);
   emit seatsChanged();
 }
 
@@ -115,4 +118,5 @@ void TableClient::received(const QString& text) {
       default: break;
     }
   }
+  emit heard();
 }

@@ -35,12 +35,15 @@ class TableClient : public QObject {
   QString token() const { return token_; }
   bool isCreator() const { return creator_; }
   bool started() const { return started_; }
+  int answerSeconds() const { return answerSeconds_; }  // the table's, as its seats said; 0 before
   std::array<QString, 4> names() const;  // turned like the table
   std::array<bool, 4> people() const;
   // While the table waits for this seat: the time left, as the server gave it on asking.
   std::optional<qint64> answerDeadlineMs() const;
 
  signals:
+  void opened();  // the WebSocket is up; the request is on its way
+  void heard();   // after each message from the server
   void joined();
   void seatsChanged();
   void asked();
@@ -61,6 +64,7 @@ class TableClient : public QObject {
   QString token_;
   bool creator_ = false;
   bool started_ = false;
+  int answerSeconds_ = 0;
   bool closing_ = false;
   std::array<QString, 4> names_{};  // by the server's seats
   std::array<bool, 4> people_{};

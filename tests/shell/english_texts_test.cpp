@@ -145,6 +145,12 @@ class EnglishTexts : public GameFixture {
     Gather();
     OnFriendsLeaveClicked(game);
     Gather();
+    // The server's reasons, each in the window's words.
+    for (const char* reason : {"no such table", "code in use", "the table is full", "the table has started",
+                               "table closed", "seat taken back elsewhere", "something new"}) {
+      OnFriendsRefused(game, reason);
+      Gather();
+    }
   }
 
   WindowLanguage language;

@@ -245,15 +245,42 @@ TEST_F(FriendsTable, TheScoreFileKeepsTheWindowsOwnTotalsWhileAtTheServersTable)
   EXPECT_EQ(next.game.table.Totals, (std::array<long long, 4>{12000, 7000, 6500, 6500}));
 }
 
-TEST_F(FriendsTable, ALostConnectionOrRefusalLeavesTheTableWithItsReasonAsText) {
+// The server's reasons are its own English: the window says them in its own words.
+TEST_F(FriendsTable, ALostConnectionOrRefusalLeavesTheTableInTheWindowsWords) {
+  const struct {
+    bool joined;
+    const char* closed;   // nullptr: refused
+    const char* reason;
+    const char* shown;
+  } cases[] = {
+      {true, "", "<b>gone</b>", "和服务器的连接断了。"},
+      {true, "", "table closed", "牌桌已经结束了。"},
+      {false, nullptr, "no such table", "没有这个桌号的牌桌。"},
+      {false, nullptr, "the table is full", "牌桌已经坐满了。"},
+      {false, nullptr, "something new", "服务器拒绝了。"},
+  };
+  for (const auto& c : cases) {
+    if (c.joined) Join(); else OnFriendsCreateClicked(game);
+    if (c.closed) OnFriendsClosed(game, c.reason); else OnFriendsRefused(game, c.reason);
+    EXPECT_FALSE(game.friends.active || game.friends.connecting) << c.reason;
+    EXPECT_EQ(game.form.friendsStatus.Caption, c.shown) << c.reason;
+  }
+}
+
+// The server was restarted while the connection was down: the seat is not taken back, and the
+// window goes back to its own table as on leaving, with no move asked of the player any more.
+TEST_F(FriendsTable, ATableGoneWhileTheSeatIsTakenBackIsLeftByItself) {
   Join();
-  OnFriendsClosed(game, "<b>gone</b>");
-  EXPECT_FALSE(game.friends.active);
-  EXPECT_EQ(game.form.friendsStatus.Caption, "<b>gone</b>");
-  OnFriendsCreateClicked(game);
+  Table t = DealtByServer();
+  game.friendsEvents.dealt(t);
+  PlayerToDiscard(t);
+  OnFriendsConnectionLost(game);
   OnFriendsRefused(game, "no such table");
-  EXPECT_FALSE(game.friends.connecting);
-  EXPECT_EQ(game.form.friendsStatus.Caption, "服务器拒绝了：\nno such table");
+  EXPECT_FALSE(game.friends.active);
+  EXPECT_EQ(game.form.friendsStatus.Caption, "牌桌已经结束了。");
+  EXPECT_EQ(calls().back(), "close");
+  EXPECT_NE(game.table.Phase, HandPhase::PlayerTurn);
+  EXPECT_TRUE(game.form.friendsCreateButton.Enabled);
 }
 
 TEST_F(FriendsTable, TheCountdownShowsTheSecondsLeftWhileTheTableWaitsForThePlayer) {

@@ -610,8 +610,32 @@ Menu: the Menu button in the title strip, or a right click on the table.</transl
         <translation>Player</translation>
     </message>
     <message>
-        <source>服务器拒绝了：</source>
-        <translation>The server refused:</translation>
+        <source>服务器拒绝了。</source>
+        <translation>The server refused.</translation>
+    </message>
+    <message>
+        <source>没有这个桌号的牌桌。</source>
+        <translation>There is no table with this code.</translation>
+    </message>
+    <message>
+        <source>这个桌号已经有人用了。</source>
+        <translation>This code is already in use.</translation>
+    </message>
+    <message>
+        <source>牌桌已经坐满了。</source>
+        <translation>The table is full.</translation>
+    </message>
+    <message>
+        <source>牌桌已经开始了。</source>
+        <translation>The table has already started.</translation>
+    </message>
+    <message>
+        <source>牌桌已经结束了。</source>
+        <translation>The table has ended.</translation>
+    </message>
+    <message>
+        <source>你的座位已在别处入座。</source>
+        <translation>Your seat was taken from another window.</translation>
     </message>
     <message>
         <source>已回到牌桌。</source>
