@@ -4,8 +4,9 @@
 
 namespace {
 const QString kStandingColumns =
-    "install_id, member_number, name, total, best, reports, last_ms, flagged,"
-    " (SELECT count(*) FROM players AS better WHERE better.flagged = 0 AND better.total > players.total) AS ahead";
+    "install_id, member_number, name, total, best, reports, last_ms, flagged, provisional,"
+    " (SELECT count(*) FROM players AS better WHERE better.flagged = 0 AND better.provisional = 0"
+    "  AND better.total > players.total) AS ahead";
 
 Standing ReadStanding(const QSqlQuery& q) {
   Standing s;
@@ -17,14 +18,15 @@ Standing ReadStanding(const QSqlQuery& q) {
   s.reports = q.value(5).toLongLong();
   s.lastMs = q.value(6).toLongLong();
   // Equal totals share a rank: the players ahead plus one.
-  s.rank = q.value(7).toInt() != 0 ? 0 : q.value(8).toInt() + 1;
+  s.provisional = q.value(8).toInt() != 0;
+  s.rank = q.value(7).toInt() != 0 || s.provisional ? 0 : q.value(9).toInt() + 1;
   return s;
 }
 }  // namespace
 
 std::vector<Standing> Store::leaderboard(int limit) {
   QSqlQuery q = db_.prepare("SELECT " + kStandingColumns +
-                            " FROM players WHERE flagged = 0 ORDER BY total DESC, last_ms ASC LIMIT ?");
+                            " FROM players WHERE flagged = 0 AND provisional = 0 ORDER BY total DESC, last_ms ASC LIMIT ?");
   q.bindValue(0, limit);
   Run(q);
   std::vector<Standing> rows;

@@ -26,6 +26,12 @@ std::optional<MemberDetails> Store::member(const QString& number) {
                        q.value(4).toString()};
 }
 
+QString Store::creditedMemberNumber(const QString& installId, const QString& number) {
+  if (number.isEmpty()) return number;
+  const auto registered = member(number);
+  return registered && registered->installId == installId ? number : QString("");
+}
+
 // The game sends no password: the installation that registered a number is the only one that
 // may change its details. An empty or unknown number gets the installation's own number, or a
 // new one.

@@ -20,6 +20,7 @@ struct PageTexts {
   QString memberNumber;
   QString best;
   QString notRanked;
+  QString provisional;
   QString notReportedYet;
   QString recentReports;
   QString time;

@@ -46,7 +46,8 @@ QString StandingsTable(const PageTexts& t, const std::vector<Standing>& rows, Co
 }
 
 QString MyCard(const PageTexts& t, const Standing& me) {
-  QString rank = me.rank > 0 ? QString::number(me.rank) : QString(t.notRanked);
+  const QString unranked = me.provisional ? t.provisional : t.notRanked;
+  const QString rank = me.rank > 0 ? QString::number(me.rank) : unranked;
   QString html = QString("<p>%1: <b>%2</b><br>%3: %4</p>").arg(Escaped(t.name), Escaped(me.name), t.memberNumber,
                                                             Escaped(me.memberNumber.isEmpty() ? "-" : me.memberNumber));
   html += QString("<p><span class=\"big\">%1</span><br>%2: %3 &nbsp; %4: %5 &nbsp; %6: %7</p>")

@@ -32,5 +32,13 @@ QList<QStringList> SchemaSteps(Dialect dialect) {
           "CREATE TABLE health_probe (id INTEGER PRIMARY KEY, probed_ms BIGINT NOT NULL)",
           "INSERT INTO health_probe (id, probed_ms) VALUES (1, 0)",
       },
+      {
+          // A first total is unchecked until a later report is within a jump of the one before it;
+          // a row with one report has had none.
+          "ALTER TABLE players ADD COLUMN provisional INTEGER NOT NULL DEFAULT 1",
+          "UPDATE players SET provisional = 0 WHERE reports > 1",
+          "DROP INDEX players_ranked",
+          "CREATE INDEX players_ranked ON players (flagged, provisional, total DESC)",
+      },
   };
 }

@@ -5,19 +5,24 @@
 #include <cstdio>
 
 namespace {
+// Whether a report moves the total further than the games since the last one can pay.
+const QString kJumped = " abs(excluded.total - players.total) > ? * (1 + (excluded.last_ms - players.last_ms) / ?) ";
+
 // The update's right-hand sides see the row as it was: the jump is measured from the last
-// recorded total. A flag stays: a total once jumped is never ranked again.
+// recorded total. A first total is provisional: anything may stand before it, so a jump from it
+// only keeps it provisional, and the first report within reach of the one before ends that. A
+// flag stays: a total once jumped after that is never ranked again.
 const QString kUpsertPlayer =
-    "INSERT INTO players (install_id, member_number, name, total, best, reports, first_ms, last_ms, flagged)"
-    " VALUES (?, ?, ?, ?, ?, 1, ?, ?, 0)"
+    "INSERT INTO players (install_id, member_number, name, total, best, reports, first_ms, last_ms, flagged, provisional)"
+    " VALUES (?, ?, ?, ?, ?, 1, ?, ?, 0, 1)"
     " ON CONFLICT (install_id) DO UPDATE SET member_number = excluded.member_number, name = excluded.name,"
-    " flagged = CASE WHEN abs(excluded.total - players.total) >"
-    "   ? * (1 + (excluded.last_ms - players.last_ms) / ?) THEN 1 ELSE players.flagged END,"
+    " flagged = CASE WHEN players.provisional = 0 AND" + kJumped + "THEN 1 ELSE players.flagged END,"
+    " provisional = CASE WHEN" + kJumped + "THEN players.provisional ELSE 0 END,"
     " total = excluded.total,"
     " best = CASE WHEN excluded.total > players.best THEN excluded.total ELSE players.best END,"
     " reports = players.reports + 1, last_ms = excluded.last_ms"
     " WHERE players.last_ms <= excluded.last_ms - ?"
-    " RETURNING flagged";
+    " RETURNING flagged, provisional";
 const QString kInsertReport =
     "INSERT INTO reports (install_id, member_number, name, total, received_ms, flagged) VALUES (?, ?, ?, ?, ?, ?)";
 }  // namespace
@@ -27,13 +32,16 @@ Store::Store(Database& db) : db_(db) {}
 ReportOutcome Store::recordReport(const Report& r, qint64 nowMs) {
   return inTransaction([&] {
     QSqlQuery& upsertPlayer = db_.prepared(kUpsertPlayer);
-    Run(upsertPlayer, {r.installId, r.memberNumber, r.name, r.total, r.total, nowMs, nowMs, kMostOneGamePays,
-                       kReportIntervalMs, kShortestReportGapMs});
+    const QString number = creditedMemberNumber(r.installId, r.memberNumber);
+    Run(upsertPlayer, {r.installId, number, r.name, r.total, r.total, nowMs, nowMs, kMostOneGamePays, kReportIntervalMs,
+                       kMostOneGamePays, kReportIntervalMs, kShortestReportGapMs});
     if (!upsertPlayer.next()) return ReportOutcome::TooSoon;
     const bool flagged = upsertPlayer.value(0).toInt() != 0;
+    const bool provisional = upsertPlayer.value(1).toInt() != 0;
     upsertPlayer.finish();
-    Run(db_.prepared(kInsertReport), {r.installId, r.memberNumber, r.name, r.total, nowMs, flagged ? 1 : 0});
-    return flagged ? ReportOutcome::Flagged : ReportOutcome::Recorded;
+    Run(db_.prepared(kInsertReport), {r.installId, number, r.name, r.total, nowMs, flagged ? 1 : 0});
+    if (flagged) return ReportOutcome::Flagged;
+    return provisional ? ReportOutcome::Provisional : ReportOutcome::Recorded;
   });
 }
 

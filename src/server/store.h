@@ -14,7 +14,8 @@ struct Report {
   QString memberNumber;
 };
 
-enum class ReportOutcome { Recorded, Flagged, TooSoon };
+// Provisional: recorded, not ranked until a later report is within a jump of the one before it.
+enum class ReportOutcome { Recorded, Provisional, Flagged, TooSoon };
 
 struct Announcement {
   qint64 id = 0;
@@ -24,7 +25,8 @@ struct Announcement {
 
 // An installation's place on the leaderboard.
 struct Standing {
-  int rank = 0;  // 0: not ranked (flagged)
+  int rank = 0;  // 0: not ranked (flagged or provisional)
+  bool provisional = false;
   QString installId;
   QString memberNumber;
   QString name;
@@ -83,6 +85,9 @@ class Store {
   SignUpResult signUp(const MemberDetails& member, qint64 nowMs);
   std::optional<MemberDetails> member(const QString& number);
   bool forgetMember(const QString& number);
+  // The number when the installation registered it, else empty: a member number is public in
+  // the score page's address, the installation's id only the game and this server know.
+  QString creditedMemberNumber(const QString& installId, const QString& number);
 
   // A hand at a table of this server, recorded for the installation and member who played it.
   void recordTableHand(const QString& installId, const QString& memberNumber, const QString& name,

@@ -56,18 +56,18 @@ TEST(DatabaseRestartTest, TheServerReconnectsByItselfAndLosesNothingItAnswered) 
   REQUIRE_CLUSTER(cluster);
   Database db(cluster.target());
   Store store(db);
-  EXPECT_EQ(store.recordReport(ReportOf("BEFORE"), kStart), ReportOutcome::Recorded);
+  EXPECT_EQ(store.recordReport(ReportOf("BEFORE"), kStart), ReportOutcome::Provisional);
   ASSERT_TRUE(cluster.run("halt"));
   EXPECT_THROW(store.recordReport(ReportOf("DURING"), kStart + 1), StoreError);
   EXPECT_THROW(store.leaderboard(10), StoreError);
   ASSERT_TRUE(cluster.run("resume"));
   // The first request after the database is back is answered.
-  EXPECT_EQ(store.leaderboard(10).size(), 1u);
-  EXPECT_EQ(store.recordReport(ReportOf("AFTER"), kStart + 2), ReportOutcome::Recorded);
+  EXPECT_TRUE(store.standing("BEFORE"));
+  EXPECT_EQ(store.recordReport(ReportOf("AFTER"), kStart + 2), ReportOutcome::Provisional);
   ASSERT_TRUE(cluster.run("halt"));
   ASSERT_TRUE(cluster.run("resume"));
   store.holdCommits();
-  EXPECT_EQ(store.recordReport(ReportOf("HELD"), kStart + 3), ReportOutcome::Recorded);
+  EXPECT_EQ(store.recordReport(ReportOf("HELD"), kStart + 3), ReportOutcome::Provisional);
   EXPECT_TRUE(store.commitHeld());
   EXPECT_TRUE(store.standing("BEFORE"));
   EXPECT_TRUE(store.standing("AFTER"));

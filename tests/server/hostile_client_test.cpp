@@ -123,7 +123,9 @@ TEST_P(HostileClientTest, AnAddressIsRecordedAtMostTwentyTimesASecond) {
 // Names are shown as text on every page: markup in them never becomes markup.
 TEST_P(HostileClientTest, MarkupInANameIsShownAsText) {
   const QByteArray name = QByteArray("<script>alert(1)</script>").toPercentEncoding("", "", '%');
-  Exchange(server->port(), ReportRequest("defen=%38&jiqima=%41&xh=" + name + "&zhucehao="));
+  for (int report = 0; report < 2; ++report, nowMs += kReportIntervalMs) {
+    Exchange(server->port(), ReportRequest("defen=%38&jiqima=%41&xh=" + name + "&zhucehao="));
+  }
   for (const char* target : kPages) {
     const QByteArray page = BodyOf(get(target));
     EXPECT_TRUE(page.contains("&lt;script&gt;alert(1)&lt;/script&gt;")) << target;

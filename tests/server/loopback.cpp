@@ -1,5 +1,7 @@
 #include "loopback.h"
 
+#include <QSqlQuery>
+#include <QVariant>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -70,8 +72,9 @@ QByteArray LoopbackServerTest::get(const QByteArray& target, const QByteArray& e
   return Exchange(server->port(), "GET " + target + " HTTP/1.1\r\nHost: localhost\r\n" + extraHeaders + "\r\n");
 }
 
+// Ranked or not: a first report is stored though not yet ranked.
 qint64 LoopbackServerTest::recordedReports() {
-  qint64 count = 0;
-  for (const Standing& s : store->leaderboard(100)) count += s.reports;
-  return count;
+  QSqlQuery q = db->prepare("SELECT count(*) FROM reports");
+  EXPECT_TRUE(q.exec());
+  return q.next() ? q.value(0).toLongLong() : -1;
 }

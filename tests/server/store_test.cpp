@@ -11,15 +11,48 @@ Report ReportOf(const QString& installId, qint64 total, const QString& name = "�
   return {total, installId, name, number};
 }
 
+// A first report and a second that agrees with it, as a game that keeps running sends them.
+void ReportTwice(Store& store, const QString& installId, qint64 total, const QString& name = "玩家") {
+  store.recordReport(ReportOf(installId, total, name), kStart);
+  store.recordReport(ReportOf(installId, total, name), kStart + kReportIntervalMs);
+}
+
 TEST_P(StoreTest, ReportShowsOnTheLeaderboardWithItsTotal) {
-  EXPECT_EQ(store->recordReport(ReportOf("A1B2C3D4E5F60718", 8300, "张三"), kStart), ReportOutcome::Recorded);
+  EXPECT_EQ(store->recordReport(ReportOf("A1B2C3D4E5F60718", 8200, "张三"), kStart), ReportOutcome::Provisional);
+  EXPECT_EQ(store->recordReport(ReportOf("A1B2C3D4E5F60718", 8300, "张三"), kStart + 30'000), ReportOutcome::Recorded);
   const auto rows = store->leaderboard(10);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].rank, 1);
   EXPECT_EQ(rows[0].total, 8300);
   EXPECT_EQ(rows[0].name.toStdString(), "张三");
-  EXPECT_EQ(rows[0].reports, 1);
-  EXPECT_EQ(rows[0].lastMs, kStart);
+  EXPECT_EQ(rows[0].reports, 2);
+  EXPECT_EQ(rows[0].lastMs, kStart + 30'000);
+}
+
+// Anything may stand before a first total, so it is not ranked until a later report is within a
+// jump of the one before it; from then on a jump flags as always.
+TEST_P(StoreTest, AFirstTotalIsProvisionalUntilALaterReportAgreesWithTheOneBefore) {
+  const struct {
+    qint64 afterMs;
+    qint64 total;
+    ReportOutcome expected;
+    int rank;
+  } cases[] = {
+      {0, 1'000'000'000, ReportOutcome::Provisional, 0},  // a new installation claiming the most there is
+      {30'000, 5'000, ReportOutcome::Provisional, 0},     // a jump from an unchecked total: still unchecked
+      {60'000, 6'200, ReportOutcome::Recorded, 1},        // within one game of the one before
+      {90'000, 8'601, ReportOutcome::Flagged, 0},         // the jump rule from then on
+  };
+  store->recordReport(ReportOf("OLD", 2'000), kStart);
+  store->recordReport(ReportOf("OLD", 2'000), kStart + 30'000);
+  for (const auto& c : cases) {
+    EXPECT_EQ(store->recordReport(ReportOf("NEW", c.total), kStart + c.afterMs), c.expected) << c.total;
+    const auto me = store->standing("NEW");
+    EXPECT_EQ(me->rank, c.rank) << c.total;
+    EXPECT_EQ(me->provisional, c.expected == ReportOutcome::Provisional) << c.total;
+    EXPECT_EQ(store->standing("OLD")->rank, 1 + (c.rank == 1)) << "nobody is pushed down by an unchecked total";
+    EXPECT_EQ(store->leaderboard(10).size(), 1u + (c.rank == 1)) << c.total;
+  }
 }
 
 // Reports closer than 10 s from one installation are answered but not recorded.
@@ -27,7 +60,7 @@ TEST_P(StoreTest, AnInstallationReportsAtMostEveryTenSeconds) {
   const struct {
     qint64 afterMs;
     ReportOutcome expected;
-  } cases[] = {{0, ReportOutcome::Recorded}, {9'999, ReportOutcome::TooSoon}, {10'000, ReportOutcome::Recorded},
+  } cases[] = {{0, ReportOutcome::Provisional}, {9'999, ReportOutcome::TooSoon}, {10'000, ReportOutcome::Recorded},
                {10'001, ReportOutcome::TooSoon}, {40'000, ReportOutcome::Recorded}};
   for (const auto& c : cases) {
     EXPECT_EQ(store->recordReport(ReportOf("ID", 8000), kStart + c.afterMs), c.expected) << c.afterMs;
@@ -42,7 +75,7 @@ TEST_P(StoreTest, JumpBeyondWhatGamesPayIsFlaggedAndNeverRankedAgain) {
     qint64 total;
     ReportOutcome expected;
   } cases[] = {
-      {0, 8000, ReportOutcome::Recorded},
+      {0, 8000, ReportOutcome::Provisional},
       {30'000, 9200, ReportOutcome::Recorded},    // one game's most: a fast exact puzzle
       {60'000, 8000, ReportOutcome::Recorded},    // and as much back
       {90'000, 10'401, ReportOutcome::Flagged},   // more than one game in 30 s
@@ -61,7 +94,7 @@ TEST_P(StoreTest, JumpBeyondWhatGamesPayIsFlaggedAndNeverRankedAgain) {
 
 TEST_P(StoreTest, EqualTotalsShareARankAndTheNextRankSkips) {
   const std::pair<const char*, qint64> players[] = {{"A", 9000}, {"B", 9000}, {"C", 8000}, {"D", 7000}};
-  for (const auto& [id, total] : players) store->recordReport(ReportOf(id, total), kStart);
+  for (const auto& [id, total] : players) ReportTwice(*store, id, total);
   std::vector<int> ranks;
   for (const Standing& s : store->leaderboard(10)) ranks.push_back(s.rank);
   EXPECT_EQ(ranks, (std::vector<int>{1, 1, 3, 4}));
@@ -82,7 +115,8 @@ TEST_P(StoreTest, InjectionAttemptsAreStoredAsPlainText) {
                               "Robert\"); DROP TABLE members;--", "$1 $$ ?"};
   qint64 t = kStart;
   for (const QString& text : attempts) {
-    EXPECT_EQ(store->recordReport(ReportOf(text, 8000, text, text), t), ReportOutcome::Recorded);
+    EXPECT_EQ(store->recordReport(ReportOf(text, 8000, text, text), t), ReportOutcome::Provisional);
+    store->recordReport(ReportOf(text, 8000, text, text), t + kReportIntervalMs);
     store->signUp({QString(), text, text, text, text}, t);
     t += 1;
   }
@@ -122,6 +156,27 @@ TEST_P(StoreTest, SignUpGivesAnInstallationOneNumberAndOnlyItMayChangeIt) {
   const SignUpResult other = store->signUp({"55555555", "THEIRS", "x", "y", "z"}, kStart);
   EXPECT_EQ(other.outcome, SignUpOutcome::Registered);
   EXPECT_NE(other.number, first.number);
+}
+
+// A member number is public in the score page's address; only the installation that registered
+// it is credited under it.
+TEST_P(StoreTest, AReportNamingAnotherInstallationsMemberIsStoredWithoutTheNumber) {
+  const QString mine = store->signUp({"", "MINE", "李四", "北京", "123"}, kStart).number;
+  store->recordReport(ReportOf("MINE", 8000, "李四", mine), kStart);
+  store->recordReport(ReportOf("IMPOSTOR", 900'000, "冒名", mine), kStart + 40'000);
+  store->recordReport(ReportOf("IMPOSTOR", 900'000, "冒名", mine), kStart + 70'000);
+  const auto page = store->standingOfMember(mine);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->installId.toStdString(), "MINE");
+  EXPECT_EQ(page->total, 8000);
+  EXPECT_EQ(page->name.toStdString(), "李四");
+  EXPECT_TRUE(store->standing("IMPOSTOR")->memberNumber.isEmpty());
+  EXPECT_EQ(store->standing("MINE")->memberNumber, mine);
+  QSqlQuery q = db->prepare("SELECT count(*) FROM reports WHERE member_number = ?");
+  q.bindValue(0, mine);
+  ASSERT_TRUE(q.exec());
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1) << "the member's own report only";
 }
 
 TEST_P(StoreTest, ATablesHandsReachOnlyThePageOfTheInstallationThatPlayedThem) {
@@ -181,11 +236,12 @@ void RefuseInstallation(Database& db, const QString& installId) {
 TEST_P(StoreTest, ARefusedReportDoesNotUndoTheOthersOfItsCommit) {
   RefuseInstallation(*db, "REFUSED");
   store->holdCommits();
-  EXPECT_EQ(store->recordReport(ReportOf("BEFORE", 8000), kStart), ReportOutcome::Recorded);
+  EXPECT_EQ(store->recordReport(ReportOf("BEFORE", 8000), kStart), ReportOutcome::Provisional);
   EXPECT_THROW(store->recordReport(ReportOf("REFUSED", 8000), kStart), StoreError);
-  EXPECT_EQ(store->recordReport(ReportOf("AFTER", 8100), kStart), ReportOutcome::Recorded);
+  EXPECT_EQ(store->recordReport(ReportOf("AFTER", 8100), kStart), ReportOutcome::Provisional);
   EXPECT_TRUE(store->commitHeld());
-  EXPECT_EQ(store->leaderboard(10).size(), 2u);
+  EXPECT_EQ(store->standing("BEFORE")->total, 8000);
+  EXPECT_EQ(store->standing("AFTER")->total, 8100);
   EXPECT_FALSE(store->standing("REFUSED"));
 }
 
