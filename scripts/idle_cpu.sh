@@ -6,6 +6,8 @@
 # Usage: scripts/idle_cpu.sh [SECONDS] [PROGRAM] [member]   (default: 30 s, build/majiang)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Xvfb, xdotool and the X tools come with the tests' set.
+./scripts/setup.sh test >/dev/null
 seconds=${1:-30}
 program=$(realpath "${2:-build/majiang}")
 member=${3:-}

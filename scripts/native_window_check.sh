@@ -6,7 +6,7 @@
 # Usage: scripts/native_window_check.sh [build folder] [picture folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh >/dev/null
+./scripts/setup.sh test >/dev/null
 program=$PWD/${1:-build}/majiang
 pictures=${2:-/tmp/native-window}
 mkdir -p "$pictures"

@@ -6,6 +6,8 @@
 # Usage: scripts/startup_figures.sh [RUNS] [PROGRAM...]   (default: 5 runs of build/majiang)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Xvfb, xdotool and the X tools come with the tests' set.
+./scripts/setup.sh test >/dev/null
 runs=${1:-5}
 shift || true
 programs=("$@")
