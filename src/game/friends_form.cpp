@@ -2,6 +2,8 @@
 
 #include "game/friends_table.h"
 
+#include "core/utf8_prefix.h"
+
 #include <vector>
 
 namespace {
@@ -86,11 +88,9 @@ void FriendsForm::Init(FormRegistry& r) {
 
 std::string SeatNameCaption(int seat, std::string_view name) {
   std::vector<std::string_view> characters;
-  for (std::size_t at = 0; at < name.size() && characters.size() < kLongestSeatName;) {
-    std::size_t end = at + 1;
-    while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
-    characters.push_back(name.substr(at, end - at));
-    at = end;
+  for (std::string_view rest = Utf8Characters(name, kLongestSeatName); !rest.empty();) {
+    characters.push_back(Utf8Characters(rest, 1));
+    rest.remove_prefix(characters.back().size());
   }
   // A side seat's column is narrow: a long name goes on two lines of at most half the characters.
   const bool side = seat == 1 || seat == 3;

@@ -24,8 +24,9 @@ bool WaitsForPlayer(const Game& g) {
          (IsSettled(g.table) && g.form.nextHandButton.Enabled);
 }
 
-// The server's reasons in the window's words; the server's own English is never shown.
-std::string ReasonText(const std::string& reason) {
+// The server's reasons in the window's words, `otherwise` for one it has none for; the server's
+// own English is never shown.
+std::string ReasonText(const std::string& reason, const char* otherwise) {
   static const std::pair<const char*, const char*> kTexts[] = {
       {"no such table", "没有这个桌号的牌桌。"},
       {"code in use", "这个桌号已经有人用了。"},
@@ -38,7 +39,7 @@ std::string ReasonText(const std::string& reason) {
   for (const auto& [said, text] : kTexts) {
     if (reason == said) return text;
   }
-  return {};
+  return otherwise;
 }
 
 void SetStatus(Game& g, std::string text) { g.form.friendsStatus.Caption = std::move(text); }
@@ -62,7 +63,7 @@ void ShowPanelButtons(Game& g) {
 
 FriendsRequest RequestFrom(Game& g, bool create) {
   FriendsRequest r;
-  r.name = SeatNameCaption(0, g.form.friendsNameBox.Caption);
+  r.name = Utf8Characters(g.form.friendsNameBox.Caption, kLongestSeatName);
   if (r.name.empty()) r.name = "玩家";
   r.code = g.form.friendsCodeBox.Caption;
   r.create = create;
@@ -199,15 +200,14 @@ void OnFriendsAsked(Game& g, int msLeft) {
 void OnFriendsRefused(Game& g, const std::string& reason) {
   const FriendsState& s = g.friends;
   if (s.rejoining && reason == "no such table") return Leave(g, "牌桌已经结束了。");
-  const std::string text = ReasonText(reason);
-  if (s.connecting || s.rejoining) return Leave(g, text.empty() ? "服务器拒绝了。" : text);
-  SetStatus(g, text.empty() ? "服务器拒绝了。" : text);
+  std::string text = ReasonText(reason, "服务器拒绝了。");
+  if (s.connecting || s.rejoining) return Leave(g, std::move(text));
+  SetStatus(g, std::move(text));
 }
 
 void OnFriendsClosed(Game& g, const std::string& reason) {
   if (!g.friends.connecting && !g.friends.active) return;
-  const std::string text = ReasonText(reason);
-  Leave(g, text.empty() ? "和服务器的连接断了。" : text);
+  Leave(g, ReasonText(reason, "和服务器的连接断了。"));
 }
 
 void OnFriendsConnectionLost(Game& g) {
