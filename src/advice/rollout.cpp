@@ -10,9 +10,8 @@
 #include "core/settings.h"
 #include "core/table.h"
 #include "core/tiles.h"
-#include "engine/discards.h"
+#include "engine/hand_driver.h"
 #include "engine/table_play.h"
-#include "engine/turn_loop.h"
 
 namespace {
 constexpr int kSeats = 4;
@@ -65,7 +64,7 @@ int PlayOut(const SeatView& view, int discardKind, std::uint64_t seed) {
   AdvisedChoices choices(random, kClassicOpponents, plays);
   SilentEvents events;
   TablePlay play{table, events, choices};
-  LayDiscard(play, view.seat, TilePosition(table.Hand[static_cast<std::size_t>(view.seat)], KindCode(discardKind)));
-  PlayHandAfterDiscard(play);
+  StartHandAfterDiscard(play, view.seat, TilePosition(table.Hand[static_cast<std::size_t>(view.seat)], KindCode(discardKind)));
+  PlayToEnd(play);
   return table.LastSettlement[static_cast<std::size_t>(view.seat)];
 }

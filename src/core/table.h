@@ -71,6 +71,9 @@ struct Table {
   HandPhase Phase = HandPhase::Dealing;
   Offer Offered;
   int SeatToAct = -1;  // the seat drawing, discarding or answering an offer; -1 outside a hand
+  // Seats played by a person's rules (bit s: seat s): offered their claims, kongs and wins and
+  // asked for their discards, whoever answers; the others play by the computer seats' rules.
+  std::uint8_t People = 1;
   Settlement LastSettlement{};
   // Carried from run to run by the score file.
   std::array<long long, 4> Totals{kStartingTotal, kStartingTotal, kStartingTotal, kStartingTotal};
@@ -81,6 +84,7 @@ struct Table {
 inline bool IsSettled(const Table& t) { return t.Phase == HandPhase::Settling || t.Phase == HandPhase::Settled; }
 // From the deal to the settlement's last pause: the deal's turn loop has not returned yet.
 inline bool HandInPlay(const Table& t) { return t.Phase != HandPhase::Dealing && t.Phase != HandPhase::Settled; }
+inline bool IsPerson(const Table& t, int seat) { return (t.People >> (seat & 3) & 1U) != 0; }
 inline bool PlayerMustDiscard(const Table& t) { return t.Phase == HandPhase::PlayerTurn; }
 inline int MeldCount(const Table& t, int seat) { return t.Melds[static_cast<std::size_t>(seat)].count; }
 inline int KongCount(const Table& t, int seat) { return t.Melds[static_cast<std::size_t>(seat)].kongs; }

@@ -58,7 +58,8 @@ void DrawTile(TablePlay& p, int seat) {
   TakeTile(t, seat, t.WallPos);
   t.WallPos += 1;
   p.events.drew(t, seat);
-  if (seat == 0) return;
+  // A person is offered the win on the turn.
+  if (IsPerson(t, seat)) return;
   if (CompletesHand(t, seat) && p.seats.takesOwnWin(t, seat)) return SettleSelfDraw(p, seat);
   if (t.WallLeft < 0) SettleDrawnHand(p);
 }
@@ -75,6 +76,7 @@ void DrawReplacementTile(TablePlay& p, int seat) {
   TakeTile(t, seat, slot);
   t.Wall[static_cast<std::size_t>(slot)] = kUsedMark;
   p.events.drewReplacement(t, seat, slot);
-  if (CompletesHand(t, seat) && p.seats.takesOwnWin(t, seat)) return SettleSelfDraw(p, seat);
+  // A replacement tile that completes the hand wins at once, a person's too.
+  if (CompletesHand(t, seat) && (IsPerson(t, seat) || p.seats.takesOwnWin(t, seat))) return SettleSelfDraw(p, seat);
   if (t.WallLeft == 0) SettleDrawnHand(p);
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include "engine/step.h"
 
 struct TablePlay;
 
-// After a kong's replacement draw, unless it ended the hand: every seat's win check, self-drawn
-// wins first, then wins on the latest discard. The player's win is only offered.
-void CheckWinsAfterKong(TablePlay& p);
+// After a kong's replacement draw by `maker`, unless it ended the hand: every seat's win check,
+// self-drawn wins first, then wins on the latest discard. The computer seats' rules settle at
+// once; a person is offered the win, the maker where it stands, anyone else in turn once the
+// computer seats are done.
+Step<> CheckWinsAfterKong(TablePlay& p, int maker);

@@ -23,8 +23,8 @@ void OfferOwnTurn(TablePlay& p, bool win, bool kong) {
   SetOffer(p, HandPhase::PlayerTurn, {.win = win, .kong = kong, .pong = false});
 }
 
-void OfferWin(TablePlay& p) {
-  if (IsDueToDiscard(p.table.Hand[0].size())) {
+void OfferWin(TablePlay& p, int seat) {
+  if (IsDueToDiscard(p.table.Hand[static_cast<std::size_t>(seat & 3)].size())) {
     OfferOwnTurn(p, true, p.table.Offered.kong);
   } else {
     OfferClaim(p, ClaimStage::Win);

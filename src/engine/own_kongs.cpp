@@ -4,53 +4,53 @@
 #include "core/tiles.h"
 #include "engine/discards.h"
 #include "engine/draws.h"
+#include "engine/hand_waits.h"
 #include "engine/kong_win_check.h"
 #include "engine/offers.h"
 #include "engine/table_play.h"
 
 namespace {
-void FinishKong(TablePlay& p, int seat) {
+Step<> FinishKong(TablePlay& p, int seat) {
   Table& t = p.table;
-  if (IsSettled(t)) return;
-  CheckWinsAfterKong(p);
-  if (t.Phase != HandPhase::SeatTurn) p.seats.awaitPlayer(p);
+  if (IsSettled(t)) co_return;
+  co_await CheckWinsAfterKong(p, seat);
   WithdrawOffer(p, HandPhase::SeatTurn);
   // A win settled by the check ends the hand; nothing is discarded after it.
-  if (IsSettled(t)) return;
-  ComputerDiscard(p, seat);
+  if (IsSettled(t)) co_return;
+  co_await ComputerDiscard(p, seat);
   t.CurrentSeat = seat;
 }
 
-void ConcealedKong(TablePlay& p, int seat, std::string_view code) {
+Step<> ConcealedKong(TablePlay& p, int seat, std::string_view code) {
   Table& t = p.table;
   const TileCode tile = code;
   RemoveCopies(t.Hand[static_cast<std::size_t>(seat)], tile, 4);
   RecordMeld(t, seat, tile, 4);
   CountKong(t, seat);
   p.events.melded(t, seat, MeldKind::ConcealedKong, tile);
-  p.events.pause();
+  co_await Pause(p);
   DrawReplacementTile(p, seat);
-  p.events.pause();
-  FinishKong(p, seat);
+  co_await Pause(p);
+  co_await FinishKong(p, seat);
 }
 
 // The seat's pong stays on the felt as it was, three tiles face up; its kong count rises.
-void AddedKong(TablePlay& p, int seat) {
+Step<> AddedKong(TablePlay& p, int seat) {
   Table& t = p.table;
   const TileCode drawn = t.LastDrawn;
   RemoveCopies(t.Hand[static_cast<std::size_t>(seat)], drawn, 1);
   CountKong(t, seat);
   DrawReplacementTile(p, seat);
-  FinishKong(p, seat);
+  co_await FinishKong(p, seat);
 }
 }  // namespace
 
-void DeclareOwnKong(TablePlay& p, int seat) {
+Step<> DeclareOwnKong(TablePlay& p, int seat) {
   const Table& t = p.table;
   const SeatHand& hand = t.Hand[static_cast<std::size_t>(seat)];
   if (const int k = FindFourOfAKind(hand); k > 0) {
-    ConcealedKong(p, seat, kTileKinds[static_cast<std::size_t>(k - 1)]);
-    return;
+    co_await ConcealedKong(p, seat, kTileKinds[static_cast<std::size_t>(k - 1)]);
+  } else if (MeldOf(t, seat, t.LastDrawn) > 0 && HoldsCopies(hand, t.LastDrawn, 1)) {
+    co_await AddedKong(p, seat);
   }
-  if (MeldOf(t, seat, t.LastDrawn) > 0 && HoldsCopies(hand, t.LastDrawn, 1)) AddedKong(p, seat);
 }

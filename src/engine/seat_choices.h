@@ -3,10 +3,9 @@
 #include "rules/claim_order.h"
 
 class Random;
-struct TablePlay;
 
-// Who answers for the seats: the choices of the automated seats, and the player's answers,
-// waited for at the window or given by the computer seats' rule.
+// A rule that answers for seats: the computer seats' choices, and a person's when the rule
+// answers for one (self-play, a person who does not answer in time).
 class SeatChoices {
  public:
   virtual ~SeatChoices() = default;
@@ -18,11 +17,9 @@ class SeatChoices {
   virtual bool takesOwnKong(const Table& t, int seat) = 0;
   // Whether a seat whose own draw completes its hand wins with it: the rules always do.
   virtual bool takesOwnWin(const Table&, int /*seat*/) { return true; }
-  // Returns once the player has answered what the table offers, or the hand is over.
-  virtual void awaitPlayer(TablePlay& play);
 };
 
-// The classic rule for every seat, the player's seat answered by it too.
+// The classic rule for every seat.
 class ClassicChoices : public SeatChoices {
  public:
   explicit ClassicChoices(Random& random) : random_(random) {}

@@ -2,14 +2,13 @@
 #include <string_view>
 
 #include "core/table.h"
-
-struct TablePlay;
+#include "engine/question.h"
 
 enum class MeldKind { Pong, ExposedKong, ConcealedKong, AddedKong };
 enum class TableSound { Pong, Kong };
 
-// What the table tells the outside as a hand is played. The window draws each event on its Form
-// and waits out the pauses; self-play and the hint's play-outs listen to none of it.
+// What the table tells the outside as a hand is played. The window draws each event on its Form;
+// self-play and the hint's play-outs listen to none of it.
 class TableEvents {
  public:
   virtual ~TableEvents() = default;
@@ -26,8 +25,6 @@ class TableEvents {
   virtual void offerChanged(const Table&) {}
   virtual void settled(const Table&) {}
   virtual void sound(TableSound) {}
-  // The paced pause between two moves.
-  virtual void pause() {}
-  // Asked between all steps: the program is closing and the hand stops where it stands.
-  virtual bool closing() const { return false; }
+  // A person is asked `q`; the table waits for the answer that repeats its serial.
+  virtual void asked(const Table&, const Question& /*q*/) {}
 };

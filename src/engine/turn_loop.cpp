@@ -4,8 +4,10 @@
 #include "engine/claims.h"
 #include "engine/discards.h"
 #include "engine/draws.h"
+#include "engine/hand_waits.h"
 #include "engine/offers.h"
 #include "engine/own_kongs.h"
+#include "engine/person_moves.h"
 #include "engine/settle.h"
 #include "engine/table_play.h"
 #include "rules/claim_order.h"
@@ -23,6 +25,7 @@ struct ClaimChances {
   unsigned kong = 0;
   unsigned pong = 0;
 
+  bool none() const { return (win | kong | pong) == 0; }
   unsigned seatsAt(ClaimStage stage) const {
     switch (stage) {
       case ClaimStage::Win: return win;
@@ -57,124 +60,138 @@ ClaimChances ChancesOn(const Table& t, const ClaimOrder& order) {
   return chances;
 }
 
+// A person is offered every claim the hand allows; where the rule answers for the seat, only the
+// claims it takes.
 bool Qualifies(TablePlay& p, ClaimStage stage, int seat) {
   Table& t = p.table;
   if (stage == ClaimStage::Win && CountedIsWinningHandWith(t, t.Hand[static_cast<std::size_t>(seat)], t.LastDiscard) <= 0) {
     return false;
   }
-  return p.seats.takesClaim(t, seat, stage);
+  return p.waitsForPerson(seat) || p.seats.takesClaim(t, seat, stage);
 }
 
-// A claim the player took ends with the player's own discard.
-ClaimOutcome AskHuman(TablePlay& p, ClaimStage stage, bool pauseAfterWait) {
-  p.table.SeatToAct = 0;
+// A claim the person took ends with the person's own discard.
+Step<ClaimOutcome> AskPerson(TablePlay& p, ClaimStage stage, int seat, bool pauseAfterWait) {
+  p.table.SeatToAct = seat;
   OfferClaim(p, stage);
-  p.seats.awaitPlayer(p);
-  if (pauseAfterWait) p.events.pause();
-  if (p.over()) return ClaimOutcome::HandOver;
-  return p.table.LastDiscarder == 0 ? ClaimOutcome::Claimed : ClaimOutcome::NoClaim;
+  co_await AwaitPerson(p, seat);
+  if (pauseAfterWait) co_await Pause(p);
+  if (p.over()) co_return ClaimOutcome::HandOver;
+  co_return p.table.LastDiscarder == seat ? ClaimOutcome::Claimed : ClaimOutcome::NoClaim;
 }
 
-ClaimOutcome ComputerClaims(TablePlay& p, ClaimStage stage, int seat, int discarder) {
+Step<ClaimOutcome> ComputerClaims(TablePlay& p, ClaimStage stage, int seat, int discarder) {
   p.table.SeatToAct = seat;
   switch (stage) {
     case ClaimStage::Win:
-      p.events.pause();
+      co_await Pause(p);
       SettleDiscardWin(p, seat, discarder);
-      p.events.pause();
-      return ClaimOutcome::HandOver;
+      co_await Pause(p);
+      co_return ClaimOutcome::HandOver;
     case ClaimStage::Kong:
       p.events.sound(TableSound::Kong);
-      p.events.pause();
-      DeclareExposedKong(p, seat);
-      p.events.pause();
-      return p.over() ? ClaimOutcome::HandOver : ClaimOutcome::Claimed;
+      co_await Pause(p);
+      co_await DeclareExposedKong(p, seat);
+      co_await Pause(p);
+      co_return p.over() ? ClaimOutcome::HandOver : ClaimOutcome::Claimed;
     case ClaimStage::Pong:
       p.events.sound(TableSound::Pong);
-      p.events.pause();
-      ClaimPongs(p);
-      p.events.pause();
-      return ClaimOutcome::Claimed;
+      co_await Pause(p);
+      co_await ClaimPongs(p);
+      co_await Pause(p);
+      co_return ClaimOutcome::Claimed;
   }
-  return ClaimOutcome::NoClaim;
+  co_return ClaimOutcome::NoClaim;
 }
 
 // One discard offered to the other seats: wins, then kongs, then pongs; the first claim ends it.
-ClaimOutcome OfferDiscard(TablePlay& p, int discarder) {
-  const ClaimOrder& order = ClaimOrderFor(discarder);
-  const ClaimChances chances = ChancesOn(p.table, order);
+Step<ClaimOutcome> OfferDiscard(TablePlay& p, const ClaimOrder& order, ClaimChances chances, int discarder) {
   for (const ClaimStagePlan& plan : order.stages) {
-    if (p.over()) return ClaimOutcome::HandOver;
-    if (plan.pauseBefore) p.events.pause();
+    if (p.over()) co_return ClaimOutcome::HandOver;
+    if (plan.pauseBefore) co_await Pause(p);
     // Most stages interest no seat; they still keep their pauses.
     const unsigned seats = chances.seatsAt(plan.stage);
     if (seats == 0) continue;
     for (const ClaimAsk& ask : plan.asks) {
       if ((seats >> ask.seat & 1U) == 0 || !Qualifies(p, plan.stage, ask.seat)) continue;
-      const ClaimOutcome outcome = ask.seat == 0 ? AskHuman(p, plan.stage, ask.pauseAfterWait)
-                                                 : ComputerClaims(p, plan.stage, ask.seat, discarder);
-      if (outcome != ClaimOutcome::NoClaim) return outcome;
+      const ClaimOutcome outcome = IsPerson(p.table, ask.seat) ? co_await AskPerson(p, plan.stage, ask.seat, ask.pauseAfterWait)
+                                                               : co_await ComputerClaims(p, plan.stage, ask.seat, discarder);
+      if (outcome != ClaimOutcome::NoClaim) co_return outcome;
     }
   }
-  return ClaimOutcome::NoClaim;
+  co_return ClaimOutcome::NoClaim;
 }
 
 // The claim phase of a discard and of every claimant's discard after it; returns the seat whose
-// turn follows, or -1 once the hand is over.
-int ClaimPhase(TablePlay& p, int discarder) {
+// turn follows, or -1 once the hand is over. Most discards interest no seat: they only keep the
+// stages' pauses, without a step of their own.
+Step<int> ClaimPhase(TablePlay& p, int discarder) {
   for (;;) {
-    switch (OfferDiscard(p, discarder)) {
-      case ClaimOutcome::HandOver: return -1;
-      case ClaimOutcome::NoClaim: return (discarder + 1) % 4;
-      case ClaimOutcome::Claimed: discarder = p.table.LastDiscarder; break;
+    const ClaimOrder& order = ClaimOrderFor(discarder);
+    const ClaimChances chances = ChancesOn(p.table, order);
+    ClaimOutcome outcome = ClaimOutcome::NoClaim;
+    if (!chances.none()) {
+      outcome = co_await OfferDiscard(p, order, chances, discarder);
+    } else {
+      for (const ClaimStagePlan& plan : order.stages) {
+        if (plan.pauseBefore) co_await Pause(p);
+      }
     }
+    if (outcome == ClaimOutcome::HandOver) co_return -1;
+    if (outcome == ClaimOutcome::NoClaim) co_return (discarder + 1) % 4;
+    discarder = p.table.LastDiscarder;
   }
 }
 
-bool HumanTurn(TablePlay& p) {
-  Table& t = p.table;
-  t.SeatToAct = 0;
-  DrawTile(p, 0);
-  if (p.over()) return false;
-  p.events.pause();
-  OfferOwnTurn(p, CountedIsWinningHand(t, t.Hand[0]) > 0, CanDeclareOwnKong(t, 0));
-  p.seats.awaitPlayer(p);
-  if (p.over()) return false;
-  if (t.WallLeft == 0) {
-    SettleDrawnHand(p);
-    return false;
-  }
-  return true;
-}
-
-bool ComputerTurn(TablePlay& p, int s) {
+Step<bool> PersonTurn(TablePlay& p, int s) {
   Table& t = p.table;
   t.SeatToAct = s;
   DrawTile(p, s);
-  if (p.over()) return false;
-  p.events.pause();
-  if (CanDeclareOwnKong(t, s) && p.seats.takesOwnKong(t, s)) DeclareOwnKong(p, s);
-  if (p.over()) return false;
-  p.events.pause();
-  if (IsDueToDiscard(t.Hand[static_cast<std::size_t>(s)].size())) ComputerDiscard(p, s);
-  return !p.over();
+  if (p.over()) co_return false;
+  co_await Pause(p);
+  OfferOwnTurn(p, CountedIsWinningHand(t, t.Hand[static_cast<std::size_t>(s)]) > 0, CanDeclareOwnKong(t, s));
+  co_await AwaitPerson(p, s);
+  if (p.over()) co_return false;
+  if (t.WallLeft == 0) {
+    SettleDrawnHand(p);
+    co_return false;
+  }
+  co_return true;
 }
 
-// Turns from the seat's on, each with the claims on its discard, until the hand is over.
-void PlayTurnsFrom(TablePlay& p, int seat) {
+// Turns from the seat's on, each with the claims on its discard, until the hand is over. A
+// computer seat's turn is played here, in this step, as it is played most of the time.
+Step<> PlayTurnsFrom(TablePlay& p, int seat) {
+  Table& t = p.table;
   while (seat >= 0 && !p.over()) {
-    const bool discarded = seat == 0 ? HumanTurn(p) : ComputerTurn(p, seat);
-    seat = discarded ? ClaimPhase(p, seat) : -1;
+    bool discarded = false;
+    if (IsPerson(t, seat)) {
+      discarded = co_await PersonTurn(p, seat);
+    } else {
+      t.SeatToAct = seat;
+      DrawTile(p, seat);
+      if (p.over()) break;
+      co_await Pause(p);
+      if (CanDeclareOwnKong(t, seat) && p.seats.takesOwnKong(t, seat)) co_await DeclareOwnKong(p, seat);
+      if (p.over()) break;
+      co_await Pause(p);
+      if (IsDueToDiscard(t.Hand[static_cast<std::size_t>(seat)].size())) {
+        LayDiscardNow(p, seat, p.seats.discardPosition(t, seat));
+        co_await Pause(p);
+        co_await Pause(p);
+      }
+      discarded = !p.over();
+    }
+    seat = discarded ? co_await ClaimPhase(p, seat) : -1;
   }
-  // The loop has returned: a settled hand stands until the next one, a hand the closing program
-  // stopped is given up.
-  p.table.Phase = IsSettled(p.table) ? HandPhase::Settled : HandPhase::Dealing;
+  if (IsSettled(p.table)) p.table.Phase = HandPhase::Settled;
 }
 }  // namespace
 
-void PlayHand(TablePlay& p) { PlayTurnsFrom(p, p.table.CurrentSeat); }
+Step<> PlayHand(TablePlay& p) { co_await PlayTurnsFrom(p, p.table.CurrentSeat); }
 
-void PlayHandAfterDiscard(TablePlay& p) {
-  const int next = p.over() ? -1 : ClaimPhase(p, p.table.LastDiscarder);
-  PlayTurnsFrom(p, next);
+Step<> PlayHandAfterDiscard(TablePlay& p, int seat, int position) {
+  co_await LayDiscard(p, seat, position);
+  const int next = p.over() ? -1 : co_await ClaimPhase(p, p.table.LastDiscarder);
+  co_await PlayTurnsFrom(p, next);
 }

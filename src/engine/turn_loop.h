@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/step.h"
 
 struct TablePlay;
 
-// Plays one hand from the first draw to the settlement and its last pause.
-void PlayHand(TablePlay& p);
-// The rest of a hand from the claims on the latest discard on.
-void PlayHandAfterDiscard(TablePlay& p);
+// One hand from the first draw to the settlement and its last pause.
+Step<> PlayHand(TablePlay& p);
+// The rest of a hand from the seat's discard of the tile at `position` on.
+Step<> PlayHandAfterDiscard(TablePlay& p, int seat, int position);

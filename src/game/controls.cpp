@@ -1,9 +1,10 @@
 #include "game/controls.h"
 
-#include "engine/player_moves.h"
+#include "core/hand_ops.h"
 #include "game/advice.h"
 #include "game/friends_table.h"
 #include "game/game.h"
+#include "game/hand_pace.h"
 #include "game/pause.h"
 #include "view/discard_view.h"
 #include "view/hand_view.h"
@@ -11,11 +12,20 @@
 namespace {
 constexpr double kHandTop = 8000;
 constexpr double kRaisedHandTop = 7920;
+
+void Answers(Game& g, AnswerMove move) { AnswerAtWindow(g, {.move = move}); }
+
+// A hand tile discards it on the player's turn and passes on an offer of another seat's discard.
+Answer TileAnswer(const Game& g, int position) {
+  const Question* q = PlayerQuestion(g);
+  if (q == nullptr || !q->discard) return {.move = AnswerMove::Pass};
+  return {.move = AnswerMove::Discard, .tile = TileAt(g.table.Hand[0], position), .position = position};
+}
 }  // namespace
 
 void OnHandTileClicked(Game& g, int n) {
   if (TablePaused(g) || SendFriendsTile(g, n + 1)) return;
-  PlayerPicksTile(g.play, n + 1);
+  AnswerAtWindow(g, TileAnswer(g, n + 1));
 }
 
 void OnHandTileMouseMove(Game& g, int n, double x, double y) {
@@ -28,22 +38,22 @@ void OnHandTileMouseMove(Game& g, int n, double x, double y) {
 
 void OnPongButtonClicked(Game& g, int) {
   if (TablePaused(g) || SendFriendsMove(g, AnswerMove::Pong)) return;
-  PlayerPongs(g.play);
+  Answers(g, AnswerMove::Pong);
 }
 
 void OnKongButtonClicked(Game& g, int) {
   if (TablePaused(g) || SendFriendsMove(g, AnswerMove::Kong)) return;
-  PlayerKongs(g.play);
+  Answers(g, AnswerMove::Kong);
 }
 
 void OnPassButtonClicked(Game& g, int) {
   if (TablePaused(g) || SendFriendsMove(g, AnswerMove::Pass)) return;
-  PlayerPasses(g.play);
+  Answers(g, AnswerMove::Pass);
 }
 
 void OnWinButtonClicked(Game& g, int) {
   if (TablePaused(g) || SendFriendsMove(g, AnswerMove::Win)) return;
-  PlayerWins(g.play);
+  Answers(g, AnswerMove::Win);
 }
 
 void OnHandRedrawTick(Game& g) {

@@ -61,8 +61,10 @@ class Game {
   const Table& ownTable() const { return friends.active ? friends.ownTable : table; }
 
   WindowEvents events{*this};
-  WindowSeats seats;
-  TablePlay play{table, events, seats};
+  // The computer seats as the player's settings choose them; the player answers at the window,
+  // and the hand is paced.
+  AdvisedChoices seats{random, settings};
+  TablePlay play{.table = table, .events = events, .seats = seats, .waitsFor = 1, .paced = true};
   // The events of a table on the server, drawn on the same Form.
   FriendsEvents friendsEvents{*this};
 };

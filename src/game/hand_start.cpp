@@ -4,9 +4,9 @@
 
 #include "core/wall.h"
 #include "engine/deal.h"
-#include "engine/turn_loop.h"
 #include "game/friends_table.h"
 #include "game/game.h"
+#include "game/hand_pace.h"
 #include "game/pause.h"
 #include "game/score_file.h"
 #include "view/table_form.h"
@@ -91,7 +91,7 @@ void OnDealButtonClicked(Game& g, int) {
   if (TablePaused(g) || g.friends.active || g.table.Phase != HandPhase::Dealing) return;
   DealHand(g.table, g.random);
   ShowDealtTable(g);
-  PlayHand(g.play);
+  PlayDealtHand(g);
 }
 
 void OnNextHandButtonClicked(Game& g, int) {

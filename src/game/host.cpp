@@ -17,21 +17,3 @@ int Host::today() const {
                             day{static_cast<unsigned>(local.tm_mday)}};
   return static_cast<int>(sys_days{date}.time_since_epoch().count());
 }
-
-void Host::wait(int ms, WaitDone done) {
-  ++waitsStarted_;
-  const std::int64_t deadline = ms < 0 ? kNoDeadline : elapsedMs() + ms;
-  waits_.push_back(done);
-  // Even a wait whose time is up lets the events already pending run once.
-  while (!ended(done)) {
-    runEvents(deadline);
-    if (deadline != kNoDeadline && elapsedMs() >= deadline) break;
-  }
-  waits_.pop_back();
-}
-
-bool Host::ended(WaitDone done) const {
-  return quitting() || (done != nullptr && watched_ != nullptr && done(*watched_));
-}
-
-bool Host::innermostWaitEnded() const { return !waits_.empty() && ended(waits_.back()); }

@@ -2,9 +2,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "netplay/answer_move.h"
+#include "engine/answer_move.h"
 
 class Game;
 
@@ -20,25 +19,13 @@ struct FriendsRequest {
   std::string member;
 };
 
-// What a wait is waiting for; checked whenever an event has been handled. nullptr: only the
-// deadline or the program's end.
-using WaitDone = bool (*)(const Game&);
-
 // The only door from the game to the platform. QtHost drives a real window; FakeHost gives tests
 // a virtual clock and scripted answers.
 class Host {
  public:
   virtual ~Host() = default;
 
-  // Lets clicks, key presses, timer ticks and socket events run until `done` holds, `ms` have
-  // passed (ms < 0: no deadline) or the program is closing. The condition is tested again each
-  // time a run of events returns here, so one that held only inside a nested handler (a wait
-  // started by a click during this one) does not end this wait. Events already pending run even
-  // when the time is up. Written once for every host.
-  void wait(int ms, WaitDone done);
-  std::int64_t waitsStarted() const { return waitsStarted_; }
-  // Set once the program is closing: every wait returns at once and the turn loop stops. Asked
-  // between all steps of play, so a plain flag rather than a call through the door.
+  // Set once the program is closing: the hand stops being stepped and the event loop ends.
   bool quitting() const { return quitting_; }
   // A monotonic clock in milliseconds, so a wait cut short by a pause knows what is left of it.
   virtual std::int64_t elapsedMs() const;
@@ -70,21 +57,6 @@ class Host {
   virtual bool isMinimized() const = 0;
   virtual void startWindowMove() = 0;
 
- protected:
-  static constexpr std::int64_t kNoDeadline = -1;
-
-  // The game whose state the waits' conditions read.
-  void watch(const Game& game) { watched_ = &game; }
-  // Runs the platform's events until the innermost wait has ended (asked through
-  // innermostWaitEnded after each event) or the deadline on elapsedMs()'s clock has come.
-  virtual void runEvents(std::int64_t deadline) = 0;
-  bool innermostWaitEnded() const;
-
  private:
-  bool ended(WaitDone done) const;
-
   bool quitting_ = false;
-  const Game* watched_ = nullptr;
-  std::vector<WaitDone> waits_;  // innermost last
-  std::int64_t waitsStarted_ = 0;
 };

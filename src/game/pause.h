@@ -7,11 +7,7 @@ struct Timer;
 // Who stopped the table: the player's key or the window going to the task bar.
 enum class PauseCause : std::uint8_t { None, Player, Minimized };
 
-// The paced pause between moves: 20 times the speed setting in milliseconds, events let through.
-void PauseBetweenMoves(Game& g);
 int SpeedSetting(const Game& g);
-// Waits ms of unpaused time: while the table is paused the time left stands still.
-void PausableWait(Game& g, int ms);
 
 bool TablePaused(const Game& g);
 void PauseTable(Game& g, PauseCause cause);

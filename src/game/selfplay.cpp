@@ -12,8 +12,8 @@
 #include "core/table.h"
 #include "core/wall.h"
 #include "engine/deal.h"
+#include "engine/hand_driver.h"
 #include "engine/table_play.h"
-#include "engine/turn_loop.h"
 
 namespace {
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
@@ -68,7 +68,8 @@ SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const SeatPlays& sea
   for (long hand = 0; hand < hands; ++hand) {
     if (hand > 0) PrepareNextHand(table, random);
     DealHand(table, random);
-    PlayHand(play);
+    StartHand(play);
+    PlayToEnd(play);
     const Settlement& values = table.LastSettlement;
     for (std::size_t s = 0; s < 4; ++s) {
       result.totals[s] += kPointsPerUnit * values[s];

@@ -2,6 +2,7 @@
 
 #include "view/table_places.h"
 #include "game/controls.h"
+#include "game/hand_pace.h"
 #include "game/hand_start.h"
 
 namespace {
@@ -128,4 +129,5 @@ void TableForm::Init(FormRegistry& r) {
 
   r.AddTimer(handRedrawTimer, "handRedrawTimer", 100, false, OnHandRedrawTick);
   r.AddTimer(discardGlideTimer, "discardGlideTimer", 50, false, OnDiscardGlideTick);
+  r.AddTimer(paceTimer, "paceTimer", 1, false, OnPaceTimerTick);
 }

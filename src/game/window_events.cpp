@@ -2,10 +2,8 @@
 
 #include "game/advice.h"
 #include "game/game.h"
-#include "game/pause.h"
 #include "game/player_page.h"
 #include "game/sound.h"
-#include "engine/player_moves.h"
 #include "view/discard_view.h"
 #include "view/hand_view.h"
 #include "view/meld_view.h"
@@ -62,14 +60,4 @@ void WindowEvents::settled(const Table& t) {
 
 void WindowEvents::sound(TableSound sound) {
   PlaySound(g_, sound == TableSound::Pong ? "sound/碰.wav" : "sound/杠.wav");
-}
-
-void WindowEvents::pause() { PauseBetweenMoves(g_); }
-
-bool WindowEvents::closing() const { return g_.host.quitting(); }
-
-WindowSeats::WindowSeats(Game& game) : AdvisedChoices(game.random, game.settings), g_(game) {}
-
-void WindowSeats::awaitPlayer(TablePlay&) {
-  g_.host.wait(-1, [](const Game& g) { return PlayerHasAnswered(g.table); });
 }

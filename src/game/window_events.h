@@ -1,5 +1,4 @@
 #pragma once
-#include "advice/strong_play.h"
 #include "engine/table_events.h"
 
 class Game;
@@ -15,8 +14,6 @@ class WindowEvents final : public TableEvents {
   void offerChanged(const Table& t) override;
   void settled(const Table& t) override;
   void sound(TableSound sound) override;
-  void pause() override;
-  bool closing() const override;
 
  private:
   Game& g_;
@@ -24,13 +21,3 @@ class WindowEvents final : public TableEvents {
 
 // The settlement drawn, with its sound; the hand's aids put away.
 void ShowHandSettled(Game& g, const Table& t);
-
-// The seats as the player's settings choose them; the player answers at the window.
-class WindowSeats final : public AdvisedChoices {
- public:
-  explicit WindowSeats(Game& game);
-  void awaitPlayer(TablePlay& play) override;
-
- private:
-  Game& g_;
-};

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "netplay/answer_move.h"
+#include "engine/answer_move.h"
+#include "engine/table_play.h"
 
 // The table protocol's messages (docs/table-protocol.md): small JSON objects with "v" and
 // "type". Both ends check what they read here; a message that fails a check is refused with
@@ -17,9 +18,8 @@ inline constexpr qsizetype kLongestPlayerName = 24;
 inline constexpr qsizetype kTableCodeLength = 6;
 inline constexpr int kLongestAnswerSeconds = 300;
 inline constexpr int kSlowestSpeed = 30;
-// The desktop game's own pace: its speed bar starts at 12, 20 ms a step.
+// The desktop game's own pace: its speed bar starts at 12.
 inline constexpr int kDefaultSpeed = 12;
-inline constexpr int kPauseMsPerSpeedStep = 20;
 inline constexpr int kDefaultAnswerSeconds = 20;
 
 

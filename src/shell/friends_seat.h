@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "netplay/answer_move.h"
+#include "engine/answer_move.h"
 #include "netplay/table_request.h"
 
 class TableEvents;

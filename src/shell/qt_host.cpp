@@ -3,11 +3,9 @@
 #include "shell/friends_link.h"
 
 #include <algorithm>
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -27,37 +25,11 @@ QtHost::~QtHost() = default;
 void QtHost::attach(Game& game, MainWindow* window) {
   game_ = &game;
   window_ = window;
-  watch(game);
-  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-          &QtHost::wakeEndedWait, Qt::UniqueConnection);
-}
-
-void QtHost::runEvents(std::int64_t deadline) {
-  if (window_ != nullptr) window_->syncFromForm();
-  QEventLoop loop;
-  QTimer deadlineTimer;
-  if (deadline != kNoDeadline) {
-    deadlineTimer.setSingleShot(true);
-    deadlineTimer.setTimerType(Qt::PreciseTimer);
-    connect(&deadlineTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadlineTimer.start(static_cast<int>(std::max<std::int64_t>(deadline - elapsedMs(), 0)));
-  }
-  loops_.push_back(&loop);
-  loop.exec();
-  loops_.pop_back();
-}
-
-// Only the innermost run is woken: an outer wait's condition is tested when control is back in
-// its own loop, never on a state that a nested handler has not finished with.
-void QtHost::wakeEndedWait() {
-  if (!loops_.empty() && innermostWaitEnded()) loops_.back()->quit();
 }
 
 void QtHost::requestQuit() {
   Host::requestQuit();
-  wakeEndedWait();
-  // Queued: the application loop ends once the nested waits have returned to it, and a request
-  // made before the loop runs is not lost.
+  // Queued: a request made before the loop runs is not lost.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 

@@ -10,7 +10,6 @@
 class Game;
 class MainWindow;
 class SoundPlayer;
-class QEventLoop;
 class Connection;
 class FriendsLink;
 
@@ -47,10 +46,6 @@ class QtHost final : public QObject, public Host {
   qint64 bytesDelivered() const { return static_cast<qint64>(reply_.size()); }
 
  private:
-  void runEvents(std::int64_t deadline) override;
-  // Runs whenever the event loop is about to sleep, so a wait ends right after the event that
-  // satisfied it.
-  void wakeEndedWait();
   // The connection, made on first use; nullptr when the network plugin does not load.
   Connection* connection();
   void onConnected();
@@ -59,7 +54,6 @@ class QtHost final : public QObject, public Host {
   QString dataDir_;
   Game* game_ = nullptr;
   MainWindow* window_ = nullptr;
-  std::vector<QEventLoop*> loops_;  // one per run of events, innermost last
   // Made on the first sound, so the audio libraries load only when a sound is played.
   bool soundsTried_ = false;
   SoundPlayer* sounds_ = nullptr;  // child of this

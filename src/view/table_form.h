@@ -32,6 +32,7 @@ struct TableForm {
   Control nextHandButton;
   Timer handRedrawTimer;
   Timer discardGlideTimer;
+  Timer paceTimer;  // the pause between two moves, once each time
 
   void Init(FormRegistry& r);
 

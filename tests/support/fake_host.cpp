@@ -63,12 +63,9 @@ void FakeHost::advance(std::int64_t ms) {
 
 void FakeHost::letPlayerAct() {
   nextPlayerAt_ = now_ + playerStepMs;
-  // A click whose handler waits lets the player act again inside it, but not without end.
-  if (!onPump || game_ == nullptr || playerDepth_ >= kMaxPlayerDepth) return;
+  if (!onPump || game_ == nullptr) return;
   ++playerMoments;
-  ++playerDepth_;
   onPump(*game_);
-  --playerDepth_;
 }
 
 void FakeHost::step(std::int64_t until) {
@@ -80,15 +77,21 @@ void FakeHost::step(std::int64_t until) {
   if (player && now_ == playerAt) letPlayerAct();
 }
 
-void FakeHost::runEvents(std::int64_t deadline) {
-  const bool endless = deadline == kNoDeadline;
-  const std::int64_t until = endless ? now_ + kHangMs : deadline;
-  while (now_ < until) {
-    step(until);
-    if (innermostWaitEnded()) return;
+void FakeHost::run(std::int64_t ms, const std::function<bool(const Game&)>& done) {
+  const bool endless = ms < 0;
+  const std::int64_t until = now_ + (endless ? kHangMs : ms);
+  const auto ended = [&] { return quitting() || (done && game_ != nullptr && done(*game_)); };
+  // What is due at once still runs, as pending events do.
+  while (fireDueTimer(now_)) {
+    if (ended()) return;
   }
-  if (endless) {
+  while (now_ < until && !ended()) step(until);
+  if (endless && !ended()) {
     hung = true;
     requestQuit();
   }
+}
+
+void FakeHost::playHand() {
+  run(-1, [](const Game& g) { return !HandInPlay(g.table); });
 }

@@ -11,18 +11,15 @@
 class Game;
 struct Timer;
 
-// A host with a virtual clock: a wait advances it, firing the Form's due timers and letting the
-// player act every few virtual milliseconds, inside any wait, as the real event loop does.
-// Everything the game asks of the platform is recorded.
+// A host with a virtual clock: running it fires the Form's due timers and lets the player act
+// every few virtual milliseconds, as the real event loop does. Everything the game asks of the
+// platform is recorded.
 class FakeHost final : public Host {
  public:
-  // A wait without a deadline that lasts this long has hung; the game is told to quit.
+  // A run that lasts this long without its end has hung; the game is told to quit.
   static constexpr std::int64_t kHangMs = 60 * 60 * 1000;
 
-  void attach(Game& game) {
-    game_ = &game;
-    watch(game);
-  }
+  void attach(Game& game) { game_ = &game; }
 
   std::int64_t elapsedMs() const override { return now_; }
   int today() const override { return day; }
@@ -49,13 +46,17 @@ class FakeHost final : public Host {
   // Runs the virtual clock forward, firing due timers; the player does not act.
   void advance(std::int64_t ms);
   std::int64_t now() const { return now_; }
+  // Runs the virtual clock, the player acting, until `done` holds or `ms` have passed (ms < 0:
+  // up to kHangMs, after which the run has hung). Events due at the same moment still run.
+  void run(std::int64_t ms, const std::function<bool(const Game&)>& done = nullptr);
+  // The hand in play, played on to its settlement's last pause.
+  void playHand();
 
-  // The player: called every playerStepMs of virtual time while the game waits, also inside a
-  // wait of a handler the player's own click started.
+  // The player: called every playerStepMs of virtual time while the clock runs.
   std::function<void(Game&)> onPump;
   int playerStepMs = 10;
   std::int64_t playerMoments = 0;
-  bool hung = false;  // a wait without a deadline did not end within kHangMs
+  bool hung = false;  // a run without a deadline did not end within kHangMs
   std::vector<std::string> sounds;
   std::vector<std::string> socketEvents;
   std::vector<std::string> sent;
@@ -66,9 +67,6 @@ class FakeHost final : public Host {
   int day = 20437;  // 2025-12-15
 
  private:
-  static constexpr int kMaxPlayerDepth = 8;
-
-  void runEvents(std::int64_t deadline) override;
   // One step of virtual time: the next due timer, or the clock moved on to the player's moment
   // (who then acts) or to `until`.
   void step(std::int64_t until);
@@ -81,7 +79,6 @@ class FakeHost final : public Host {
   void letPlayerAct();
 
   Game* game_ = nullptr;
-  int playerDepth_ = 0;
   std::int64_t now_ = 0;
   std::int64_t nextPlayerAt_ = 0;
   std::map<Timer*, std::int64_t> due_;  // enabled timers and when they fire next

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+
+struct TablePlay;
+
+// The frames of a hand's steps, which begin and end strictly nested: a stack in one block, taken
+// once for the life of the table, so stepping a hand allocates nothing.
+class FrameStack {
+ public:
+  void* push(std::size_t size);
+  void pop(void* frame);
+  std::size_t highWater() const { return highWater_; }
+
+ private:
+  static constexpr std::size_t kBytes = 8192;
+
+  std::unique_ptr<std::byte[]> bytes_;
+  std::size_t top_ = 0;
+  std::size_t highWater_ = 0;
+};
+
+void* AllocateFrame(TablePlay& play, std::size_t size);
+void FreeFrame(void* frame);

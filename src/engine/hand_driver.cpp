@@ -1,0 +1,76 @@
+#include "engine/hand_driver.h"
+
+#include "engine/rule_answer.h"
+#include "engine/table_play.h"
+#include "engine/turn_loop.h"
+
+namespace {
+// Resumes the stopped step; each step that ends hands on to the one that awaits it, until one
+// stops again or the outermost has ended.
+void RunFrom(TablePlay& p, StepFrame* frame) {
+  HandRun& run = p.run;
+  run.wait = HandWait::Nothing;
+  run.stopped = nullptr;
+  while (frame != nullptr) {
+    frame->self.resume();
+    if (!frame->self.done()) return;
+    frame = frame->caller;
+  }
+  run.hand.reset();
+}
+
+// The old hand's frames go first, so the new hand's stack from the bottom.
+template <typename Entry>
+void Begin(TablePlay& p, Entry entry) {
+  StopHand(p);
+  p.run.hand.emplace(entry());
+  RunFrom(p, &p.run.hand->frame());
+}
+}  // namespace
+
+void StartHand(TablePlay& p) {
+  Begin(p, [&p] { return PlayHand(p); });
+}
+
+void StartHandAfterDiscard(TablePlay& p, int seat, int position) {
+  Begin(p, [&] { return PlayHandAfterDiscard(p, seat, position); });
+}
+
+void ResumeAfterPause(TablePlay& p) {
+  if (p.run.wait == HandWait::Pause) RunFrom(p, p.run.stopped);
+}
+
+bool AnswerQuestion(TablePlay& p, int seat, std::uint32_t serial, const Answer& a) {
+  const HandRun& run = p.run;
+  if (run.wait != HandWait::Answer || run.question.seat != seat || run.question.serial != serial) return false;
+  if (!Allows(run.question, a, p.table)) return false;
+  p.run.answer = a;
+  RunFrom(p, p.run.stopped);
+  return true;
+}
+
+void AnswerByRuleNow(TablePlay& p) {
+  if (p.run.wait != HandWait::Answer) return;
+  p.run.answer = AnswerByRule(p.seats, p.table, p.run.question);
+  RunFrom(p, p.run.stopped);
+}
+
+void StopHand(TablePlay& p) {
+  p.run.hand.reset();
+  p.run.stopped = nullptr;
+  p.run.wait = HandWait::Nothing;
+}
+
+void PlayToEnd(TablePlay& p) {
+  for (;;) {
+    switch (p.run.wait) {
+      case HandWait::Nothing: return;
+      case HandWait::Pause: ResumeAfterPause(p); break;
+      case HandWait::Answer: AnswerByRuleNow(p); break;
+    }
+  }
+}
+
+const Question* OpenQuestionFor(const TablePlay& p, int seat) {
+  return p.run.wait == HandWait::Answer && p.run.question.seat == seat ? &p.run.question : nullptr;
+}

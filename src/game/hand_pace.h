@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/question.h"
+
+class Game;
+
+// The window's hand, stepped from its event loop: each paced pause is a single-shot timer, and
+// the player's answer moves the hand on from the click or key that gives it.
+void PlayDealtHand(Game& g);
+// The player's answer to what the table asks now; anything else does nothing.
+void AnswerAtWindow(Game& g, const Answer& a);
+// The pause between two moves is over; a table paused meanwhile holds the timer until resumed.
+void OnPaceTimerTick(Game& g);
+// What the table asks the player now, or none.
+const Question* PlayerQuestion(const Game& g);
