@@ -19,21 +19,16 @@ void RunFrom(TablePlay& p, StepFrame* frame) {
   run.hand.reset();
 }
 
-// The old hand's frames go first, so the new hand's stack from the bottom.
-template <typename Entry>
-void Begin(TablePlay& p, Entry entry) {
-  StopHand(p);
-  p.run.hand.emplace(entry());
-  RunFrom(p, &p.run.hand->frame());
-}
 }  // namespace
 
+void RunHeldHand(TablePlay& p) { RunFrom(p, &p.run.hand->frame()); }
+
 void StartHand(TablePlay& p) {
-  Begin(p, [&p] { return PlayHand(p); });
+  StartStep(p, [&p] { return PlayHand(p); });
 }
 
 void StartHandAfterDiscard(TablePlay& p, int seat, int position) {
-  Begin(p, [&] { return PlayHandAfterDiscard(p, seat, position); });
+  StartStep(p, [&] { return PlayHandAfterDiscard(p, seat, position); });
 }
 
 void ResumeAfterPause(TablePlay& p) {

@@ -3,8 +3,7 @@
 
 #include "engine/question.h"
 #include "engine/step.h"
-
-struct TablePlay;
+#include "engine/table_play.h"
 
 // How the drivers move a hand on: start it, and after each stop resume it once its pause is
 // over or give the answer it waits for. Every call returns as soon as the hand stops again;
@@ -25,3 +24,14 @@ void StopHand(TablePlay& p);
 void PlayToEnd(TablePlay& p);
 // The question open to the person at `seat`, or none.
 const Question* OpenQuestionFor(const TablePlay& p, int seat);
+
+// Runs the hand just put in p.run.hand up to its first stop.
+void RunHeldHand(TablePlay& p);
+// Runs the step `entry()` makes as the hand (part of a hand, in tests): a hand still held is
+// stopped first, so the new one's frames stack from the bottom.
+template <typename Entry>
+void StartStep(TablePlay& p, Entry entry) {
+  StopHand(p);
+  p.run.hand.emplace(entry());
+  RunHeldHand(p);
+}

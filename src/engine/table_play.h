@@ -12,13 +12,18 @@ inline constexpr int kPauseMsPerSpeedStep = 20;
 // A hand in play: the table, whom it tells, the rule that answers for every seat no person
 // answers, which seats a person answers, and where the hand stands.
 struct TablePlay {
+  TablePlay(Table& t, TableEvents& e, SeatChoices& s, std::uint8_t waits = 0, bool pacedPlay = false)
+      : table(t), events(e), seats(s), waitsFor(waits), paced(pacedPlay) {}
+  TablePlay(const TablePlay&) = delete;
+  TablePlay& operator=(const TablePlay&) = delete;
+
   Table& table;
   TableEvents& events;
   SeatChoices& seats;
   // Seats (bit s: seat s) whose questions wait for a person; the rule answers the others at once.
-  std::uint8_t waitsFor = 0;
+  std::uint8_t waitsFor;
   // The pauses between moves stop the hand for the driver to wait out; else they pass at once.
-  bool paced = false;
+  bool paced;
   HandRun run;
 
   bool over() const { return IsSettled(table); }

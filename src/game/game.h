@@ -64,7 +64,7 @@ class Game {
   // The computer seats as the player's settings choose them; the player answers at the window,
   // and the hand is paced.
   AdvisedChoices seats{random, settings};
-  TablePlay play{.table = table, .events = events, .seats = seats, .waitsFor = 1, .paced = true};
+  TablePlay play{table, events, seats, 1, true};
   // The events of a table on the server, drawn on the same Form.
   FriendsEvents friendsEvents{*this};
 };

@@ -1,23 +1,22 @@
 #include "game/hand_pace.h"
 
-#include <algorithm>
-
 #include "engine/hand_driver.h"
 #include "engine/table_play.h"
 #include "game/game.h"
 #include "game/pause.h"
 
-namespace {
-// At speed 0 the pause still lets the events waiting meanwhile through, as the shortest timer.
+// At speed 0 the pauses pass at once: the hand runs on to the player's next answer.
 void PaceHand(Game& g) {
-  Timer& pace = g.form.paceTimer;
+  const int ms = kPauseMsPerSpeedStep * SpeedSetting(g);
+  while (ms <= 0 && g.play.run.wait == HandWait::Pause) ResumeAfterPause(g.play);
   if (g.play.run.wait != HandWait::Pause) return;
-  pace.Interval = std::max(1, kPauseMsPerSpeedStep * SpeedSetting(g));
-  pace.Start();
+  g.form.paceTimer.Interval = ms;
+  g.form.paceTimer.Start();
 }
-}  // namespace
 
 void PlayDealtHand(Game& g) {
+  // A closing program starts no hand.
+  if (g.host.quitting()) return;
   StartHand(g.play);
   PaceHand(g);
 }

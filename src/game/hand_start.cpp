@@ -78,8 +78,9 @@ void ShowDealtTable(Game& g) {
 }
 
 void OnShuffleButtonClicked(Game& g, int) {
-  // A table on the server is shuffled and dealt there.
-  if (TablePaused(g) || g.friends.active) return;
+  // A table on the server is shuffled and dealt there; a click queued before the window caught
+  // up with a dealt hand must not shuffle the wall under it.
+  if (TablePaused(g) || g.friends.active || g.table.Phase != HandPhase::Dealing) return;
   ShuffleWall(g.table, g.random);
   g.form.shuffleButton.Enabled = false;
   g.form.dealButton.Enabled = true;

@@ -1,7 +1,6 @@
 #include "server/remote_seats.h"
 
 #include "core/hand_ops.h"
-#include "engine/player_moves.h"
 #include "engine/table_play.h"
 #include "server/table_run.h"
 
@@ -65,32 +64,3 @@ bool RemoteSeats::takesOwnWin(const Table& t, int seat) {
   return answer->move == AnswerMove::Win;
 }
 
-void RemoteSeats::awaitPlayer(TablePlay& p) {
-  while (!PlayerHasAnswered(p.table) && !run_.closing()) {
-    if (isPerson(0)) {
-      answerAsPlayer(p);
-    } else {
-      AnswerForPlayer(p);
-    }
-  }
-}
-
-void RemoteSeats::answerAsPlayer(TablePlay& p) {
-  const Table& t = p.table;
-  const bool ownTurn = t.Phase == HandPhase::PlayerTurn;
-  SeatQuestion question{.offer = t.Offered, .discard = ownTurn, .hand = t.Hand[0].tiles()};
-  if (ownTurn) question.offer.pong = false;
-  const auto answer = run_.ask(0, question);
-  if (!answer) return AnswerForPlayer(p);
-  switch (answer->move) {
-    case AnswerMove::Win: return PlayerWins(p);
-    case AnswerMove::Kong: return PlayerKongs(p);
-    case AnswerMove::Pong: return PlayerPongs(p);
-    case AnswerMove::Pass: return PlayerPasses(p);
-    case AnswerMove::Discard: {
-      const int position = TilePosition(t.Hand[0], answer->tile);
-      return position > 0 ? PlayerPicksTile(p, position) : AnswerForPlayer(p);
-    }
-    case AnswerMove::Ready: return;
-  }
-}

@@ -18,7 +18,6 @@ class RemoteSeats : public SeatChoices {
   bool takesClaim(const Table& t, int seat, ClaimStage stage) override;
   bool takesOwnKong(const Table& t, int seat) override;
   bool takesOwnWin(const Table& t, int seat) override;
-  void awaitPlayer(TablePlay& p) override;
 
  private:
   // The engine asks a pong twice for one discard (whether, then in the chain of pongs); the
@@ -31,7 +30,6 @@ class RemoteSeats : public SeatChoices {
   };
   bool isPerson(int seat);
   SeatChoices& ruleOf(int seat);
-  void answerAsPlayer(TablePlay& p);
 
   TableRun& run_;
   SeatChoices& classic_;

@@ -9,7 +9,7 @@
 #include "core/wall.h"
 #include "engine/deal.h"
 #include "engine/table_play.h"
-#include "engine/turn_loop.h"
+#include "engine/hand_driver.h"
 #include "netplay/seat_broadcast.h"
 #include "server/remote_seats.h"
 
@@ -24,8 +24,6 @@ class RunEvents final : public SeatBroadcast {
  public:
   RunEvents(TableRun& run, TableOutput& output)
       : SeatBroadcast([&output](int seat, const QByteArray& message) { output.send(seat, message, false); }), run_(run) {}
-  void pause() override { run_.pause(); }
-  bool closing() const override { return run_.closing(); }
 
  private:
   TableRun& run_;
@@ -221,7 +219,8 @@ void TableRun::playHands() {
     events.setHandNumber(hand);
     DealHand(table_, random);
     events.dealt(table_);
-    PlayHand(play);
+    StartHand(play);
+    PlayToEnd(play);
     if (closing()) return;
     output_.handSettled(hand, table_.LastSettlement, table_.Totals);
     askReady();

@@ -56,4 +56,7 @@ void FormTimers::tick(std::size_t i) {
   s.ticking = true;
   s.timer->onTick(game_);
   s.ticking = false;
+  // A tick may start the next timer of a chain (the hand's pauses); it starts now, not when the
+  // loop next sleeps.
+  sync();
 }

@@ -35,6 +35,9 @@ MainWindow::MainWindow(Game& game, const QString& dataDir)
   renderer_ = std::make_unique<FormRenderer>(game, game.form.controls(), *this, pictures_, &game.form.windowControl);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &MainWindow::syncUnlessQuiet);
+  // A loop kept busy never blocks: what game code wrote is shown, and its timers started, as
+  // the loop wakes for its next events too.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, &MainWindow::syncUnlessQuiet);
   QCoreApplication::instance()->installEventFilter(this);
 }
 

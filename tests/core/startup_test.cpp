@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/wall.h"
+#include "game/hand_start.h"
 #include "game/pause.h"
 #include "support/game_fixture.h"
 
@@ -46,16 +47,20 @@ TEST_F(StartupGame, FormLoadLeavesOnlyTheShuffleButtonEnabled) {
   EXPECT_FALSE(f.settlementFrame.Visible);
 }
 
-// One wait of twenty times the speed setting; the player can act all through it.
-TEST_F(StartupGame, PauseBetweenMovesWaitsTwentyTimesTheSpeedWithEventsThroughout) {
+// The first draw of a dealt hand is followed by a pause of twenty times the speed setting, a
+// timer the window's events run through; the hand stands still until it fires.
+TEST_F(StartupGame, PauseBetweenMovesIsATimerOfTwentyTimesTheSpeed) {
   game.form.speedBar.Value = 12;
-  std::vector<std::int64_t> moments;
-  host.onPump = [&](Game&) { moments.push_back(host.now()); };
-  PauseBetweenMoves(game);
-  EXPECT_EQ(host.now(), 240);
-  EXPECT_EQ(host.waitsStarted(), 1);
-  ASSERT_FALSE(moments.empty());
-  EXPECT_EQ(moments.front(), 0);
-  EXPECT_EQ(moments.back(), 240);
+  OnShuffleButtonClicked(game);
+  OnDealButtonClicked(game);
+  ASSERT_EQ(game.play.run.wait, HandWait::Pause);
+  EXPECT_TRUE(game.form.paceTimer.Enabled);
+  EXPECT_EQ(game.form.paceTimer.Interval, 240);
+  const int pauses = game.form.paceTimer.starts;
+  host.advance(239);
+  EXPECT_EQ(game.form.paceTimer.starts, pauses);
+  host.advance(1);
+  // The hand went on: to its next pause, or to the player's answer.
+  EXPECT_TRUE(game.form.paceTimer.starts == pauses + 1 || game.play.run.wait == HandWait::Answer);
 }
 }  // namespace

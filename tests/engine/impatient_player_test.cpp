@@ -47,6 +47,7 @@ TEST_F(ImpatientPlayerTest, ClicksAtAnyMomentNeverBreakTheTable) {
     player.HandStarts(g);
     const auto start = host.now();
     OnDealButtonClicked(g);
+    host.playHand();
     player.HandPlayed(g);
     ASSERT_EQ(player.violation, "") << "hand " << hand;
     ASSERT_FALSE(host.hung) << "hand " << hand;

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/player_moves.h"
+#include "engine/rule_answer.h"
 #include "game/game.h"
+#include "game/hand_pace.h"
 #include "game/hand_start.h"
 #include "support/table_invariants.h"
 #include "game/selfplay.h"
@@ -26,7 +27,7 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
   host.attach(g);
   // The player answers every offer by the computer seats' rule, at the first chance.
   host.onPump = [](Game& game) {
-    if (!PlayerHasAnswered(game.table)) AnswerForPlayer(game.play);
+    if (const Question* q = PlayerQuestion(game)) AnswerAtWindow(game, AnswerByRule(game.seats, game.table, *q));
   };
   g.TileImagePath = MakeTileImagePaths();
   OnShuffleButtonClicked(g);
@@ -36,6 +37,7 @@ TEST_F(Soak, ManySeededHandsKeepEveryInvariant) {
     if (hand > 0) OnNextHandButtonClicked(g);
     const auto settlementsBefore = g.table.Stats.settlements;
     OnDealButtonClicked(g);
+    host.playHand();
     ASSERT_EQ(g.table.Stats.settlements, settlementsBefore + 1) << "hand " << hand;
     const auto values = g.table.LastSettlement;
     ASSERT_EQ(values[0] + values[1] + values[2] + values[3], 0) << "hand " << hand;

@@ -8,9 +8,8 @@
 #include "core/random.h"
 #include "core/wall.h"
 #include "engine/deal.h"
-#include "engine/player_moves.h"
+#include "engine/hand_driver.h"
 #include "engine/table_play.h"
-#include "engine/turn_loop.h"
 
 namespace {
 class RecordingEvents final : public TableEvents {
@@ -61,7 +60,8 @@ TEST(TableAlone, EveryHandIsToldMoveByMoveAndSettledOnce) {
     const auto totalsBefore = a.table.Totals;
     const auto drawsBefore = a.table.Stats.draws;
     DealHand(a.table, a.random);
-    PlayHand(a.play);
+    StartHand(a.play);
+    PlayToEnd(a.play);
     const Table& t = a.table;
     ASSERT_EQ(t.Phase, HandPhase::Settled) << "hand " << hand;
     EXPECT_EQ(a.events.count("settled"), 1) << "hand " << hand;
@@ -84,8 +84,10 @@ TEST(TableAlone, AnswersOutsideTheirMomentChangeNothing) {
   for (HandPhase phase : {HandPhase::SeatTurn, HandPhase::Settled, HandPhase::Dealing}) {
     a.table.Phase = phase;
     const std::string hand(a.table.Hand[0].view());
-    for (void (*answer)(TablePlay&) : {PlayerPongs, PlayerKongs, PlayerPasses, PlayerWins}) answer(a.play);
-    PlayerPicksTile(a.play, 1);
+    for (AnswerMove move : {AnswerMove::Pong, AnswerMove::Kong, AnswerMove::Pass, AnswerMove::Win, AnswerMove::Discard}) {
+      const Answer answer{.move = move, .tile = TileCode(TileAt(hand, 1)), .position = 1};
+      EXPECT_FALSE(AnswerQuestion(a.play, 0, a.play.run.serial, answer));
+    }
     EXPECT_EQ(a.table.Phase, phase);
     EXPECT_EQ(a.table.Hand[0].view(), hand);
     EXPECT_EQ(a.table.DiscardCount, 0);

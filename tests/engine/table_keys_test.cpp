@@ -208,6 +208,7 @@ TEST(TableKeysElsewhere, AWholeHandByKeysEndsAsTheSameHandByClicks) {
         if (hand > 0) OnNextHandButtonClicked(t->game);
         OnDealButtonClicked(t->game);
       }
+      t->host.playHand();
       ASSERT_TRUE(IsSettled(t->game.table));
       ASSERT_FALSE(t->host.hung);
     }

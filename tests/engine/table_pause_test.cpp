@@ -36,6 +36,7 @@ struct HandRun : SeededGame {
     for (int hand = 0; hand < hands; ++hand) {
       if (hand > 0) OnNextHandButtonClicked(game);
       OnDealButtonClicked(game);
+      host.playHand();
       ASSERT_TRUE(IsSettled(game.table));
       ASSERT_FALSE(host.hung);
       handEnds.push_back(host.now());

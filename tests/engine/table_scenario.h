@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "game/controls.h"
-#include "engine/turn_loop.h"
+#include "game/hand_pace.h"
 #include "support/game_fixture.h"
 #include "support/table_setup.h"
 
@@ -15,7 +15,10 @@ class TableScenario : public GameFixture {
     ::SetUpTable(game, hands, draws, startSeat);
   }
 
-  void Play() { PlayHand(game.play); }
+  void Play() {
+    PlayDealtHand(game);
+    host.playHand();
+  }
 
   std::string HandResult() const {
     const Form& f = game.form;

@@ -35,8 +35,6 @@ class SocketHost final : public Host {
   void minimizeWindow() override {}
   bool isMinimized() const override { return false; }
   void startWindowMove() override {}
-  // The socket is read by the test itself; no other event ever comes.
-  void runEvents(std::int64_t) override { requestQuit(); }
 
   void socketClose() override {
     if (fd_ >= 0) ::close(fd_);

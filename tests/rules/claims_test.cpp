@@ -22,7 +22,7 @@ TEST_F(ClaimPongsTest, PongChainPassesEachDiscardToTheNextSeat) {
   SetHands({"12125959", "15153333", "33335559", "11125959"});
   game.table.LastDiscard = "15";
   game.table.LastDiscarder = 0;
-  ClaimPongs(game.play);
+  RunStep(game, host, [&] { return ClaimPongs(game.play); });
   EXPECT_EQ(MeldTile(game.table, 1, 1), "15");
   EXPECT_EQ(MeldTile(game.table, 2, 1), "33");  // seat 1's discard, not the human's 15
   EXPECT_EQ(MeldTile(game.table, 3, 1), "59");
@@ -39,7 +39,7 @@ TEST_F(ClaimPongsTest, LaterSeatIsTestedAgainstTheNewDiscardOnly) {
   SetHands({"", "15153333", "15155559", ""});
   game.table.LastDiscard = "15";
   game.table.LastDiscarder = 0;
-  ClaimPongs(game.play);
+  RunStep(game, host, [&] { return ClaimPongs(game.play); });
   EXPECT_EQ(MeldCount(game.table, 1), 1);
   EXPECT_EQ(MeldCount(game.table, 2), 0);
   EXPECT_EQ(game.table.LastDiscard.view(), "33");
@@ -50,7 +50,7 @@ TEST_F(ClaimPongsTest, ComputerSeatsPongInAChainAndOfferThePlayerNothing) {
   SetHands({"1133335559", "15153333", "", "1112131955"});
   game.table.LastDiscard = "15";
   game.table.LastDiscarder = 2;
-  ClaimPongs(game.play);
+  RunStep(game, host, [&] { return ClaimPongs(game.play); });
   EXPECT_EQ(MeldTile(game.table, 1, 1), "15");
   EXPECT_EQ(game.table.LastDiscard.view(), "33");
   EXPECT_FALSE(HumanOfferedPong());
@@ -67,7 +67,7 @@ TEST_F(ClaimPongsTest, CodesThatStraddleTwoTilesAreNoPair) {
     SetHands({"", c.hand, "", ""});
     game.table.LastDiscard = "31";
     game.table.LastDiscarder = 0;
-    ClaimPongs(game.play);
+    RunStep(game, host, [&] { return ClaimPongs(game.play); });
     EXPECT_EQ(MeldCount(game.table, 1), c.melds) << c.hand;
   }
 }
@@ -81,7 +81,7 @@ TEST_F(DeclareExposedKongTest, ExposedKongFollowsAPongInTheMeldRecord) {
   game.table.LastDiscarder = 0;
   game.table.CurrentSeat = 0;
   Replacements({"19"});
-  DeclareExposedKong(game.play, 1);
+  RunStep(game, host, [&] { return DeclareExposedKong(game.play, 1); });
   EXPECT_EQ(MeldCount(game.table, 1), 2);
   EXPECT_EQ(MeldTile(game.table, 1, 1), "15");
   EXPECT_EQ(MeldTile(game.table, 1, 2), "33");
@@ -99,7 +99,7 @@ TEST_F(DeclareExposedKongTest, ReplacementThatCompletesTheHandStillDrawsTheMeld)
   game.table.LastDiscarder = 2;
   game.table.DiscardCount = 9;
   Replacements({"19"});
-  DeclareExposedKong(game.play, 3);
+  RunStep(game, host, [&] { return DeclareExposedKong(game.play, 3); });
   EXPECT_TRUE(IsSettled(game.table));
   EXPECT_EQ(Settled(), (std::array<int, 4>{-2, -2, -2, 6}));
   EXPECT_TRUE(IsVisible(game.form.MeldArea(3), 4 * 1 - 1));

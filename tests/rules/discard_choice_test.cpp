@@ -87,7 +87,7 @@ TEST_F(ComputerDiscardTest, TakesTheChosenTileOutAndPutsItOnTheTable) {
   game.table.Hand[2] = "1112151818";
   game.table.DiscardCount = 4;
   game.table.LastDiscarder = 0;
-  ComputerDiscard(game.play, 2);
+  RunStep(game, host, [&] { return ComputerDiscard(game.play, 2); });
   EXPECT_EQ(game.table.LastDiscard.view(), "15");
   EXPECT_EQ(game.table.LastDiscarder, 2);
   EXPECT_EQ(game.table.Hand[2].view(), "11121818");
@@ -102,7 +102,7 @@ TEST_F(ComputerDiscardTest, PausesAfterTheDiscard) {
   host.onPump = [&](Game& g) {
     if (host.now() > 240 && handInSecondPause.empty()) handInSecondPause = std::string(g.table.Hand[3].view());
   };
-  ComputerDiscard(game.play, 3);
+  RunStep(game, host, [&] { return ComputerDiscard(game.play, 3); });
   EXPECT_EQ(handInSecondPause, "11121314");
   EXPECT_EQ(host.now(), 480);  // two pauses of twenty times the speed setting
 }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "advice/strong_play.h"
+#include "engine/hand_driver.h"
 #include "rules/rules_table.h"
 
 namespace {
+void CheckAfterKongBy(Game& g, int maker) {
+  StartStep(g.play, [&] { return CheckWinsAfterKong(g.play, maker); });
+}
 
 using Values = std::array<int, 4>;
 
@@ -51,7 +55,7 @@ TEST_P(KongWinCheckTest, SettlesOrOffersTheWin) {
   game.table.LastDrawer = c.drawer;
   game.table.LastDiscard = c.lastDiscard;
   game.table.LastDiscarder = c.lastDiscarder;
-  CheckWinsAfterKong(game.play);
+  CheckAfterKongBy(game, c.drawer);
   EXPECT_EQ(IsSettled(game.table), c.settled);
   if (c.settled) {
     EXPECT_EQ(Settled(), c.values);
@@ -67,7 +71,7 @@ class KongWinCheckFixture : public RulesTable {};
 TEST_F(KongWinCheckFixture, HumanSelfDrawIsOfferedAndTheCheckGoesOn) {
   SetHands({"1112131415161717191919", "1113151719", "1113151719", "1113151719"});
   game.table.LastDrawer = 0;
-  CheckWinsAfterKong(game.play);
+  CheckAfterKongBy(game, 0);
   EXPECT_TRUE(HumanOfferedWin());
   EXPECT_FALSE(IsSettled(game.table));
   EXPECT_EQ(game.table.Stats.winTests, 4U);  // seats 1 to 3 were still tested after the offer
@@ -77,7 +81,7 @@ TEST_F(KongWinCheckFixture, TakesEveryDiscardResultBeforeActing) {
   SetHands({"11121315", "11121315", "15313233", "15555657"});
   game.table.LastDiscard = "15";
   game.table.LastDiscarder = 3;
-  CheckWinsAfterKong(game.play);
+  CheckAfterKongBy(game, 2);
   EXPECT_EQ(game.table.Stats.winTests, 4U);  // the discarder's hand too, though never acted on
   EXPECT_EQ(Settled(), (Values{0, 1, 0, -1}));  // the offer to seat 0 does not stop seat 1
 }
@@ -85,7 +89,7 @@ TEST_F(KongWinCheckFixture, TakesEveryDiscardResultBeforeActing) {
 TEST_F(KongWinCheckFixture, DoesNothingOnceTheHandIsOver) {
   game.table.Hand[1] = "1112131515";
   game.table.Phase = HandPhase::Settled;
-  CheckWinsAfterKong(game.play);
+  CheckAfterKongBy(game, 1);
   EXPECT_EQ(game.table.Stats.winTests, 0U);
   EXPECT_FALSE(game.form.winButton.Enabled);
 }
@@ -106,7 +110,7 @@ TEST_F(KongWinCheckFixture, StrongSeatsWinOnTheDiscardOnlyWhenTheirRuleTakesIt) 
     g.table.LastDiscarder = 3;
     g.table.WallLeft = c.wallLeft;
     EXPECT_EQ(g.seats.takesClaim(g.table, 1, ClaimStage::Win), c.taken) << c.wallLeft;
-    CheckWinsAfterKong(g.play);
+    CheckAfterKongBy(g, 2);
     EXPECT_EQ(IsSettled(g.table), c.taken) << c.wallLeft;
   }
 }

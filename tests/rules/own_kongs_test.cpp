@@ -49,7 +49,7 @@ TEST_F(DeclareOwnKongTest, ConcealedKongRecordsDrawsAndDiscards) {
   game.table.LastDrawn = "37";
   Replacements({"59"});
   const int wallLeft = game.table.WallLeft;
-  DeclareOwnKong(game.play, 1);
+  RunStep(game, host, [&] { return DeclareOwnKong(game.play, 1); });
   EXPECT_EQ(MeldCount(game.table, 1), 3);
   EXPECT_EQ(MeldCount(game.table, 1), 3);
   EXPECT_EQ(MeldTile(game.table, 1, 3), "37");
@@ -67,7 +67,7 @@ TEST_F(DeclareOwnKongTest, MakesOnlyTheLowestOfTwoKongsPerTurn) {
   game.table.Hand[2] = "1212121235353535555559";
   game.table.LastDrawn = "35";
   Replacements({"19"});
-  DeclareOwnKong(game.play, 2);
+  RunStep(game, host, [&] { return DeclareOwnKong(game.play, 2); });
   EXPECT_EQ(MeldCount(game.table, 2), 1);
   EXPECT_EQ(MeldTile(game.table, 2, 1), "12");
   EXPECT_EQ(KongCount(game.table, 2), 1);
@@ -80,7 +80,7 @@ TEST_F(DeclareOwnKongTest, AddedKongKeepsTheMeldAndCountsTheKong) {
   game.table.Hand[2] = "1112131518183132333939";
   game.table.LastDrawn = "15";
   Replacements({"59"});
-  DeclareOwnKong(game.play, 2);
+  RunStep(game, host, [&] { return DeclareOwnKong(game.play, 2); });
   EXPECT_EQ(MeldCount(game.table, 2), 1);
   EXPECT_EQ(MeldTile(game.table, 2, 1), "15");
   EXPECT_EQ(KongCount(game.table, 2), 1);
@@ -94,7 +94,7 @@ TEST_F(DeclareOwnKongTest, PongTileNotJustDrawnMakesNoKong) {
   game.table.Hand[3] = "1112131518183132333939";
   game.table.LastDrawn = "39";
   ASSERT_EQ(CanDeclareOwnKong(game.table, 3), 1);
-  DeclareOwnKong(game.play, 3);
+  RunStep(game, host, [&] { return DeclareOwnKong(game.play, 3); });
   EXPECT_EQ(game.table.Hand[3].view(), "1112131518183132333939");
   EXPECT_EQ(KongCount(game.table, 3), 0);
   EXPECT_EQ(game.table.KongDraws, 0);
@@ -105,7 +105,7 @@ TEST_F(DeclareOwnKongTest, ReplacementThatCompletesTheHandEndsTheKong) {
   game.table.LastDiscard = "22";
   game.table.DiscardCount = 6;
   Replacements({"19"});
-  DeclareOwnKong(game.play, 1);
+  RunStep(game, host, [&] { return DeclareOwnKong(game.play, 1); });
   EXPECT_TRUE(IsSettled(game.table));
   EXPECT_EQ(Settled(), (std::array<int, 4>{-3, 9, -3, -3}));  // the kong already counts
   EXPECT_EQ(game.table.Hand[1].view(), "1112131919");  // no discard after the win
@@ -123,7 +123,7 @@ TEST_F(DeclareOwnKongTest, NoDiscardOnceTheWinCheckHasSettled) {
   game.table.LastDiscard = "15";
   game.table.LastDiscarder = 3;
   Replacements({"59"});
-  DeclareOwnKong(game.play, 1);
+  RunStep(game, host, [&] { return DeclareOwnKong(game.play, 1); });
   EXPECT_TRUE(IsSettled(game.table));
   EXPECT_EQ(Settled(), (std::array<int, 4>{0, 0, 1, -1}));
   EXPECT_EQ(game.table.Hand[1].view(), "1112135559");

@@ -88,7 +88,10 @@ TEST_P(ImpatientPlayerShellTest, ClicksAndKeysAtAnyMomentNeverBreakTheTable) {
   WidgetHands hands(window);
   ImpatientPlayer player(GetParam().seed + 1, hands);
   QTimer moments;
-  QObject::connect(&moments, &QTimer::timeout, [&] { player.Moment(game); });
+  // The player acts while a hand is played; the test itself goes on to the next one.
+  QObject::connect(&moments, &QTimer::timeout, [&] {
+    if (game.play.run.wait != HandWait::Nothing) player.Moment(game);
+  });
   moments.start(0);
   Pcg32Random speeds(GetParam().seed);
   Click(widget(game.form.shuffleButton));
@@ -102,7 +105,8 @@ TEST_P(ImpatientPlayerShellTest, ClicksAndKeysAtAnyMomentNeverBreakTheTable) {
     game.form.speedBar.Value = speeds.Next() < kSleepingPauses ? 1 : 0;
     window.syncFromForm();
     player.HandStarts(game);
-    Click(widget(game.form.dealButton));  // returns once the hand is settled
+    Click(widget(game.form.dealButton));
+    playHand();
     player.HandPlayed(game);
     ASSERT_EQ(player.violation, "") << "hand " << hand;
     ASSERT_FALSE(host.quitting()) << "hand " << hand;

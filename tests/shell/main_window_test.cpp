@@ -14,6 +14,7 @@
 
 #include "game/game.h"
 #include "game/chrome.h"
+#include "game/hand_start.h"
 #include "view/chrome_form.h"
 #include "shell/click.h"
 #include "shell/control_widget.h"
@@ -22,11 +23,6 @@
 #include "shell/real_window_test.h"
 
 namespace {
-// Ends at its second look, which the event loop makes when it is first about to sleep: the
-// wait's loop delivers no event at all.
-int gWaitLooks = 0;
-bool EndsAtTheSecondLook(const Game&) { return ++gWaitLooks >= 2; }
-
 // The real host and window over a game, working in a temporary folder so that the save on
 // closing lands there.
 class MainWindowTest : public RealWindowTest<ScriptedRandom> {
@@ -37,12 +33,19 @@ class MainWindowTest : public RealWindowTest<ScriptedRandom> {
   }
 };
 
-TEST_F(MainWindowTest, ClosingTheWindowEndsEveryWaitAndSaves) {
-  // The close arrives while the turn loop waits for the player without a deadline, as it does in
-  // play; the wait must end.
+// The close arrives in the middle of a hand, between two of its paced steps: the hand stops
+// where it stands and the totals are saved.
+TEST_F(MainWindowTest, ClosingTheWindowMidHandStopsTheHandAndSaves) {
+  OnShuffleButtonClicked(game);
+  OnDealButtonClicked(game);
+  ASSERT_TRUE(HandInPlay(game.table));
   QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
-  host.wait(-1, [](const Game&) { return false; });
-  EXPECT_TRUE(host.quitting());
+  while (!host.quitting()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  const std::uint64_t draws = game.table.Stats.draws;
+  const int paced = game.form.paceTimer.starts;
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(game.table.Stats.draws, draws);
+  EXPECT_EQ(game.form.paceTimer.starts, paced);
   EXPECT_TRUE(QFileInfo::exists(QDir(dataDir.path()).filePath("majiang.ini")));
 }
 
@@ -123,24 +126,22 @@ TEST_F(MainWindowTest, LeavingAcrossTheRightOrBottomEdgeEndsTheHover) {
   }
 }
 
-// Game code goes on writing the Form once a wait of its own has ended, and nothing else happens
-// before the loop below that wait is about to sleep: the window must show the write by then.
-TEST_F(MainWindowTest, WhatTheGameWritesAfterItsWaitIsShownBeforeTheLoopSleeps) {
+// Game code writes the Form from a timer's event, and nothing else happens before the loop is
+// about to sleep: the window must show the write by then.
+TEST_F(MainWindowTest, WhatTheGameWritesInATimersEventIsShownBeforeTheLoopSleeps) {
   Control& label = game.form.tickerLabel;
   QString shown;
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();  // what showing the window brings
   QEventLoop below;
   QTimer::singleShot(0, &window, [&] {
-    gWaitLooks = 0;
-    host.wait(-1, EndsAtTheSecondLook);
-    label.Caption = "written after the wait";
+    label.Caption = "written in the timer's event";
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &below, [&] {
       shown = static_cast<ControlWidget&>(widget(label)).text();
       below.quit();
     });
   });
   below.exec();
-  EXPECT_EQ(shown, QStringLiteral("written after the wait"));
+  EXPECT_EQ(shown, QStringLiteral("written in the timer's event"));
 }
 
 TEST(ClassicKeyCodeTest, MapsTheKeysThePuzzleReads) {

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "core/hand_ops.h"
 #include "game/startup.h"
-#include "engine/turn_loop.h"
+#include "game/hand_pace.h"
 #include "shell/click.h"
 #include "shell/real_window_test.h"
 #include "support/table_invariants.h"
@@ -53,7 +53,8 @@ TEST_F(OwnTurnKongShellTest, TableWaitsForTheDiscardAfterThePlayersKong) {
   QObject::connect(&player, &QTimer::timeout, [this] { PlayerMoment(); });
   player.start(5);
   const auto settlements = game.table.Stats.settlements;
-  PlayHand(game.play);
+  PlayDealtHand(game);
+  playHand();
   EXPECT_EQ(violation, "");
   EXPECT_EQ(KongCount(game.table, 0), 1);
   EXPECT_EQ(game.table.Stats.settlements, settlements + 1);

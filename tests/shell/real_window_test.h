@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include "game/game.h"
@@ -24,6 +26,12 @@ class RealWindowTest : public ::testing::Test {
   ~RealWindowTest() override { QDir::setCurrent(previousDir); }
 
   QWidget& widget(const Control& c) { return *window.renderer().widgetFor(c); }
+  // The hand in play, played on by the window's own event loop to its settlement's last pause.
+  void playHand() {
+    while (game.play.run.wait != HandWait::Nothing && !host.quitting()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+  }
 
   QTemporaryDir dataDir;
   QString previousDir;

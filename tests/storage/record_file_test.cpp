@@ -57,6 +57,7 @@ TEST(PlayerRecordFile, RecordOfAScriptedRunMatchesItsSettlements) {
     if (hand == 30) t.host.day += 1;  // the run goes past midnight
     if (hand > 0) OnNextHandButtonClicked(t.game);
     OnDealButtonClicked(t.game);
+    t.host.playHand();
     ASSERT_TRUE(IsSettled(t.game.table));
     // Counted here from the settlement's own boxes, apart from the record's arithmetic.
     const std::array<int, 4> v = t.game.table.LastSettlement;
@@ -159,6 +160,7 @@ TEST(PlayerRecordFile, ADamagedFileIsSetAsideAndTheGameGoesOn) {
   t.host.onPump = EagerPlayer;
   OnShuffleButtonClicked(t.game);
   OnDealButtonClicked(t.game);
+    t.host.playHand();
   EXPECT_TRUE(IsSettled(t.game.table));
   EXPECT_EQ(ReadAll("majiang.ini"), scoreFile) << "the record never writes the score file";
   PlayerRecord reloaded;
@@ -172,6 +174,7 @@ TEST(PlayerRecordFile, AnUnwritableRecordNeverStopsAHand) {
   t.host.onPump = EagerPlayer;
   OnShuffleButtonClicked(t.game);
   OnDealButtonClicked(t.game);
+    t.host.playHand();
   EXPECT_TRUE(IsSettled(t.game.table));
   EXPECT_EQ(t.game.record.hands, 1);
 }
@@ -207,6 +210,7 @@ TEST(PlayerSound, MuteSilencesEverySoundAndIsRemembered) {
     t.host.onPump = EagerPlayer;
     OnShuffleButtonClicked(t.game);
     OnDealButtonClicked(t.game);
+    t.host.playHand();
     EXPECT_EQ(t.host.sounds, std::vector<std::string>{});
     EXPECT_NE(t.game.form.soundButton.Caption.find("关"), std::string::npos);
   }

@@ -93,5 +93,5 @@ void FakeHost::run(std::int64_t ms, const std::function<bool(const Game&)>& done
 }
 
 void FakeHost::playHand() {
-  run(-1, [](const Game& g) { return !HandInPlay(g.table); });
+  run(-1, [](const Game& g) { return g.play.run.wait == HandWait::Nothing; });
 }

@@ -11,6 +11,9 @@
 #include "game/advice.h"
 #include "game/controls.h"
 #include "game/game.h"
+#include "game/hand_pace.h"
+#include "engine/hand_driver.h"
+#include "engine/person_moves.h"
 #include "rules/kong_rules.h"
 #include "view/settlement_view.h"
 #include "support/fake_host.h"
@@ -44,9 +47,23 @@ class GameFixture : public ::testing::Test {
   Game game;
 };
 
-// The table waits in `phase` with `offer`, drawn on the Form as the window draws it.
+// The table waits in `phase` with `offer`, drawn on the Form as the window draws it; an offer
+// or a discard due is asked of the player, as a hand in play asks it.
 inline void SetOffer(Game& g, HandPhase phase, Offer offer = {}) {
+  StopHand(g.play);
   g.table.Phase = phase;
   g.table.Offered = offer;
   g.events.offerChanged(g.table);
+  if (phase == HandPhase::ClaimOffer || phase == HandPhase::PlayerTurn) {
+    StartStep(g.play, [&g] { return AwaitPerson(g.play, 0); });
+  }
+}
+
+// Runs a step of a hand (`entry()` makes it) at the window's pace on the virtual clock, until it
+// has ended or waits for the player.
+template <typename Entry>
+void RunStep(Game& g, FakeHost& host, Entry entry) {
+  StartStep(g.play, entry);
+  PaceHand(g);
+  host.run(-1, [](const Game& game) { return game.play.run.wait != HandWait::Pause; });
 }

@@ -91,6 +91,8 @@ void ImpatientPlayer::CheckNothingActsAfterTheSettlement(const Game& g) {
 void ImpatientPlayer::Check(const Game& g, const char* when) {
   if (!violation.empty()) return;
   CheckNothingActsAfterTheSettlement(g);
+  // Once the next hand is prepared, the last hand's tiles lie beside a fresh wall until the deal.
+  if (g.table.Phase == HandPhase::Dealing) return;
   for (const std::string& fault : {TileHeldTwice(g), HandSizeAgainstMelds(g), TwoSeatsDueToDiscard(g)}) {
     if (!fault.empty() && violation.empty()) violation = fault + " (" + when + ")";
   }

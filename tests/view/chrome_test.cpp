@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/announcement.h"
+#include "game/hand_start.h"
 #include "game/pause.h"
 #include "game/score_file.h"
 #include "support/game_fixture.h"
@@ -108,8 +109,9 @@ TEST_F(Chrome, SpeedBarFeedsThePause) {
   game.form.speedBar.Value = 30;
   game.form.speedBar.onChange(game);
   EXPECT_EQ(game.form.speedValue.Caption, "30");
-  PauseBetweenMoves(game);
-  EXPECT_EQ(host.now(), 600);
+  OnShuffleButtonClicked(game);
+  OnDealButtonClicked(game);
+  EXPECT_EQ(game.form.paceTimer.Interval, 600);
 }
 
 // Inside runs from 0 to the width and height, edges included; one twip past any edge is outside.

@@ -8,12 +8,12 @@
 #include "view/view_ops.h"
 
 namespace {
-// The window's answer to a discard, with the pause the table makes after it.
+// The window's answer to a discard, with the time of the pause the table makes after it.
 class DiscardViewFixture : public GameFixture {
  protected:
   void ShowTheDiscard() {
     game.events.discarded(game.table);
-    game.events.pause();
+    host.run(kPauseMsPerSpeedStep * SpeedSetting(game));
   }
 };
 
@@ -88,7 +88,7 @@ TEST_F(DiscardView, PlaceholderTileDoesNothingAndDoesNotPause) {
     game.events.discarded(game.table);
   }
   EXPECT_EQ(host.now(), 0);
-  EXPECT_EQ(host.waitsStarted(), 0);
+  EXPECT_FALSE(game.form.paceTimer.Enabled);
   EXPECT_TRUE(host.sounds.empty());
   EXPECT_FALSE(game.form.discardGlideTimer.Enabled);
   EXPECT_TRUE(game.form.Discards()[0].Picture.empty());
