@@ -7,7 +7,7 @@
 #include "core/wall.h"
 #include "engine/deal.h"
 #include "engine/table_play.h"
-#include "engine/turn_loop.h"
+#include "engine/hand_driver.h"
 #include "netplay/seat_broadcast.h"
 
 void PlayRecordedHands(std::uint64_t seed, int hands, const SeenMessage& seen) {
@@ -17,6 +17,7 @@ void PlayRecordedHands(std::uint64_t seed, int hands, const SeenMessage& seen) {
   AdvisedChoices choices(random, settings, {SeatPlay::Classic, SeatPlay::Strong, SeatPlay::Classic, SeatPlay::Strong});
   Table table;
   SeatBroadcast events([&](int seat, const QByteArray& message) { seen(table, seat, message); });
+  table.People = 0;
   TablePlay play{table, events, choices};
   table.CurrentSeat = SeatFromDraw(random.Next());
   ShuffleWall(table, random);
@@ -26,6 +27,7 @@ void PlayRecordedHands(std::uint64_t seed, int hands, const SeenMessage& seen) {
     DealHand(table, random);
     // As the server's table does: the deal itself tells nobody.
     events.dealt(table);
-    PlayHand(play);
+    StartHand(play);
+    PlayToEnd(play);
   }
 }

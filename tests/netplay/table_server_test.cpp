@@ -103,7 +103,7 @@ TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
   EagerPlayer host(creating(), http->port());
   ASSERT_TRUE(RunUntil([&] { return host.joined; }));
   const auto seated = rawClient();
-  seated->sendTextMessage(R"({"v":1,"type":"join","code":"HQ2345","name":"rude"})");
+  seated->sendTextMessage(R"({"v":2,"type":"join","code":"HQ2345","name":"rude"})");
   ASSERT_TRUE(RunUntil([&] { return replies.join("").contains("\"joined\""); }));
   // Before the start, so that the table waits for no seat: at speed 0 it would mostly wait for
   // this one, which never answers.
@@ -112,14 +112,14 @@ TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
     QString message;
     QString reason;
   } cases[] = {
-      {"a discard out of turn", R"({"v":1,"type":"answer","move":"discard","tile":"11"})", "the table does not wait for this seat"},
-      {"an unknown tile", R"({"v":1,"type":"answer","move":"discard","tile":"99"})", "answer: unknown tile"},
-      {"an unknown move", R"({"v":1,"type":"answer","move":"cheat"})", "answer: unknown move"},
+      {"a discard out of turn", R"({"v":2,"type":"answer","move":"discard","tile":"11"})", "the table does not wait for this seat"},
+      {"an unknown tile", R"({"v":2,"type":"answer","move":"discard","tile":"99"})", "answer: unknown tile"},
+      {"an unknown move", R"({"v":2,"type":"answer","move":"cheat"})", "answer: unknown move"},
       {"not JSON", "{not json", "not a JSON object"},
       {"another version", R"({"v":2,"type":"start"})", "protocol version 1 only"},
-      {"a start by a guest", R"({"v":1,"type":"start"})", "only the creator starts the table"},
-      {"a second seat", R"({"v":1,"type":"join","code":"HQ2345","name":"again"})", "already at a table"},
-      {"too large", QString(R"({"v":1,"type":"start","x":"%1"})").arg(QString(5000, 'x')), "message too large"},
+      {"a start by a guest", R"({"v":2,"type":"start"})", "only the creator starts the table"},
+      {"a second seat", R"({"v":2,"type":"join","code":"HQ2345","name":"again"})", "already at a table"},
+      {"too large", QString(R"({"v":2,"type":"start","x":"%1"})").arg(QString(5000, 'x')), "message too large"},
   };
   for (const auto& c : cases) {
     const qsizetype before = replies.size();
@@ -130,11 +130,11 @@ TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
   // Another seat's answer from a connection at no table.
   const auto stranger = rawClient();
   const qsizetype before = replies.size();
-  stranger->sendTextMessage(R"({"v":1,"type":"answer","move":"pass"})");
+  stranger->sendTextMessage(R"({"v":2,"type":"answer","move":"pass"})");
   EXPECT_EQ(refusalFrom(before), "not at a table");
   // A flood is refused, then cut off; 1 MB of junk closes its connection at once.
   const auto flooder = rawClient();
-  for (int i = 0; i < 10'000; ++i) flooder->sendTextMessage(R"({"v":1,"type":"start"})");
+  for (int i = 0; i < 10'000; ++i) flooder->sendTextMessage(R"({"v":2,"type":"start"})");
   EXPECT_TRUE(RunUntil([&] { return flooder->state() != QAbstractSocket::ConnectedState; }));
   EXPECT_TRUE(replies.join("").contains("too many messages"));
   const auto junk = rawClient();
