@@ -140,11 +140,11 @@ TEST_F(FriendsAtAnySeat, AFriendAddsAKeptTileToAnEarlierPongAndEverySeatHearsIt)
   host.client.start();
   ASSERT_TRUE(RunUntil([&] { return (added >= 1 && heardBy(adderSaw, *adder) >= added) || host.settled >= kMostHands; }, 120'000));
   ASSERT_GE(added, 1) << "no kept tile came up in " << host.settled << " hands";
-  // The other seats are told as soon as the adder is.
-  ASSERT_TRUE(RunUntil([&] { return heardBy(hostSaw, host) >= added && heardBy(watcherSaw, *watcher) >= added; }));
-  EXPECT_EQ(heardBy(adderSaw, *adder), added);
-  EXPECT_EQ(heardBy(hostSaw, host), added);
-  EXPECT_EQ(heardBy(watcherSaw, *watcher), added);
+  // One kong answered lays every kong the hand holds. The other seats are told as the adder is.
+  const int laid = heardBy(adderSaw, *adder);
+  ASSERT_TRUE(RunUntil([&] { return heardBy(hostSaw, host) >= laid && heardBy(watcherSaw, *watcher) >= laid; }));
+  EXPECT_EQ(heardBy(hostSaw, host), laid);
+  EXPECT_EQ(heardBy(watcherSaw, *watcher), laid);
 }
 
 // A copy of an answer repeats the serial of the question already answered: it is refused, and
