@@ -1,7 +1,10 @@
 // People at the creator's table at seats 1 to 3 play by the same rules as the creator: their own
 // kongs are made when they answer kong, their kongs count, a pong is added to with a tile kept
 // in hand and every seat hears of it. Over random deals at speed 0, until the move came up.
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/hand_ops.h"
 #include "loopback_tables.h"
@@ -19,12 +22,21 @@ int KongsLaid(const Table& t, int local) {
 // The melds a seat's window is told of, by kind and by the server's seat.
 class MeldLog final : public TableEvents {
  public:
-  void melded(const Table&, int local, MeldKind kind, std::string_view) override { ++seen[{kind, local}]; }
+  void melded(const Table&, int local, MeldKind kind, std::string_view tile) override {
+    ++seen[{kind, local}];
+    if (kind == MeldKind::AddedKong) added[local].emplace_back(tile);
+  }
   int count(MeldKind kind, int serverSeat, int ownSeat) const {
     const auto found = seen.find({kind, (serverSeat - ownSeat + 4) & 3});
     return found == seen.end() ? 0 : found->second;
   }
+  // Whether every tile of `tiles` was added to a pong of the server's seat.
+  bool addedAll(const std::vector<std::string>& tiles, int serverSeat, int ownSeat) {
+    const std::vector<std::string>& heard = added[(serverSeat - ownSeat + 4) & 3];
+    return std::all_of(tiles.begin(), tiles.end(), [&](const std::string& t) { return std::find(heard.begin(), heard.end(), t) != heard.end(); });
+  }
   std::map<std::pair<MeldKind, int>, int> seen;
+  std::map<int, std::vector<std::string>> added;
 };
 
 class FriendsAtAnySeat : public TableServerTest {
@@ -61,7 +73,7 @@ TEST_F(FriendsAtAnySeat, AFriendAtSeatTwoWhoAnswersKongGetsTheKongMade) {
     return true;
   };
   host.client.start();
-  ASSERT_TRUE(RunUntil([&] { return made + notMade >= 3 || host.settled >= kMostHands; }, 120'000));
+  ASSERT_TRUE(RunUntil([&] { return notMade > 0 || made >= 20 || host.settled >= kMostHands; }, 120'000));
   EXPECT_GE(asked, 1);
   EXPECT_EQ(notMade, 0) << "of " << asked << " own kongs answered";
   EXPECT_GE(made, 1);
@@ -119,6 +131,7 @@ TEST_F(FriendsAtAnySeat, AFriendAddsAKeptTileToAnEarlierPongAndEverySeatHearsIt)
   const auto adder = seatGuest("adder", &adderSaw);
   const auto watcher = seatGuest("watcher", &watcherSaw);
   int added = 0;
+  std::vector<std::string> keptTiles;
   adder->first = [&](const SeatAsk& ask) {
     TableClient& c = adder->client;
     if (ask.offer.pong && !ask.discard) {
@@ -126,8 +139,9 @@ TEST_F(FriendsAtAnySeat, AFriendAddsAKeptTileToAnEarlierPongAndEverySeatHearsIt)
       return true;
     }
     if (!ask.discard || !ask.offer.kong) return false;
-    if (KeptPongTile(c.table())) {
+    if (const auto kept = KeptPongTile(c.table())) {
       ++added;
+      keptTiles.emplace_back(kept->view());
       c.answer(AnswerMove::Kong);
     } else {
       c.answer(AnswerMove::Discard, SpareTile(c.table()));
@@ -145,34 +159,65 @@ TEST_F(FriendsAtAnySeat, AFriendAddsAKeptTileToAnEarlierPongAndEverySeatHearsIt)
   ASSERT_TRUE(RunUntil([&] { return heardBy(hostSaw, host) >= laid && heardBy(watcherSaw, *watcher) >= laid; }));
   EXPECT_EQ(heardBy(hostSaw, host), laid);
   EXPECT_EQ(heardBy(watcherSaw, *watcher), laid);
+  EXPECT_TRUE(adderSaw.addedAll(keptTiles, 1, adder->client.ownSeat()));
+  EXPECT_TRUE(hostSaw.addedAll(keptTiles, 1, host.client.ownSeat()));
+  EXPECT_TRUE(watcherSaw.addedAll(keptTiles, 1, watcher->client.ownSeat()));
 }
 
+// The own seat's discards as the server tells them, against the tile the seat meant.
+class OwnDiscards final : public TableEvents {
+ public:
+  void discarded(const Table& t) override {
+    if (t.LastDiscarder == 0 && t.LastDiscard != meant) ++wrong;
+  }
+  TileCode meant;
+  int wrong = 0;
+};
+
 // A copy of an answer repeats the serial of the question already answered: it is refused, and
-// never taken for the next question.
+// never taken for the next question, even when it comes only once that one is asked.
 TEST_F(FriendsAtAnySeat, AnAnswerSentTwiceIsRefusedTheSecondTime) {
   TableLimits limits;
   limits.messagesPerSecond = 100'000;
   openLobby(limits);
-  EagerPlayer host(creating(), http->port());
+  OwnDiscards discards;
+  EagerPlayer host(creating(), http->port(), false, &discards);
   ASSERT_TRUE(RunUntil([&] { return host.joined; }));
-  int copies = 0;
+  struct Sent {
+    std::uint32_t serial;
+    AnswerMove move;
+    std::string tile;
+  };
+  std::optional<Sent> last;
+  int copies = 0, winsAnswered = 0, winsTaken = 0;
   host.first = [&](const SeatAsk& ask) {
     TableClient& c = host.client;
-    const AnswerMove move = ask.offer.win ? AnswerMove::Win : ask.discard ? AnswerMove::Discard : AnswerMove::Pass;
-    const std::string tile(move == AnswerMove::Discard ? TileAt(c.table().Hand[0], 1) : std::string_view{});
-    c.answerTo(ask.serial, move, tile);
-    c.answerTo(ask.serial, move, tile);
-    ++copies;
+    if (last) {
+      c.answerTo(last->serial, last->move, last->tile);
+      ++copies;
+    }
+    // The last tile, so that a copy of the previous discard would show as another tile.
+    const std::string_view hand = c.table().Hand[0];
+    last = Sent{ask.serial, ask.offer.win ? AnswerMove::Win : ask.discard ? AnswerMove::Discard : AnswerMove::Pass,
+                ask.discard ? std::string(TileAt(hand, TileCount(hand))) : std::string()};
+    if (last->move == AnswerMove::Win) ++winsAnswered;
+    discards.meant = TileCode(last->tile);
+    c.answerTo(last->serial, last->move, last->tile);
     return true;
   };
+  QObject::connect(&host.client, &TableClient::handSettled, [&] {
+    if (host.client.table().LastSettlement[0] > 0) ++winsTaken;
+  });
   host.client.start();
-  ASSERT_TRUE(RunUntil([&] { return host.settled >= 20; }, 60'000));
+  ASSERT_TRUE(RunUntil([&] { return host.settled >= 60; }, 60'000));
   EXPECT_TRUE(RunUntil([&] { return host.refusals.size() >= copies; }));
   EXPECT_EQ(host.refusals.size(), copies);
   for (const QString& reason : host.refusals) {
     EXPECT_TRUE(reason == "answer to another question" || reason == "the table does not wait for this seat")
         << reason.toStdString();
   }
+  EXPECT_EQ(discards.wrong, 0);
+  EXPECT_EQ(winsTaken, winsAnswered);
 }
 
 // Past either bound a new table is refused with the reason; a table that ends makes room again.
