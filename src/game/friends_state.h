@@ -18,6 +18,7 @@ struct FriendsState {
   std::array<std::string, 4> names;  // bottom, right, top, left
   std::array<bool, 4> people{};
   std::int64_t answerDeadlineMs = -1;  // on the host's clock; -1 while the table waits for no answer of ours
+  std::uint32_t askSerial = 0;  // of the latest ask, which an answer repeats
   Table ownTable;
   bool ownShuffleEnabled = true, ownDealEnabled = false, ownNextHandEnabled = false;
 };

@@ -124,7 +124,7 @@ void Leave(Game& g, std::string status) {
 // Sent once: the table's phase says a move is due, and a sent move is not due again until the
 // server asks anew.
 bool Send(Game& g, AnswerMove move, std::string_view tile = {}) {
-  g.host.friendsAnswer(move, tile);
+  g.host.friendsAnswer(move, tile, g.friends.askSerial);
   g.table.Offered = {};
   if (move != AnswerMove::Ready) g.table.Phase = HandPhase::SeatTurn;
   g.events.offerChanged(g.table);
@@ -192,8 +192,10 @@ void OnFriendsSeats(Game& g, const std::array<std::string, 4>& names, const std:
   ShowPanelButtons(g);
 }
 
-void OnFriendsAsked(Game& g, int msLeft) {
-  if (g.friends.active) g.friends.answerDeadlineMs = msLeft < 0 ? -1 : g.host.elapsedMs() + msLeft;
+void OnFriendsAsked(Game& g, int msLeft, std::uint32_t serial) {
+  if (!g.friends.active) return;
+  g.friends.answerDeadlineMs = msLeft < 0 ? -1 : g.host.elapsedMs() + msLeft;
+  g.friends.askSerial = serial;
 }
 
 // A seat not taken back is gone with its table: the window goes back to its own.

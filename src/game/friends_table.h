@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/host.h"
@@ -18,8 +19,9 @@ void OnAnswerCountdownTick(Game& g);
 // What the host hears from the server. Names and flags come bottom seat first.
 void OnFriendsJoined(Game& g, const std::string& code, bool creator);
 void OnFriendsSeats(Game& g, const std::array<std::string, 4>& names, const std::array<bool, 4>& people, bool started);
-// The table waits for this seat's answer for msLeft more; -1: it waits for none.
-void OnFriendsAsked(Game& g, int msLeft);
+// The table waits for this seat's answer to the ask numbered `serial` for msLeft more; -1: it
+// waits for none.
+void OnFriendsAsked(Game& g, int msLeft, std::uint32_t serial = 0);
 void OnFriendsRefused(Game& g, const std::string& reason);
 void OnFriendsClosed(Game& g, const std::string& reason);
 // The connection dropped; the host takes the held seat back when it can.

@@ -46,7 +46,8 @@ class Host {
   // game/friends_table.h and the table's events; a host without a network keeps it closed.
   virtual void friendsOpen(const std::string& /*host*/, int /*port*/, const FriendsRequest&) {}
   virtual void friendsStart() {}
-  virtual void friendsAnswer(AnswerMove, std::string_view /*tile*/) {}
+  // The answer to the ask numbered `serial`.
+  virtual void friendsAnswer(AnswerMove, std::string_view /*tile*/, std::uint32_t /*serial*/) {}
   virtual void friendsClose() {}
 
   // Opens an http or https address in the desktop's browser; never through a shell.

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <array>
+#include <limits>
 
 #include "core/overloaded.h"
 #include "core/tile_counts.h"
@@ -81,14 +82,23 @@ Read ReadRejoin(const QJsonObject& o) {
   return ClientMessage{RejoinRequest{*code, *token}};
 }
 
+std::optional<std::uint32_t> SerialField(const QJsonObject& o) {
+  const QJsonValue value = o.value("serial");
+  const double number = value.toDouble(-1);
+  if (!value.isDouble() || !(number >= 0 && number <= std::numeric_limits<std::uint32_t>::max()) || number != static_cast<std::uint32_t>(number)) return std::nullopt;
+  return static_cast<std::uint32_t>(number);
+}
+
 Read ReadAnswer(const QJsonObject& o) {
   const QJsonValue move = o.value("move");
   const auto named = move.isString() ? MoveNamed(move.toString()) : std::nullopt;
   if (!named) return QString("answer: unknown move");
-  if (*named != AnswerMove::Discard) return ClientMessage{AnswerRequest{*named, {}}};
+  const auto serial = SerialField(o);
+  if (!serial) return QString("answer: no serial");
+  if (*named != AnswerMove::Discard) return ClientMessage{AnswerRequest{*named, {}, *serial}};
   const QJsonValue tile = o.value("tile");
   if (!tile.isString() || !IsTileKindCode(tile.toString().toStdString())) return QString("answer: unknown tile");
-  return ClientMessage{AnswerRequest{AnswerMove::Discard, tile.toString()}};
+  return ClientMessage{AnswerRequest{AnswerMove::Discard, tile.toString(), *serial}};
 }
 
 QJsonObject Optional(QJsonObject o, const char* key, const QString& text) {
@@ -120,7 +130,7 @@ std::variant<ClientMessage, QString> ReadClientMessage(const QByteArray& text) {
   const QJsonDocument document = QJsonDocument::fromJson(text, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return QString("not a JSON object");
   const QJsonObject o = document.object();
-  if (o.value("v").toInt(-1) != kProtocolVersion) return QString("protocol version 1 only");
+  if (o.value("v").toInt(-1) != kProtocolVersion) return QString("protocol version 2 only");
   const QString type = o.value("type").toString();
   if (type == "create") return ReadCreate(o);
   if (type == "join") return ReadJoin(o);
@@ -145,7 +155,7 @@ QByteArray Encode(const ClientMessage& message) {
           [](const RejoinRequest& r) { return QJsonObject{{"type", "rejoin"}, {"code", r.code}, {"token", r.token}}; },
           [](const StartRequest&) { return QJsonObject{{"type", "start"}}; },
           [](const AnswerRequest& a) {
-            const QJsonObject r{{"type", "answer"}, {"move", MoveName(a.move)}};
+            const QJsonObject r{{"type", "answer"}, {"move", MoveName(a.move)}, {"serial", static_cast<qint64>(a.serial)}};
             return a.move == AnswerMove::Discard ? Optional(r, "tile", a.tile) : r;
           },
       },

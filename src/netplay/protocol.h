@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -12,7 +13,7 @@
 // The table protocol's messages (docs/table-protocol.md): small JSON objects with "v" and
 // "type". Both ends check what they read here; a message that fails a check is refused with
 // the reason and changes nothing.
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 inline constexpr qsizetype kLargestMessageBytes = 4096;
 inline constexpr qsizetype kLongestPlayerName = 24;
 inline constexpr qsizetype kTableCodeLength = 6;
@@ -46,6 +47,7 @@ struct StartRequest {};
 struct AnswerRequest {
   AnswerMove move = AnswerMove::Pass;
   QString tile;  // for a discard: a real tile's code
+  std::uint32_t serial = 0;  // the ask's it answers
 };
 using ClientMessage = std::variant<CreateRequest, JoinRequest, RejoinRequest, StartRequest, AnswerRequest>;
 

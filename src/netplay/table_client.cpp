@@ -46,8 +46,12 @@ void TableClient::sendRequest() {
 void TableClient::start() { send(StartRequest{}); }
 
 void TableClient::answer(AnswerMove move, std::string_view tile) {
-  send(AnswerRequest{move, QString::fromLatin1(tile.data(), static_cast<qsizetype>(tile.size()))});
-  mirror_.answered();
+  if (mirror_.ask()) answerTo(mirror_.ask()->serial, move, tile);
+}
+
+void TableClient::answerTo(std::uint32_t serial, AnswerMove move, std::string_view tile) {
+  send(AnswerRequest{move, QString::fromLatin1(tile.data(), static_cast<qsizetype>(tile.size())), serial});
+  if (mirror_.ask() && mirror_.ask()->serial == serial) mirror_.answered();
 }
 
 void TableClient::close() {

@@ -24,7 +24,10 @@ class TableClient : public QObject {
 
   void open(const QUrl& server, const TableRequest& request);  // server: ws://host:port/table
   void start();                                                  // the creator only
+  // The answer to the open ask; one to the ask with `serial`, which the server refuses once
+  // another is open.
   void answer(AnswerMove move, std::string_view tile = {});
+  void answerTo(std::uint32_t serial, AnswerMove move, std::string_view tile = {});
   void close();
 
   const Table& table() const { return mirror_.table(); }

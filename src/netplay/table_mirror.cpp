@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <algorithm>
+#include <limits>
 
 #include "core/hand_ops.h"
 #include "core/tiles.h"
@@ -240,7 +241,10 @@ MirrorChange TableMirror::melded(const QJsonObject& m) {
 MirrorChange TableMirror::asked(const QJsonObject& m) {
   const auto seat = SeatIn(m, "seat");
   if (!seat || *seat != own_) return MirrorChange::None;
+  const double serial = m.value("serial").toDouble(-1);
+  if (!(serial >= 0 && serial <= std::numeric_limits<std::uint32_t>::max())) return MirrorChange::None;
   SeatAsk ask;
+  ask.serial = static_cast<std::uint32_t>(serial);
   ask.offer = {m.value("win").toBool(), m.value("kong").toBool(), m.value("pong").toBool()};
   ask.discard = m.value("discard").toBool();
   ask.ready = m.value("ready").toBool();

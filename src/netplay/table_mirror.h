@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonObject>
+#include <cstdint>
 #include <optional>
 
 #include "core/table.h"
@@ -8,6 +9,7 @@
 // What the server asks of this seat: the claims and whether a discard (or the ready for the
 // next hand) is due, with the time left to answer.
 struct SeatAsk {
+  std::uint32_t serial = 0;  // the answer repeats it
   Offer offer;
   bool discard = false;
   bool ready = false;

@@ -28,7 +28,18 @@ bool ParseSeconds(const QString& value, std::chrono::milliseconds& into) {
   return into.count() > 0;
 }
 
+// A count of tables, at least one.
+std::optional<QString> ParseTableCount(const QString& arg, const QString& value, int& into) {
+  bool ok = false;
+  const int count = value.toInt(&ok);
+  if (!ok || count < 1) return arg + " takes a whole number above 0";
+  into = count;
+  return std::nullopt;
+}
+
 std::optional<QString> ParseTableOption(const QString& arg, const QString& value, TableLimits& t) {
+  if (arg == "--tables-per-address") return ParseTableCount(arg, value, t.tablesPerAddress);
+  if (arg == "--tables") return ParseTableCount(arg, value, t.mostTables);
   if (arg == "--code-prefix") {
     if (value.size() != 1 || !IsTableCode(value.repeated(kTableCodeLength))) return "--code-prefix takes one character of " + QString::fromLatin1(kCodeAlphabet.data(), kCodeAlphabet.size());
     t.codePrefix = value;
@@ -122,6 +133,8 @@ QString ServerUsage() {
          "  --answer-seconds S     a seat's time to answer when its table's creator names none (20)\n"
          "  --seat-hold-seconds S  how long a dropped player's seat waits for them (120)\n"
          "  --empty-table-seconds S  how long a table with nobody connected stays (600)\n"
+         "  --tables-per-address N  tables one address may have open at once (16)\n"
+         "  --tables N             tables open at once on this server (2000)\n"
          "  --code-prefix C        the first character of every table code made here, so a proxy\n"
          "                         can send each code to its own server\n";
 }

@@ -116,11 +116,16 @@ std::optional<QString> TableLobby::create(QWebSocket* socket, Connection& c, con
   if (code.isEmpty()) code = freeCode();
   if (rooms_.contains(code)) return QString("code in use");
   if (!limits_.codePrefix.isEmpty() && !code.startsWith(limits_.codePrefix)) return QString("code of another server");
+  if (rooms_.size() >= limits_.mostTables) return QString("too many tables on this server");
+  const QHostAddress address = socket->peerAddress();
+  if (tablesOf_.value(address) >= limits_.tablesPerAddress) return QString("too many tables from this address");
   const auto answerTime = r.answerSeconds > 0 ? std::chrono::milliseconds(std::chrono::seconds(r.answerSeconds)) : limits_.answerTime;
   TableSettings settings{answerTime, r.speed, r.strong};
   auto* room = new TableRoom(code, settings, limits_, record_, this);
   connect(room, &TableRoom::ended, this, &TableLobby::end, Qt::QueuedConnection);
   rooms_.insert(code, room);
+  creators_.insert(code, address);
+  ++tablesOf_[address];
   QString token;
   return seatAt(socket, c, code, room->join(socket, {r.name, r.installId, r.member}, token));
 }
@@ -143,6 +148,8 @@ void TableLobby::closed(QWebSocket* socket) {
 
 void TableLobby::end(const QString& code) {
   TableRoom* room = rooms_.take(code);
+  const QHostAddress address = creators_.take(code);
+  if (--tablesOf_[address] <= 0) tablesOf_.remove(address);
   for (auto it = connections_.begin(); it != connections_.end(); ++it) {
     if (it->code == code) it->seat = -1;
   }

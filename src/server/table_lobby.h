@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QWebSocketServer>
 #include <memory>
@@ -42,5 +43,7 @@ class TableLobby : public QObject {
   RecordTableHand record_;
   QWebSocketServer server_;
   QHash<QString, TableRoom*> rooms_;
+  QHash<QString, QHostAddress> creators_;  // of each table, by its code
+  QHash<QHostAddress, int> tablesOf_;      // open tables, by the address that made them
   QHash<QWebSocket*, Connection> connections_;
 };

@@ -35,12 +35,13 @@ TableRoom::TableRoom(QString code, TableSettings settings, const TableLimits& li
   emptyTimer_.setInterval(limits_.emptyTable);
   connect(&emptyTimer_, &QTimer::timeout, this, [this] { emit ended(code_); });
   const SeatKind computer = ComputerKind(settings_);
-  run_ = std::make_unique<TableRun>(settings_, std::array{SeatKind::Person, computer, computer, computer}, *this);
+  driver_ = std::make_unique<TableDriver>(settings_, SeatKinds{SeatKind::Person, computer, computer, computer}, *this,
+                                          QRandomGenerator::system()->generate64());
 }
 
-// The run's thread is stopped before the seats it reports to go.
+// The driver goes before the seats it reports to.
 TableRoom::~TableRoom() {
-  run_->stop();
+  driver_.reset();
   for (Member& m : members_) {
     if (m.socket) m.socket->sendTextMessage(QString::fromUtf8(ServerMessage("ended", {{"reason", "table closed"}})));
   }
@@ -59,8 +60,9 @@ void TableRoom::seat(int s, QWebSocket* socket, QString& token) {
   emptyTimer_.stop();
   socket->sendTextMessage(QString::fromUtf8(
       ServerMessage("joined", {{"code", code_}, {"seat", s}, {"token", token}, {"creator", s == 0}})));
-  run_->setConnected(s, true);
-  run_->requestSnapshot(s);
+  // The snapshot first: a table that waited for a person deals at once.
+  driver_->sendSnapshot(s);
+  driver_->setConnected(s, true);
   sendSeats();
 }
 
@@ -76,7 +78,7 @@ std::variant<int, QString> TableRoom::join(QWebSocket* socket, const Joiner& joi
   m.name = joiner.name;
   m.installId = joiner.installId;
   m.memberNumber = joiner.member;
-  run_->setKind(free, SeatKind::Person);
+  driver_->setKind(free, SeatKind::Person);
   token.clear();
   seat(free, socket, token);
   return free;
@@ -98,7 +100,7 @@ std::optional<QString> TableRoom::start(int seat) {
   if (seat != 0) return QString("only the creator starts the table");
   if (started_) return QString("the table has started");
   started_ = true;
-  run_->start();
+  driver_->start();
   sendSeats();
   return std::nullopt;
 }
@@ -107,7 +109,7 @@ void TableRoom::dropped(int s, QWebSocket* socket) {
   Member& m = members_[static_cast<std::size_t>(s)];
   if (m.socket != socket && m.socket) return;
   m.socket = nullptr;
-  run_->setConnected(s, false);
+  driver_->setConnected(s, false);
   m.hold = std::make_unique<QTimer>();
   m.hold->setSingleShot(true);
   connect(m.hold.get(), &QTimer::timeout, this, [this, s] { giveUp(s); });
@@ -121,7 +123,7 @@ void TableRoom::giveUp(int s) {
   m.person = false;
   m.tokenHash.clear();
   m.hold.reset();
-  run_->setKind(s, ComputerKind(settings_));
+  driver_->setKind(s, ComputerKind(settings_));
   sendSeats();
 }
 
@@ -152,12 +154,8 @@ void TableRoom::sendSeats() {
   }
 }
 
-void TableRoom::send(int seat, const QByteArray& message, bool snapshot) {
-  QMetaObject::invokeMethod(this, [this, seat, message, snapshot] { deliver(seat, message, snapshot); }, Qt::QueuedConnection);
-}
-
 // A seat coming back hears nothing older than its snapshot.
-void TableRoom::deliver(int seat, const QByteArray& message, bool snapshot) {
+void TableRoom::send(int seat, const QByteArray& message, bool snapshot) {
   Member& m = members_[static_cast<std::size_t>(seat & 3)];
   if (!m.socket) return;
   if (m.awaitingSnapshot && !snapshot) return;
@@ -166,14 +164,9 @@ void TableRoom::deliver(int seat, const QByteArray& message, bool snapshot) {
 }
 
 void TableRoom::handSettled(int hand, const Settlement& settlement, const std::array<long long, 4>& totals) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, hand, settlement, totals] {
-        for (std::size_t s = 0; s < 4; ++s) {
-          const Member& m = members_[s];
-          if (!m.person || (m.installId.isEmpty() && m.memberNumber.isEmpty())) continue;
-          record_({code_, hand, m.installId, m.memberNumber, m.name, kPointsPerUnit * settlement[s], totals[s]});
-        }
-      },
-      Qt::QueuedConnection);
+  for (std::size_t s = 0; s < 4; ++s) {
+    const Member& m = members_[s];
+    if (!m.person || (m.installId.isEmpty() && m.memberNumber.isEmpty())) continue;
+    record_({code_, hand, m.installId, m.memberNumber, m.name, kPointsPerUnit * settlement[s], totals[s]});
+  }
 }

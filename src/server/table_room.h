@@ -12,14 +12,17 @@
 #include <optional>
 #include <variant>
 
-#include "server/table_run.h"
+#include "server/table_driver.h"
 
-// How long the server keeps what: a dropped player's seat, and a table with nobody at it.
+// How long the server keeps what (a dropped player's seat, a table with nobody at it), and how
+// many tables it holds.
 struct TableLimits {
   std::chrono::milliseconds answerTime{20'000};  // a creator who names none gets this
   std::chrono::milliseconds seatHold{120'000};
   std::chrono::milliseconds emptyTable{600'000};
   int messagesPerSecond = 50;
+  int tablesPerAddress = 16;  // made from one address and open at once
+  int mostTables = 2000;
   QString codePrefix;  // the first character of every code made here: the process behind a proxy
 };
 
@@ -41,9 +44,8 @@ struct Joiner {
   QString member;
 };
 
-// A table's seats on the main thread, where the sockets live: who sits where, their rejoin
-// tokens (kept as hashes), their connections; the run on its own thread plays the hands and
-// its messages are passed here, queued, to go out.
+// A table's seats: who sits where, their rejoin tokens (kept as hashes), their connections; the
+// driver plays the hands and its messages go out from here.
 class TableRoom : public QObject, public TableOutput {
   Q_OBJECT
  public:
@@ -56,7 +58,7 @@ class TableRoom : public QObject, public TableOutput {
   std::variant<int, QString> join(QWebSocket* socket, const Joiner& joiner, QString& token);
   std::variant<int, QString> rejoin(QWebSocket* socket, const QString& token);
   std::optional<QString> start(int seat);
-  std::optional<QString> answer(int seat, const AnswerRequest& answer) { return run_->answer(seat, answer); }
+  std::optional<QString> answer(int seat, const AnswerRequest& answer) { return driver_->answer(seat, answer); }
   // The seat's connection is gone; its seat is kept for a while.
   void dropped(int seat, QWebSocket* socket);
 
@@ -80,7 +82,6 @@ class TableRoom : public QObject, public TableOutput {
   void seat(int s, QWebSocket* socket, QString& token);
   void giveUp(int s);
   void sendSeats();
-  void deliver(int seat, const QByteArray& message, bool snapshot);
   void checkEmpty();
 
   QString code_;
@@ -90,5 +91,5 @@ class TableRoom : public QObject, public TableOutput {
   bool started_ = false;
   std::array<Member, 4> members_;
   QTimer emptyTimer_;
-  std::unique_ptr<TableRun> run_;
+  std::unique_ptr<TableDriver> driver_;
 };

@@ -54,7 +54,7 @@ void FriendsLink::connectSeat(const TableRequest& request) {
     std::transform(shown.begin(), shown.end(), names.begin(), Utf8);
     OnFriendsSeats(game_, names, people, started);
   };
-  events.asked = [this](qint64 msLeft) { OnFriendsAsked(game_, static_cast<int>(msLeft)); };
+  events.asked = [this](qint64 msLeft, std::uint32_t serial) { OnFriendsAsked(game_, static_cast<int>(msLeft), serial); };
   events.refused = [this](const QString& reason) { refused(reason); };
   events.closed = [this](const QString& reason) { lost(reason); };
   seat_ = factory->create(this, game_.friendsEvents, std::move(events));
@@ -93,8 +93,8 @@ void FriendsLink::start() {
   if (seat_ != nullptr) seat_->start();
 }
 
-void FriendsLink::answer(AnswerMove move, std::string_view tile) {
-  if (seat_ != nullptr) seat_->answer(move, tile);
+void FriendsLink::answer(AnswerMove move, std::string_view tile, std::uint32_t serial) {
+  if (seat_ != nullptr) seat_->answer(move, tile, serial);
 }
 
 void FriendsLink::close() {

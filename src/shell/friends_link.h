@@ -28,7 +28,7 @@ class FriendsLink final : public QObject {
 
   void open(const std::string& host, int port, const FriendsRequest& request);
   void start();
-  void answer(AnswerMove move, std::string_view tile);
+  void answer(AnswerMove move, std::string_view tile, std::uint32_t serial);
   void close();
 
  private:

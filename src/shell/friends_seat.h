@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QtPlugin>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string_view>
@@ -22,7 +23,7 @@ class FriendsSeat {
   virtual ~FriendsSeat() = default;
   virtual void open(const QUrl& server, const TableRequest& request) = 0;  // server: ws://host:port/table
   virtual void start() = 0;                                                 // the creator only
-  virtual void answer(AnswerMove move, std::string_view tile) = 0;
+  virtual void answer(AnswerMove move, std::string_view tile, std::uint32_t serial) = 0;
   virtual void close() = 0;
   // Tells nothing more and goes once the event loop is back: this may be asked from inside one
   // of its own events.
@@ -33,8 +34,9 @@ class FriendsSeat {
 struct FriendsSeatEvents {
   std::function<void(const QString& code, const QString& token, bool creator)> joined;
   std::function<void(const std::array<QString, 4>& names, const std::array<bool, 4>& people, bool started)> seats;
-  // The table waits for this seat's answer for msLeft more; -1: it waits for none.
-  std::function<void(qint64 msLeft)> asked;
+  // The table waits for this seat's answer to the ask numbered `serial` for msLeft more; -1: it
+  // waits for none.
+  std::function<void(qint64 msLeft, std::uint32_t serial)> asked;
   std::function<void(const QString& reason)> refused;
   std::function<void(const QString& reason)> closed;
 };

@@ -95,8 +95,8 @@ void QtHost::friendsStart() {
   if (friends_ != nullptr) friends_->start();
 }
 
-void QtHost::friendsAnswer(AnswerMove move, std::string_view tile) {
-  if (friends_ != nullptr) friends_->answer(move, tile);
+void QtHost::friendsAnswer(AnswerMove move, std::string_view tile, std::uint32_t serial) {
+  if (friends_ != nullptr) friends_->answer(move, tile, serial);
 }
 
 void QtHost::friendsClose() {

@@ -35,7 +35,7 @@ class QtHost final : public QObject, public Host {
   void socketSend(std::string_view bytes) override;
   void friendsOpen(const std::string& host, int port, const FriendsRequest& request) override;
   void friendsStart() override;
-  void friendsAnswer(AnswerMove move, std::string_view tile) override;
+  void friendsAnswer(AnswerMove move, std::string_view tile, std::uint32_t serial) override;
   void friendsClose() override;
   void openUrl(const std::string& url) override;
   void minimizeWindow() override;

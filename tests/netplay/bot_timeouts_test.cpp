@@ -34,8 +34,8 @@ class StalledServer {
     sockets_.emplace_back(socket);
     if (stall_ != Stall::AtRunningTable) return;
     // Answered without waiting for the request, which may come in the upgrade's own packet.
-    socket->sendTextMessage(R"({"v":1,"type":"joined","code":"BT4WQ7","seat":1,"token":"t","creator":false})");
-    socket->sendTextMessage(R"({"v":1,"type":"seats","names":["a","bot","",""],"people":[true,true,false,false],)"
+    socket->sendTextMessage(R"({"v":2,"type":"joined","code":"BT4WQ7","seat":1,"token":"t","creator":false})");
+    socket->sendTextMessage(R"({"v":2,"type":"seats","names":["a","bot","",""],"people":[true,true,false,false],)"
                             R"("started":true,"answerSeconds":20})");
   }
 

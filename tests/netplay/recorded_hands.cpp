@@ -17,6 +17,7 @@ void PlayRecordedHands(std::uint64_t seed, int hands, const SeenMessage& seen) {
   AdvisedChoices choices(random, settings, {SeatPlay::Classic, SeatPlay::Strong, SeatPlay::Classic, SeatPlay::Strong});
   Table table;
   SeatBroadcast events([&](int seat, const QByteArray& message) { seen(table, seat, message); });
+  table.People = 0;
   TablePlay play{table, events, choices};
   table.CurrentSeat = SeatFromDraw(random.Next());
   ShuffleWall(table, random);

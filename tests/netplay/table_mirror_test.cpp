@@ -41,7 +41,7 @@ class MirrorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     mirror.setOwnSeat(2);
-    mirror.apply(Message(R"({"v":1,"type":"dealt","hand":"31111213141516171819313233","held":[13,13,13,13],)"
+    mirror.apply(Message(R"({"v":2,"type":"dealt","hand":"31111213141516171819313233","held":[13,13,13,13],)"
                          R"("dealer":3,"die":4,"wall":56,"wallPos":52,"handNumber":5,"totals":[8000,8100,7900,8000]})"));
   }
   EventLog events;
@@ -62,14 +62,14 @@ TEST_F(MirrorTest, DealTurnsTheSeatsAndHidesTheOtherHands) {
 }
 
 TEST_F(MirrorTest, DrawsDiscardsAndMeldsMoveTheRightHands) {
-  mirror.apply(Message(R"({"v":1,"type":"drew","seat":3,"held":14,"wall":55,"wallPos":53})"));
-  mirror.apply(Message(R"({"v":1,"type":"discarded","seat":3,"tile":"31","held":13})"));
-  mirror.apply(Message(R"({"v":1,"type":"ask","seat":2,"pong":true,"deadlineMs":20000})"));
+  mirror.apply(Message(R"({"v":2,"type":"drew","seat":3,"held":14,"wall":55,"wallPos":53})"));
+  mirror.apply(Message(R"({"v":2,"type":"discarded","seat":3,"tile":"31","held":13})"));
+  mirror.apply(Message(R"({"v":2,"type":"ask","serial":7,"seat":2,"pong":true,"deadlineMs":20000})"));
   EXPECT_EQ(mirror.table().Phase, HandPhase::ClaimOffer);
   EXPECT_TRUE(mirror.table().Offered.pong);
   ASSERT_TRUE(mirror.ask());
   EXPECT_EQ(mirror.ask()->deadlineMs, 20000);
-  mirror.apply(Message(R"({"v":1,"type":"melded","seat":2,"kind":"pong","tile":"31","held":11,)"
+  mirror.apply(Message(R"({"v":2,"type":"melded","seat":2,"kind":"pong","tile":"31","held":11,)"
                        R"("melds":[["31",3]],"kongs":0})"));
   const Table& t = mirror.table();
   EXPECT_EQ(t.Hand[0].view(), "1112131415161718193233");
@@ -78,14 +78,14 @@ TEST_F(MirrorTest, DrawsDiscardsAndMeldsMoveTheRightHands) {
   EXPECT_EQ(t.LastDiscarder, 1);
   EXPECT_FALSE(mirror.ask());
   EXPECT_EQ(t.Phase, HandPhase::SeatTurn);
-  mirror.apply(Message(R"({"v":1,"type":"ask","seat":2,"discard":true,"deadlineMs":20000})"));
+  mirror.apply(Message(R"({"v":2,"type":"ask","serial":7,"seat":2,"discard":true,"deadlineMs":20000})"));
   EXPECT_EQ(t.Phase, HandPhase::PlayerTurn);
   mirror.answered();
   EXPECT_EQ(t.Phase, HandPhase::SeatTurn);
-  mirror.apply(Message(R"({"v":1,"type":"discarded","seat":2,"tile":"19","held":11})"));
+  mirror.apply(Message(R"({"v":2,"type":"discarded","seat":2,"tile":"19","held":11})"));
   EXPECT_EQ(t.Hand[0].view(), "11121314151617183233");
-  mirror.apply(Message(R"({"v":1,"type":"drew","seat":0,"held":14,"wall":54,"wallPos":54})"));
-  mirror.apply(Message(R"({"v":1,"type":"drewReplacement","seat":2,"slot":106,"tile":"57","held":12,"wall":53})"));
+  mirror.apply(Message(R"({"v":2,"type":"drew","seat":0,"held":14,"wall":54,"wallPos":54})"));
+  mirror.apply(Message(R"({"v":2,"type":"drewReplacement","seat":2,"slot":106,"tile":"57","held":12,"wall":53})"));
   EXPECT_EQ(t.Hand[2].view(), Hidden(14));
   EXPECT_EQ(t.Hand[0].view(), "1112131415161718323357");
   EXPECT_EQ(t.Wall[106].view(), kUsedMark);
@@ -96,7 +96,7 @@ TEST_F(MirrorTest, DrawsDiscardsAndMeldsMoveTheRightHands) {
 }
 
 TEST_F(MirrorTest, SettlementShowsEveryHandAndMovesTheTotals) {
-  mirror.apply(Message(R"({"v":1,"type":"settled","settlement":[-2,6,-2,-2],"totals":[7900,8400,7800,7900],)"
+  mirror.apply(Message(R"({"v":2,"type":"settled","settlement":[-2,6,-2,-2],"totals":[7900,8400,7800,7900],)"
                        R"("hands":["1112","1314","1516","1718"],"handNumber":5})"));
   const Table& t = mirror.table();
   EXPECT_EQ(t.Phase, HandPhase::Settled);
@@ -109,10 +109,10 @@ TEST_F(MirrorTest, SettlementShowsEveryHandAndMovesTheTotals) {
 
 // Numbers beyond what the table's fields hold are cut to their bounds, not converted past them.
 TEST_F(MirrorTest, HugeNumbersStayInTheirFields) {
-  mirror.apply(Message(R"({"v":1,"type":"ask","seat":2,"discard":true,"deadlineMs":1e300})"));
+  mirror.apply(Message(R"({"v":2,"type":"ask","serial":7,"seat":2,"discard":true,"deadlineMs":1e300})"));
   ASSERT_TRUE(mirror.ask());
   EXPECT_GT(mirror.ask()->deadlineMs, 0);
-  mirror.apply(Message(R"({"v":1,"type":"settled","settlement":[2147483647,0,0,0],"totals":[1e300,-1e300,0,0]})"));
+  mirror.apply(Message(R"({"v":2,"type":"settled","settlement":[2147483647,0,0,0],"totals":[1e300,-1e300,0,0]})"));
   const Table& t = mirror.table();
   EXPECT_EQ(t.RunPoints[2], 50LL * 2147483647);
   EXPECT_GT(t.Totals[2], 0);
@@ -122,16 +122,16 @@ TEST_F(MirrorTest, HugeNumbersStayInTheirFields) {
 // Each of these would otherwise write outside a hand or show a tile no tile has.
 TEST_F(MirrorTest, MessagesThatDoNotFitChangeNothing) {
   const char* bad[] = {
-      R"({"v":1,"type":"drew","seat":7,"held":14})",
-      R"({"v":1,"type":"drew","seat":2,"tile":"99","held":14})",
-      R"({"v":1,"type":"drew","seat":2,"held":14})",
-      R"({"v":1,"type":"discarded","seat":1,"tile":"4x","held":12})",
-      R"({"v":1,"type":"drewReplacement","seat":1,"slot":5000,"held":14})",
-      R"({"v":1,"type":"melded","seat":1,"kind":"triple","tile":"11","held":11})",
-      R"({"v":1,"type":"dealt","hand":"111213141516171819313233343536","dealer":0})",
-      R"({"v":1,"type":"settled","settlement":[1,2]})",
-      R"({"v":1,"type":"ask","seat":1,"win":true})",
-      R"({"v":1,"type":"snapshot","hand":12})",
+      R"({"v":2,"type":"drew","seat":7,"held":14})",
+      R"({"v":2,"type":"drew","seat":2,"tile":"99","held":14})",
+      R"({"v":2,"type":"drew","seat":2,"held":14})",
+      R"({"v":2,"type":"discarded","seat":1,"tile":"4x","held":12})",
+      R"({"v":2,"type":"drewReplacement","seat":1,"slot":5000,"held":14})",
+      R"({"v":2,"type":"melded","seat":1,"kind":"triple","tile":"11","held":11})",
+      R"({"v":2,"type":"dealt","hand":"111213141516171819313233343536","dealer":0})",
+      R"({"v":2,"type":"settled","settlement":[1,2]})",
+      R"({"v":2,"type":"ask","seat":1,"win":true})",
+      R"({"v":2,"type":"snapshot","hand":12})",
   };
   const std::string before = std::string(mirror.table().Hand[0].view()) + std::to_string(mirror.table().DiscardCount);
   const std::size_t told = events.log.size();

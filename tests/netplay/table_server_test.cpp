@@ -1,109 +1,14 @@
 // Tables through real sockets on loopback, the server in this process: hostile messages are
 // refused and the table goes on, a quick player's answers are all taken, a player cut off
 // mid-hand takes the seat back with the token.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QWebSocket>
-#include <memory>
-
-#include "engine/table_play.h"
-#include "netplay/table_client.h"
-#include "server/http_server.h"
-#include "server/table_lobby.h"
+#include "loopback_tables.h"
 
 namespace {
-using namespace std::chrono_literals;
-
-bool RunUntil(const std::function<bool()>& done, int timeoutMs = 20'000) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-  }
-  return true;
-}
-
-// A client that answers every ask at once: the win, else the first tile or a pass. One that
-// declines its own wins discards instead of winning on its own draw.
-struct EagerPlayer {
-  explicit EagerPlayer(const TableRequest& request, quint16 port, bool declinesOwnWins = false) {
-    QObject::connect(&client, &TableClient::asked, [this, declinesOwnWins] {
-      const SeatAsk ask = *client.ask();
-      if (ask.ready) return client.answer(AnswerMove::Ready);
-      if (ask.offer.win && ask.discard && declinesOwnWins) {
-        ++ownWinsDeclined;
-        return client.answer(AnswerMove::Discard, TileAt(client.table().Hand[0], 1));
-      }
-      if (ask.offer.win) return client.answer(AnswerMove::Win);
-      if (ask.discard) return client.answer(AnswerMove::Discard, TileAt(client.table().Hand[0], 1));
-      client.answer(AnswerMove::Pass);
-    });
-    QObject::connect(&client, &TableClient::handSettled, [this] { ++settled; });
-    QObject::connect(&client, &TableClient::joined, [this] { joined = true; });
-    QObject::connect(&client, &TableClient::refused, [this](const QString& reason) { refusals << reason; });
-    client.open(QUrl(QString("ws://127.0.0.1:%1/table").arg(port)), request);
-  }
-  SilentEvents events;
-  TableClient client{events};
-  int settled = 0;
-  int ownWinsDeclined = 0;
-  bool joined = false;
-  QStringList refusals;
-};
-
-class TableServerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TableLimits limits;
-    limits.answerTime = 300ms;
-    limits.seatHold = 10s;
-    openLobby(limits);
-    http = std::make_unique<HttpServer>([](const HttpRequest&, const Peer&) { return HttpResponse::error(404); },
-                                        ConnectionLimits{});
-    http->handUpgradesTo("/table", [this](QTcpSocket* socket) { lobby->takeConnection(socket); });
-    ASSERT_TRUE(http->listen(QHostAddress::LocalHost, 0));
-  }
-  void openLobby(const TableLimits& limits) { lobby = std::make_unique<TableLobby>(limits, [](const TableHandResult&) {}); }
-  // A new table of classic seats at speed 0, on the server's answer time.
-  TableRequest creating() const {
-    TableRequest r = SeatRequest("host", "HQ2345");
-    r.create = true;
-    r.answerSeconds = 0;
-    r.speed = 0;
-    return r;
-  }
-  std::unique_ptr<QWebSocket> rawClient() {
-    auto socket = std::make_unique<QWebSocket>();
-    QObject::connect(socket.get(), &QWebSocket::textMessageReceived, [this](const QString& m) { replies << m; });
-    socket->open(QUrl(QString("ws://127.0.0.1:%1/table").arg(http->port())));
-    EXPECT_TRUE(RunUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; }));
-    return socket;
-  }
-  // The first refusal among the replies from `from` on, waited for: a seat hears the hand too.
-  QString refusalFrom(qsizetype from) {
-    QString reason;
-    RunUntil([&] {
-      for (qsizetype i = from; i < replies.size() && reason.isEmpty(); ++i) {
-        const auto m = ReadServerMessage(replies[i].toUtf8());
-        if (m && m->value("type").toString() == "error") reason = m->value("reason").toString();
-      }
-      return !reason.isEmpty();
-    });
-    return reason;
-  }
-
-  std::unique_ptr<TableLobby> lobby;
-  std::unique_ptr<HttpServer> http;
-  QStringList replies;
-};
-
 TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
   EagerPlayer host(creating(), http->port());
   ASSERT_TRUE(RunUntil([&] { return host.joined; }));
   const auto seated = rawClient();
-  seated->sendTextMessage(R"({"v":1,"type":"join","code":"HQ2345","name":"rude"})");
+  seated->sendTextMessage(R"({"v":2,"type":"join","code":"HQ2345","name":"rude"})");
   ASSERT_TRUE(RunUntil([&] { return replies.join("").contains("\"joined\""); }));
   // Before the start, so that the table waits for no seat: at speed 0 it would mostly wait for
   // this one, which never answers.
@@ -112,14 +17,18 @@ TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
     QString message;
     QString reason;
   } cases[] = {
-      {"a discard out of turn", R"({"v":1,"type":"answer","move":"discard","tile":"11"})", "the table does not wait for this seat"},
-      {"an unknown tile", R"({"v":1,"type":"answer","move":"discard","tile":"99"})", "answer: unknown tile"},
-      {"an unknown move", R"({"v":1,"type":"answer","move":"cheat"})", "answer: unknown move"},
+      {"a discard out of turn", R"({"v":2,"type":"answer","move":"discard","tile":"11","serial":1})", "the table does not wait for this seat"},
+      {"an unknown tile", R"({"v":2,"type":"answer","move":"discard","tile":"99","serial":1})", "answer: unknown tile"},
+      {"an unknown move", R"({"v":2,"type":"answer","move":"cheat","serial":1})", "answer: unknown move"},
+      {"an answer to no ask", R"({"v":2,"type":"answer","move":"pass"})", "answer: no serial"},
+      {"a serial out of range", R"({"v":2,"type":"answer","move":"pass","serial":-1})", "answer: no serial"},
       {"not JSON", "{not json", "not a JSON object"},
-      {"another version", R"({"v":2,"type":"start"})", "protocol version 1 only"},
-      {"a start by a guest", R"({"v":1,"type":"start"})", "only the creator starts the table"},
-      {"a second seat", R"({"v":1,"type":"join","code":"HQ2345","name":"again"})", "already at a table"},
-      {"too large", QString(R"({"v":1,"type":"start","x":"%1"})").arg(QString(5000, 'x')), "message too large"},
+      {"the first version", R"({"v":1,"type":"start"})", "protocol version 2 only"},
+      {"no version", R"({"type":"start"})", "protocol version 2 only"},
+      {"a join in the first version", R"({"v":1,"type":"join","code":"HQ2345","name":"old"})", "protocol version 2 only"},
+      {"a start by a guest", R"({"v":2,"type":"start"})", "only the creator starts the table"},
+      {"a second seat", R"({"v":2,"type":"join","code":"HQ2345","name":"again"})", "already at a table"},
+      {"too large", QString(R"({"v":2,"type":"start","x":"%1"})").arg(QString(5000, 'x')), "message too large"},
   };
   for (const auto& c : cases) {
     const qsizetype before = replies.size();
@@ -130,11 +39,11 @@ TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
   // Another seat's answer from a connection at no table.
   const auto stranger = rawClient();
   const qsizetype before = replies.size();
-  stranger->sendTextMessage(R"({"v":1,"type":"answer","move":"pass"})");
+  stranger->sendTextMessage(R"({"v":2,"type":"answer","move":"pass","serial":1})");
   EXPECT_EQ(refusalFrom(before), "not at a table");
   // A flood is refused, then cut off; 1 MB of junk closes its connection at once.
   const auto flooder = rawClient();
-  for (int i = 0; i < 10'000; ++i) flooder->sendTextMessage(R"({"v":1,"type":"start"})");
+  for (int i = 0; i < 10'000; ++i) flooder->sendTextMessage(R"({"v":2,"type":"start"})");
   EXPECT_TRUE(RunUntil([&] { return flooder->state() != QAbstractSocket::ConnectedState; }));
   EXPECT_TRUE(replies.join("").contains("too many messages"));
   const auto junk = rawClient();

@@ -33,7 +33,7 @@ class FakeHost final : public Host {
     friendsCalls.push_back("open " + host + ":" + std::to_string(port) + (r.create ? " create " : " join ") + r.code);
   }
   void friendsStart() override { friendsCalls.emplace_back("start"); }
-  void friendsAnswer(AnswerMove move, std::string_view tile) override {
+  void friendsAnswer(AnswerMove move, std::string_view tile, std::uint32_t) override {
     friendsCalls.push_back(std::string("answer ") + MoveName(move) + (tile.empty() ? "" : " ") +
                            std::string(tile));
   }

@@ -17,7 +17,9 @@ void WebSocketSeat::open(const QUrl& server, const TableRequest& request) { clie
 
 void WebSocketSeat::start() { client_.start(); }
 
-void WebSocketSeat::answer(AnswerMove move, std::string_view tile) { client_.answer(move, tile); }
+void WebSocketSeat::answer(AnswerMove move, std::string_view tile, std::uint32_t serial) {
+  client_.answerTo(serial, move, tile);
+}
 
 void WebSocketSeat::close() { client_.close(); }
 
@@ -28,4 +30,6 @@ void WebSocketSeat::retire() {
 
 void WebSocketSeat::tellSeats() { events_.seats(client_.names(), client_.people(), client_.started()); }
 
-void WebSocketSeat::tellAsk() { events_.asked(client_.answerDeadlineMs().value_or(-1)); }
+void WebSocketSeat::tellAsk() {
+  events_.asked(client_.answerDeadlineMs().value_or(-1), client_.ask() ? client_.ask()->serial : 0);
+}

@@ -11,7 +11,7 @@ class WebSocketSeat final : public QObject, public FriendsSeat {
 
   void open(const QUrl& server, const TableRequest& request) override;
   void start() override;
-  void answer(AnswerMove move, std::string_view tile) override;
+  void answer(AnswerMove move, std::string_view tile, std::uint32_t serial) override;
   void close() override;
   void retire() override;
 
