@@ -36,7 +36,7 @@ TableDriver::TableDriver(TableSettings settings, const SeatKinds& kinds, TableOu
       kinds_(kinds),
       rules_(random_, kinds_),
       events_(*this),
-      play_{table_, events_, rules_, 0, settings.speed > 0, {}} {
+      play_{table_, events_, rules_, 0, settings.speed > 0} {
   pause_.setSingleShot(true);
   deadline_.setSingleShot(true);
   QObject::connect(&pause_, &QTimer::timeout, &pause_, [this] {

@@ -136,6 +136,32 @@ TEST_P(TablePause, ResumesToTheSameEndAsAnUnpausedRun) {
 INSTANTIATE_TEST_SUITE_P(Moments, TablePause, ::testing::ValuesIn(kPauseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// F3 in the same moment as the player's discard, before the table's next pause has begun: the
+// next seat's draw waits for the resume, however long the pause lasts.
+TEST(TablePauseWindow, PauseRightAfterThePlayersDiscardHoldsTheNextDraw) {
+  HandRun r;
+  Game& g = r.game;
+  r.host.onPump = [](Game& game) {
+    if (game.form.passButton.Enabled) OnPassButtonClicked(game);
+  };
+  OnShuffleButtonClicked(g);
+  OnDealButtonClicked(g);
+  r.host.run(-1, [](const Game& game) { return PlayerMustDiscard(game.table) && !game.table.Offered.any(); });
+  ASSERT_TRUE(PlayerMustDiscard(g.table));
+  r.host.onPump = nullptr;
+  OnHandTileClicked(g, 0);
+  OnKeyDown(g, kKeyF3);
+  const std::uint64_t draws = g.table.Stats.draws;
+  const int discards = g.table.DiscardCount;
+  r.host.run(10 * 60 * 1000);
+  EXPECT_EQ(g.table.Stats.draws, draws);
+  EXPECT_EQ(g.table.DiscardCount, discards);
+  EXPECT_EQ(g.table.LastDiscarder, 0);
+  OnKeyDown(g, kKeyF3);
+  r.host.run(-1, [draws](const Game& game) { return game.table.Stats.draws > draws || !HandInPlay(game.table); });
+  EXPECT_FALSE(r.host.hung);
+}
+
 TEST(TablePauseWindow, MinimisingPausesAndRestoringResumesOnlyThatPause) {
   HandRun r;
   WindowMinimizedChanged(r.game, true);

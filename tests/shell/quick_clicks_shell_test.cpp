@@ -55,7 +55,8 @@ TEST_F(QuickClicksShellTest, RandomClicksInsideThePausesEndEachHandSoundly) {
     if (hand > 0) Click(widget(game.form.nextHandButton));
     window.syncFromForm();
     const auto settlements = game.table.Stats.settlements;
-    Click(widget(game.form.dealButton));  // returns once the hand is settled
+    Click(widget(game.form.dealButton));
+    playHand();
     EXPECT_TRUE(IsSettled(game.table));
     EXPECT_EQ(game.table.Stats.settlements, settlements + 1);
     EXPECT_EQ(SettlementOfALosingHand(game), "") << "hand " << hand;

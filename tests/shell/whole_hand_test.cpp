@@ -52,7 +52,8 @@ TEST_F(WholeHandTest, ShuffleDealPlaySettleAndGoOnToTheNextHand) {
   Click(widget(game.form.shuffleButton));
   window.syncFromForm();
   ASSERT_TRUE(widget(game.form.dealButton).isVisible());
-  Click(widget(game.form.dealButton));  // returns once the hand is settled
+  Click(widget(game.form.dealButton));
+  playHand();
 
   window.syncFromForm();
   EXPECT_TRUE(IsSettled(game.table));

@@ -182,7 +182,8 @@ TEST_F(ZoomedWindowTest, AClickOnAHandTileAtTwiceTheSizeDiscardsIt) {
   player.start(10);
   Click(*window.renderer().widgetFor(game.form.shuffleButton));
   window.syncFromForm();
-  Click(*window.renderer().widgetFor(game.form.dealButton));  // returns when the window closes
+  Click(*window.renderer().widgetFor(game.form.dealButton));
+  playHand();  // ends when the window closes
   EXPECT_TRUE(discarded);
   EXPECT_TRUE(raised) << "the pointer over the tile raises it";
   EXPECT_TRUE(discardSeen) << "the tile under the zoomed pointer is the one thrown";

@@ -54,9 +54,9 @@ inline void SetOffer(Game& g, HandPhase phase, Offer offer = {}) {
   g.table.Phase = phase;
   g.table.Offered = offer;
   g.events.offerChanged(g.table);
-  if (phase == HandPhase::ClaimOffer || phase == HandPhase::PlayerTurn) {
-    StartStep(g.play, [&g] { return AwaitPerson(g.play, 0); });
-  }
+  const Question q = PersonQuestion(g.table, 0);
+  const bool asks = phase == HandPhase::ClaimOffer || phase == HandPhase::PlayerTurn;
+  if (asks && (q.offer.any() || q.discard)) StartStep(g.play, [&g] { return AwaitPerson(g.play, 0); });
 }
 
 // Runs a step of a hand (`entry()` makes it) at the window's pace on the virtual clock, until it
