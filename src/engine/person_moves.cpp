@@ -72,12 +72,14 @@ Step<> KongOfDiscard(TablePlay& p, int seat) {
 // The person declines the offer on another seat's discard.
 void Decline(TablePlay& p) { WithdrawOffer(p, HandPhase::SeatTurn); }
 
-Step<> Discard(TablePlay& p, int seat, const Answer& a) {
+// False when the seat cannot discard that tile now; its pauses are the caller's.
+bool Discard(TablePlay& p, int seat, const Answer& a) {
   const int position = DiscardPosition(p.table, seat, a);
-  if (!DueToDiscard(p.table, seat) || position <= 0 || position > TileCount(HandOf(p.table, seat))) co_return;
+  if (!DueToDiscard(p.table, seat) || position <= 0 || position > TileCount(HandOf(p.table, seat))) return false;
   // The offers end before the pause, so nothing can act on the hand once the tile is gone.
   WithdrawOffer(p, HandPhase::SeatTurn);
-  co_await LayDiscard(p, seat, position);
+  LayDiscardNow(p, seat, position);
+  return true;
 }
 
 bool WinsOnTheDiscard(const Table& t, int seat) {
@@ -142,7 +144,7 @@ Step<> Act(TablePlay& p, int seat, const Answer& a) {
     case AnswerMove::Kong: co_await Kongs(p, seat); break;
     case AnswerMove::Pong: Pongs(p, seat); break;
     case AnswerMove::Pass: Passes(p); break;
-    case AnswerMove::Discard: co_await Discard(p, seat, a); break;
+    case AnswerMove::Discard:
     case AnswerMove::Ready: break;
   }
 }
@@ -168,6 +170,12 @@ Step<> AwaitPerson(TablePlay& p, int seat) {
       co_return;
     }
     const Answer a = co_await Ask(p, q);
-    co_await Act(p, seat, a);
+    // The discard, the answer of every turn, is made here rather than in a step of its own.
+    if (a.move != AnswerMove::Discard) {
+      co_await Act(p, seat, a);
+    } else if (Discard(p, seat, a)) {
+      co_await Pause(p);
+      co_await Pause(p);
+    }
   }
 }

@@ -60,6 +60,13 @@ ClaimChances ChancesOn(const Table& t, const ClaimOrder& order) {
   return chances;
 }
 
+// The pauses of a claim phase that interests no seat: its stages keep them.
+int QuietPauses(const ClaimOrder& order) {
+  int pauses = 0;
+  for (const ClaimStagePlan& plan : order.stages) pauses += plan.pauseBefore ? 1 : 0;
+  return pauses;
+}
+
 // A person is offered every claim the hand allows; where the rule answers for the seat, only the
 // claims it takes.
 bool Qualifies(TablePlay& p, ClaimStage stage, int seat) {
@@ -122,24 +129,21 @@ Step<ClaimOutcome> OfferDiscard(TablePlay& p, const ClaimOrder& order, ClaimChan
   co_return ClaimOutcome::NoClaim;
 }
 
-// The claim phase of a discard and of every claimant's discard after it; returns the seat whose
-// turn follows, or -1 once the hand is over. Most discards interest no seat: they only keep the
-// stages' pauses, without a step of their own.
-Step<int> ClaimPhase(TablePlay& p, int discarder) {
+// The claim phase of a discard some seat may claim, and of every claimant's discard after it;
+// returns the seat whose turn follows, or -1 once the hand is over.
+Step<int> ClaimPhase(TablePlay& p, int discarder, ClaimChances chances) {
   for (;;) {
     const ClaimOrder& order = ClaimOrderFor(discarder);
-    const ClaimChances chances = ChancesOn(p.table, order);
     ClaimOutcome outcome = ClaimOutcome::NoClaim;
     if (!chances.none()) {
       outcome = co_await OfferDiscard(p, order, chances, discarder);
     } else {
-      for (const ClaimStagePlan& plan : order.stages) {
-        if (plan.pauseBefore) co_await Pause(p);
-      }
+      for (int i = QuietPauses(order); i > 0; --i) co_await Pause(p);
     }
     if (outcome == ClaimOutcome::HandOver) co_return -1;
     if (outcome == ClaimOutcome::NoClaim) co_return (discarder + 1) % 4;
     discarder = p.table.LastDiscarder;
+    chances = ChancesOn(p.table, ClaimOrderFor(discarder));
   }
 }
 
@@ -182,7 +186,16 @@ Step<> PlayTurnsFrom(TablePlay& p, int seat) {
       }
       discarded = !p.over();
     }
-    seat = discarded ? co_await ClaimPhase(p, seat) : -1;
+    if (!discarded) break;
+    // Most discards interest no seat: their claim phase is only its pauses, made here.
+    const ClaimOrder& order = ClaimOrderFor(seat);
+    const ClaimChances chances = ChancesOn(t, order);
+    if (!chances.none()) {
+      seat = co_await ClaimPhase(p, seat, chances);
+      continue;
+    }
+    for (int i = QuietPauses(order); i > 0; --i) co_await Pause(p);
+    seat = (seat + 1) % 4;
   }
   if (IsSettled(p.table)) p.table.Phase = HandPhase::Settled;
 }
@@ -192,6 +205,6 @@ Step<> PlayHand(TablePlay& p) { co_await PlayTurnsFrom(p, p.table.CurrentSeat); 
 
 Step<> PlayHandAfterDiscard(TablePlay& p, int seat, int position) {
   co_await LayDiscard(p, seat, position);
-  const int next = p.over() ? -1 : co_await ClaimPhase(p, p.table.LastDiscarder);
+  const int next = p.over() ? -1 : co_await ClaimPhase(p, seat, ChancesOn(p.table, ClaimOrderFor(seat)));
   co_await PlayTurnsFrom(p, next);
 }
