@@ -66,6 +66,11 @@ TEST_F(FriendsAtAnySeat, AFriendAtSeatTwoWhoAnswersKongGetsTheKongMade) {
   second->first = [&](const SeatAsk& ask) {
     // Asked again with the kong still not laid: the answer did nothing.
     if (std::exchange(laidBefore, std::nullopt)) ++notMade;
+    // Pongs taken leave tiles kept in hand that a later turn can add to them.
+    if (ask.offer.pong && !ask.discard) {
+      second->client.answer(AnswerMove::Pong);
+      return true;
+    }
     if (!ask.discard || !ask.offer.kong) return false;
     ++asked;
     laidBefore = KongsLaid(second->client.table(), 0);
