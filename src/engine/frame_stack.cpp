@@ -1,6 +1,5 @@
 #include "engine/frame_stack.h"
 
-#include <algorithm>
 #include <new>
 
 #include "engine/table_play.h"
@@ -24,7 +23,6 @@ void* FrameStack::push(std::size_t size) {
   if (top_ + need > kBytes) return AfterHeader(::operator new(need), nullptr);
   void* block = bytes_.get() + top_;
   top_ += need;
-  highWater_ = std::max(highWater_, top_);
   return AfterHeader(block, this);
 }
 

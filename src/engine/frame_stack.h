@@ -10,14 +10,12 @@ class FrameStack {
  public:
   void* push(std::size_t size);
   void pop(void* frame);
-  std::size_t highWater() const { return highWater_; }
 
  private:
   static constexpr std::size_t kBytes = 8192;
 
   std::unique_ptr<std::byte[]> bytes_;
   std::size_t top_ = 0;
-  std::size_t highWater_ = 0;
 };
 
 void* AllocateFrame(TablePlay& play, std::size_t size);
