@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "advice/tile_efficiency.h"
+#include "scoring/settlement.h"
 
 namespace {
 constexpr int kKinds = 27;
@@ -73,7 +74,10 @@ bool StrongTakesDiscardWin(const TileCounts& hand, const TileCounts& unseen, int
   if (hidden == 0 || winners == 0) return true;
   const double missEach = 1.0 - static_cast<double>(winners) / hidden;
   const double selfDraw = 1.0 - std::pow(missEach, wallLeft / 4);
-  return selfDraw * (6 + 3 * kongs) <= 1 + kongs;
+  // What each win pays its winner, read from the settlement rule itself.
+  const int selfDrawGain = SelfDrawSettlement(0, kongs)[0];
+  const int discardGain = DiscardWinSettlement(0, 1, kongs)[0];
+  return selfDraw * selfDrawGain <= discardGain;
 }
 
 bool StrongTakesOwnKong(const TileCounts& hand, int kind, const TileCounts& unseen) {

@@ -30,7 +30,7 @@ int NextStartingSeat(const Settlement& last, int randomSeat) {
     if (last[static_cast<std::size_t>(s)] < 0) seat = (s + 3) % 4;
   }
   for (int s = 0; s < 4; ++s) {
-    if (last[static_cast<std::size_t>(s)] > 5) seat = (s + 1) % 4;
+    if (last[static_cast<std::size_t>(s)] >= kSelfDrawMinimum) seat = (s + 1) % 4;
   }
   return seat;
 }
