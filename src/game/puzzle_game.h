@@ -2,8 +2,7 @@
 
 class Game;
 
-// The sliding puzzle: deal, slides, picture sets, win tests and clock.
-void ScramblePuzzle(Game& g);     // scrambles the cells; the exit cell is left empty
+// The sliding puzzle on its panel: deal, slides, picture sets, win tests and clock.
 void PuzzleStart(Game& g);        // Space: deal, show, start the clock
 void PuzzleKey(Game& g, int keyCode);  // an arrow slides a tile, 1..3 switch the picture set
 // A click on a tile beside the gap slides it in, as its arrow key would; other clicks do nothing.

@@ -12,9 +12,11 @@ struct LinkCell {
 inline constexpr int kLinkColumns = 18;
 inline constexpr int kLinkRows = 6;
 inline constexpr int kLinkTiles = kLinkColumns * kLinkRows;
+inline constexpr int kLinkPairs = kLinkTiles / 2;
 inline constexpr std::string_view kLinkEmpty = "00";
 
 constexpr LinkCell LinkCellOf(int index) { return {index % kLinkColumns, index / kLinkColumns}; }
+constexpr bool IsLinkTileIndex(int index) { return index >= 0 && index < kLinkTiles; }
 
 struct LinkState {
   std::array<TileCode, kLinkTiles> LinkTiles{};

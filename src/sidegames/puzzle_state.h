@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -21,3 +22,11 @@ struct PuzzleState {
   std::int16_t PuzzlePictureOffset = 0;
   int PuzzleActive = 0;
 };
+
+// Each picture set's pictures are numbered this far past the one before.
+inline constexpr int kPuzzlePictureSetStep = 20;
+
+// The tile set on show: 0 bamboo, 1 dots, 2 characters.
+constexpr int PuzzleTileSetOf(const PuzzleState& s) {
+  return std::clamp(s.PuzzlePictureOffset / kPuzzlePictureSetStep, 0, 2);
+}

@@ -1,135 +1,39 @@
 #include <array>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/wall.h"
 #include "game/link_game.h"
+#include "sidegames/link_board_text.h"
 #include "sidegames/link_geometry.h"
+#include "sidegames/link_path.h"
 #include "sidegames/link_state.h"
 #include "support/game_fixture.h"
-#include "view/pixel_box.h"
 #include "support/scripted_random.h"
+#include "view/pixel_box.h"
 
 namespace {
-// Six rows of eighteen codes. "00" is an empty cell; "##" a tile that plays no part.
-using Board = std::array<const char*, kLinkRows>;
+using Board = LinkBoardText;
 
-constexpr const char* kWall = "## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ##";
+constexpr const char* kWall = kLinkWallRow;
 
 void LoadBoard(Game& g, const Board& rows) {
-  LinkState& s = g.link;
-  for (auto& column : s.LinkBoard) column.fill(kLinkEmpty);
-  for (int r = 0; r < kLinkRows; ++r) {
-    std::istringstream codes(rows[static_cast<std::size_t>(r)]);
-    for (int c = 0; c < kLinkColumns; ++c) {
-      std::string code;
-      codes >> code;
-      const auto i = static_cast<std::size_t>(r * kLinkColumns + c);
-      s.LinkTiles[i] = code;
-      s.Board({c, r}) = code;
-      g.form.linkTileImages[i].Visible = code != kLinkEmpty;
-    }
+  LoadLinkBoard(g.link, rows);
+  for (int i = 0; i < kLinkTiles; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    g.form.linkTileImages[k].Visible = g.link.LinkTiles[k] != kLinkEmpty;
   }
 }
 
-constexpr int At(int column, int row) { return row * kLinkColumns + column; }
+constexpr int At(int column, int row) { return LinkAt(column, row); }
 
 void Click(Game& g, int index) {
   Control& tile = g.form.linkTileImages[static_cast<std::size_t>(index)];
   ASSERT_TRUE(tile.Visible) << "hidden tiles take no clicks: " << index;
   tile.onClick(g, index);
 }
-
-struct PathCase {
-  const char* name;
-  Board board;
-  int x1, x2;
-  int result;
-  LinkCell turnFirst, turnSecond;
-};
-
-const PathCase kPathCases[] = {
-    {"NeighboursAcrossJoinWhateverSurroundsThem",
-     {kWall, kWall,
-      "## ## ## ## ## 15 15 ## ## ## ## ## ## ## ## ## ## ##",
-      kWall, kWall, kWall},
-     At(5, 2), At(6, 2), 2, {5, 2}, {6, 2}},
-    {"NeighboursDownJoinWhateverSurroundsThem",
-     {kWall,
-      "## ## ## ## 23 ## ## ## ## ## ## ## ## ## ## ## ## ##",
-      "## ## ## ## 23 ## ## ## ## ## ## ## ## ## ## ## ## ##",
-      kWall, kWall, kWall},
-     At(4, 1), At(4, 2), 2, {4, 1}, {4, 2}},
-    {"StraightAcrossOneGapTurnsInTheGap",
-     {kWall, kWall, kWall,
-      "## ## 37 00 37 ## ## ## ## ## ## ## ## ## ## ## ## ##",
-      kWall, kWall},
-     At(2, 3), At(4, 3), 2, {3, 3}, {3, 3}},
-    {"TopEdgePairRunsThroughTheRingAbove",
-     {"## ## 15 ## ## ## ## 15 ## ## ## ## ## ## ## ## ## ##",
-      kWall, kWall, kWall, kWall, kWall},
-     At(2, 0), At(7, 0), 2, {2, -1}, {7, -1}},
-    {"LeftEdgePairRunsThroughTheRingBeside",
-     {kWall,
-      "52 ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ##",
-      kWall, kWall,
-      "52 ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ## ##",
-      kWall},
-     At(0, 1), At(0, 4), 2, {-1, 1}, {-1, 4}},
-    // The first reachable cell that sees the second tile's list wins, not the corner.
-    {"OneTurnTakesTheFirstJoiningPairInListOrder",
-     {kWall, kWall,
-      "## ## ## 33 00 00 00 ## ## ## ## ## ## ## ## ## ## ##",
-      "## ## ## ## ## ## 00 ## ## ## ## ## ## ## ## ## ## ##",
-      "## ## ## ## ## ## 33 ## ## ## ## ## ## ## ## ## ## ##",
-      kWall},
-     At(3, 2), At(6, 4), 2, {4, 2}, {6, 2}},
-    {"TwoTurnsGoUpAcrossAndDown",
-     {kWall,
-      "## ## ## 00 00 00 00 00 00 ## ## ## ## ## ## ## ## ##",
-      "## ## ## 18 ## ## ## ## 00 ## ## ## ## ## ## ## ## ##",
-      "## ## ## ## ## ## ## ## 00 ## ## ## ## ## ## ## ## ##",
-      "## ## ## ## ## ## ## ## 18 ## ## ## ## ## ## ## ## ##",
-      kWall},
-     At(3, 2), At(8, 4), 2, {3, 1}, {8, 1}},
-    {"ThreeTurnsAreRefused",
-     {kWall,
-      "## ## 00 00 00 00 ## ## ## ## ## ## ## ## ## ## ## ##",
-      "## ## 56 ## ## 00 ## ## ## ## ## ## ## ## ## ## ## ##",
-      "## ## ## ## ## 00 00 00 00 00 ## ## ## ## ## ## ## ##",
-      "## ## ## ## ## ## ## ## ## 56 ## ## ## ## ## ## ## ##",
-      kWall},
-     At(2, 2), At(9, 4), 0, {}, {}},
-    {"ShutInTilesNeverJoin",
-     {kWall, kWall,
-      "## ## ## 33 ## ## ## ## ## ## ## ## ## ## ## ## ## ##",
-      kWall,
-      "## ## ## ## ## ## 33 ## ## ## ## ## ## ## ## ## ## ##",
-      kWall},
-     At(3, 2), At(6, 4), 0, {}, {}},
-};
-
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
-
-class IsLineTest : public GameFixture, public ::testing::WithParamInterface<PathCase> {};
-
-TEST_P(IsLineTest, FindsThePathAndItsTurnPoints) {
-  const PathCase& c = GetParam();
-  LoadBoard(game, c.board);
-  const auto before = game.link.LinkBoard;
-  EXPECT_EQ(IsLine(game.link, c.x1, c.x2), c.result);
-  if (c.result > 0) {
-    EXPECT_EQ(game.link.TurnFirst, c.turnFirst);
-    EXPECT_EQ(game.link.TurnSecond, c.turnSecond);
-  }
-  EXPECT_EQ(game.link.LinkBoard, before) << "the path test must not change the board";
-}
-
-INSTANTIATE_TEST_SUITE_P(Boards, IsLineTest, ::testing::ValuesIn(kPathCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 void PushDeal(ScriptedRandom& random, std::uint64_t seed) {
   Pcg32Random source(seed);
@@ -356,7 +260,7 @@ TEST_F(LinkMatchTest, WholeGamePlayedThroughTheClicksPaysTheReward) {
   EXPECT_EQ(game.form.linkBestLabel.Caption, "连连看最佳：剩" + std::to_string(game.record.bestLinkSecondsLeft) + "秒");
 }
 
-constexpr const char* kEmptyRow = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+constexpr const char* kEmptyRow = kLinkEmptyRow;
 
 // The hint draws a pair's path, as a cleared pair's is drawn, and takes seconds off the clock;
 // it does nothing once the countdown has stopped.
