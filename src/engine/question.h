@@ -21,5 +21,8 @@ struct Answer {
   int position = 0;  // its place in the hand (from 1) when a rule chose it; a person names the tile
 };
 
+// An answer that names no tile: a claim, a pass.
+inline Answer MoveAnswer(AnswerMove move) { return {.move = move, .tile = {}, .position = 0}; }
+
 // Whether the answer is one the question allows; a discard must name a tile the seat holds.
 bool Allows(const Question& q, const Answer& a, const Table& t);

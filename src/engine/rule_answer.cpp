@@ -10,9 +10,9 @@ Answer Discard(SeatChoices& rule, const Table& t, int seat) {
 }  // namespace
 
 Answer AnswerByRule(SeatChoices& rule, const Table& t, const Question& q) {
-  if (q.offer.win && (q.claim || rule.takesOwnWin(t, q.seat))) return {.move = AnswerMove::Win};
-  if (q.offer.kong && (q.claim || rule.takesOwnKong(t, q.seat))) return {.move = AnswerMove::Kong};
-  if (q.offer.pong) return {.move = AnswerMove::Pong};
+  if (q.offer.win && (q.claim || rule.takesOwnWin(t, q.seat))) return MoveAnswer(AnswerMove::Win);
+  if (q.offer.kong && (q.claim || rule.takesOwnKong(t, q.seat))) return MoveAnswer(AnswerMove::Kong);
+  if (q.offer.pong) return MoveAnswer(AnswerMove::Pong);
   if (q.discard) return Discard(rule, t, q.seat);
-  return {.move = AnswerMove::Pass};
+  return MoveAnswer(AnswerMove::Pass);
 }

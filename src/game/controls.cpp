@@ -13,12 +13,12 @@ namespace {
 constexpr double kHandTop = 8000;
 constexpr double kRaisedHandTop = 7920;
 
-void Answers(Game& g, AnswerMove move) { AnswerAtWindow(g, {.move = move, .tile = {}, .position = 0}); }
+void Answers(Game& g, AnswerMove move) { AnswerAtWindow(g, MoveAnswer(move)); }
 
 // A hand tile discards it on the player's turn and passes on an offer of another seat's discard.
 Answer TileAnswer(const Game& g, int position) {
   const Question* q = PlayerQuestion(g);
-  if (q == nullptr || !q->discard) return {.move = AnswerMove::Pass, .tile = {}, .position = 0};
+  if (q == nullptr || !q->discard) return MoveAnswer(AnswerMove::Pass);
   return {.move = AnswerMove::Discard, .tile = TileAt(g.table.Hand[0], position), .position = position};
 }
 }  // namespace

@@ -57,7 +57,7 @@ struct PersonTable {
 Answer RandomAnswer(const Question& q, const Table& t, Pcg32Random& dice) {
   std::vector<Answer> allowed;
   for (AnswerMove move : {AnswerMove::Win, AnswerMove::Kong, AnswerMove::Pong, AnswerMove::Pass}) {
-    const Answer a{.move = move, .tile = {}, .position = 0};
+    const Answer a = MoveAnswer(move);
     if (Allows(q, a, t)) allowed.push_back(a);
   }
   const std::string_view hand = t.Hand[static_cast<std::size_t>(q.seat)].view();
@@ -105,7 +105,7 @@ TEST(HandRebuild, AHandStoppedMidwayLeavesNothingRunning) {
   const std::string stoppedAt = Where(t.table, t.play.run);
   EXPECT_EQ(t.play.run.wait, HandWait::Nothing);
   EXPECT_FALSE(t.play.run.hand.has_value());
-  EXPECT_FALSE(AnswerQuestion(t.play, 0, t.play.run.serial, {.move = AnswerMove::Pass, .tile = {}, .position = 0}));
+  EXPECT_FALSE(AnswerQuestion(t.play, 0, t.play.run.serial, MoveAnswer(AnswerMove::Pass)));
   ResumeAfterPause(t.play);
   EXPECT_EQ(Where(t.table, t.play.run), stoppedAt);
 }
