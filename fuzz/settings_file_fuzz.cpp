@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/settings.h"
+#include "storage/settings.h"
 #include "fuzz_targets.h"
 #include "storage/settings_file.h"
 #include "support/temp_work_dir.h"

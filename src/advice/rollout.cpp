@@ -7,7 +7,6 @@
 #include "advice/strong_play.h"
 #include "core/hand_ops.h"
 #include "core/random.h"
-#include "core/settings.h"
 #include "core/table.h"
 #include "core/tiles.h"
 #include "engine/hand_driver.h"
@@ -56,12 +55,11 @@ Table ImaginedTable(const SeatView& view, Pcg32Random& random) {
 
 int PlayOut(const SeatView& view, int discardKind, std::uint64_t seed) {
   if (discardKind < 0 || discardKind >= 27 || CountTiles(view.hand)[static_cast<std::size_t>(discardKind)] == 0) return 0;
-  static const Settings kClassicOpponents;
   Pcg32Random random(seed);
   Table table = ImaginedTable(view, random);
   SeatPlays plays{};
   plays[static_cast<std::size_t>(view.seat)] = SeatPlay::Strong;
-  AdvisedChoices choices(random, kClassicOpponents, plays);
+  AdvisedChoices choices(random, plays);
   SilentEvents events;
   TablePlay play{table, events, choices};
   StartHandAfterDiscard(play, view.seat, TilePosition(table.Hand[static_cast<std::size_t>(view.seat)], KindCode(discardKind)));

@@ -5,7 +5,6 @@
 #include "advice/strong_rule.h"
 #include "core/hand_ops.h"
 #include "core/random.h"
-#include "core/settings.h"
 #include "rules/discard_choice.h"
 
 namespace {
@@ -30,12 +29,12 @@ int OwnKongKind(const Table& t, int seat) {
 }
 }  // namespace
 
-AdvisedChoices::AdvisedChoices(Random& random, const Settings& settings, const SeatPlays& plays)
-    : random_(random), settings_(settings), plays_(plays) {}
+AdvisedChoices::AdvisedChoices(Random& random, const SeatPlays& plays, const bool& strongOpponents)
+    : random_(random), strongOpponents_(strongOpponents), plays_(plays) {}
 
 SeatPlay AdvisedChoices::PlayOf(int seat) const {
   if (seat < 0 || seat > 3) return SeatPlay::Classic;
-  if (seat != 0 && settings_.strongOpponents) return SeatPlay::Strong;
+  if (seat != 0 && strongOpponents_) return SeatPlay::Strong;
   return plays_[static_cast<std::size_t>(seat)];
 }
 

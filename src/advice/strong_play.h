@@ -2,7 +2,6 @@
 #include "advice/seat_play.h"
 #include "engine/seat_choices.h"
 
-struct Settings;
 
 // The seats' choices as the player and the command line set them: the classic rule, the strong
 // rule, which may decline a claim or a kong when something else is worth more, or (for the
@@ -10,7 +9,8 @@ struct Settings;
 // the three computer seats and acts on their next choice.
 class AdvisedChoices : public SeatChoices {
  public:
-  AdvisedChoices(Random& random, const Settings& settings, const SeatPlays& plays = {});
+  // `strongOpponents` is the player's switch, read at every choice; play without a player has none.
+  explicit AdvisedChoices(Random& random, const SeatPlays& plays = {}, const bool& strongOpponents = kNoSwitch);
   int discardPosition(const Table& t, int seat) override;
   bool takesClaim(const Table& t, int seat, ClaimStage stage) override;
   bool takesOwnKong(const Table& t, int seat) override;
@@ -22,6 +22,8 @@ class AdvisedChoices : public SeatChoices {
   [[gnu::noinline]] bool StrongTakesClaim(const Table& t, int seat, ClaimStage stage);
 
   Random& random_;
-  const Settings& settings_;
+  static constexpr bool kNoSwitch = false;
+
+  const bool& strongOpponents_;
   SeatPlays plays_;
 };

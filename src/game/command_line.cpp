@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "core/tile_counts.h"
-#include "core/settings.h"
+#include "storage/settings.h"
 #include "core/tiles.h"
 #include "online/web_address.h"
 

@@ -6,7 +6,7 @@
 #include "advice/strong_play.h"
 #include "core/player_record.h"
 #include "core/random.h"
-#include "core/settings.h"
+#include "storage/settings.h"
 #include "core/table.h"
 #include "engine/table_play.h"
 #include "game/advice_state.h"
@@ -63,7 +63,7 @@ class Game {
   WindowEvents events{*this};
   // The computer seats as the player's settings choose them; the player answers at the window,
   // and the hand is paced.
-  AdvisedChoices seats{random, settings};
+  AdvisedChoices seats{random, {}, settings.strongOpponents};
   TablePlay play{table, events, seats, 1, true};
   // The events of a table on the server, drawn on the same Form.
   FriendsEvents friendsEvents{*this};

@@ -8,7 +8,6 @@
 
 #include "advice/strong_play.h"
 #include "core/random.h"
-#include "core/settings.h"
 #include "core/table.h"
 #include "core/wall.h"
 #include "engine/deal.h"
@@ -55,8 +54,7 @@ void PrintSeatLines(const SelfPlayResult& r, const SeatPlays& seats, std::ostrea
 
 SelfPlayResult PlaySelfPlay(long hands, std::uint64_t seed, const SeatPlays& seats, const AfterHand& afterHand) {
   Pcg32Random random(seed);
-  const Settings settings;
-  AdvisedChoices choices(random, settings, seats);
+  AdvisedChoices choices(random, seats);
   SilentEvents events;
   Table table;
   TablePlay play{table, events, choices};

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/pause.h"
-#include "core/zoom.h"
+#include "storage/zoom_steps.h"
 #include "storage/player_prefs.h"
 #include "view/player_form.h"
 

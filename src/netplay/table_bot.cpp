@@ -7,7 +7,6 @@
 
 #include "advice/strong_play.h"
 #include "core/random.h"
-#include "core/settings.h"
 #include "engine/table_play.h"
 #include "netplay/table_client.h"
 
@@ -33,7 +32,7 @@ class TableBot : public QObject {
         err_(err),
         random_(ClockSeed()),
         classic_(random_),
-        strong_(random_, settings_, {SeatPlay::Strong, SeatPlay::Strong, SeatPlay::Strong, SeatPlay::Strong}) {
+        strong_(random_, {SeatPlay::Strong, SeatPlay::Strong, SeatPlay::Strong, SeatPlay::Strong}) {
     startTimer_.setSingleShot(true);
     connect(&startTimer_, &QTimer::timeout, this, [this] { client_->start(); });
     watchdog_.setSingleShot(true);
@@ -129,7 +128,6 @@ class TableBot : public QObject {
   std::ostream& err_;
   SilentEvents events_;
   Pcg32Random random_;
-  const Settings settings_;
   ClassicChoices classic_;
   AdvisedChoices strong_;
   std::unique_ptr<TableClient> client_;

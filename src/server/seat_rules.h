@@ -2,7 +2,6 @@
 #include <array>
 
 #include "advice/strong_play.h"
-#include "core/settings.h"
 #include "engine/seat_choices.h"
 
 class Random;
@@ -24,7 +23,6 @@ class SeatRules final : public SeatChoices {
   SeatChoices& ruleOf(int seat);
 
   const SeatKinds& kinds_;
-  const Settings settings_;
   AdvisedChoices classic_;
   AdvisedChoices strong_;
 };

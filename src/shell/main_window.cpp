@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "core/zoom.h"
+#include "storage/zoom_steps.h"
 #include "game/keys.h"
 #include "game/chrome.h"
 #include "game/menu.h"

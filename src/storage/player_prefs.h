@@ -1,5 +1,5 @@
 #pragma once
-#include "core/settings.h"
+#include "storage/settings.h"
 
 // The player's own preferences (sound on or off, the table's zoom, classic or strong opponents, the
 // language) in "majiang-player.conf" in the working folder, in the same "key = value" form as the installer's

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/zoom.h"
+#include "storage/zoom_steps.h"
 #include "storage/text_lines.h"
 
 namespace {

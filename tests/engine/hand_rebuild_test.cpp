@@ -7,7 +7,6 @@
 
 #include "advice/strong_play.h"
 #include "core/random.h"
-#include "core/settings.h"
 #include "core/wall.h"
 #include "engine/deal.h"
 #include "engine/hand_driver.h"
@@ -29,7 +28,7 @@ std::string Where(const Table& t, const HandRun& run) {
 struct PersonTable {
   explicit PersonTable(std::uint64_t seed, std::array<int, 2> strongSeats)
       : random(seed),
-        choices(random, settings, PlaysOf(strongSeats)),
+        choices(random, PlaysOf(strongSeats)),
         play(table, events, choices, /*waitsFor=*/1, /*paced=*/true) {
     table.CurrentSeat = SeatFromDraw(random.Next());
     ShuffleWall(table, random);
@@ -46,7 +45,6 @@ struct PersonTable {
   }
 
   Pcg32Random random;
-  const Settings settings;
   AdvisedChoices choices;
   SilentEvents events;
   Table table;

@@ -2,7 +2,6 @@
 
 #include "advice/strong_play.h"
 #include "core/random.h"
-#include "core/settings.h"
 #include "core/table.h"
 #include "core/wall.h"
 #include "engine/deal.h"
@@ -12,9 +11,8 @@
 
 void PlayRecordedHands(std::uint64_t seed, int hands, const SeenMessage& seen) {
   Pcg32Random random(seed);
-  const Settings settings;
   // Strong seats decline some claims, so the hands hold passes as well as claims.
-  AdvisedChoices choices(random, settings, {SeatPlay::Classic, SeatPlay::Strong, SeatPlay::Classic, SeatPlay::Strong});
+  AdvisedChoices choices(random, {SeatPlay::Classic, SeatPlay::Strong, SeatPlay::Classic, SeatPlay::Strong});
   Table table;
   SeatBroadcast events([&](int seat, const QByteArray& message) { seen(table, seat, message); });
   table.People = 0;

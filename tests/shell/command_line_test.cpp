@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "core/settings.h"
+#include "storage/settings.h"
 
 namespace {
 using Action = CommandLine::Action;

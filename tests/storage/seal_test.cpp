@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "core/settings.h"
+#include "storage/settings.h"
 #include "support/scripted_random.h"
 
 namespace {

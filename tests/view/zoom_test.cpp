@@ -9,7 +9,7 @@
 #include "game/pause.h"
 #include "core/random.h"
 #include "game/startup.h"
-#include "core/zoom.h"
+#include "storage/zoom_steps.h"
 #include "storage/player_prefs.h"
 #include "support/fake_host.h"
 #include "view/pixel_box.h"

@@ -32,6 +32,6 @@ struct Settings {
   std::optional<Language> language;
   // What the window shows now: the command line's choice, else the player's, else the desktop's.
   Language shownLanguage = Language::Chinese;
-  // The table's size in percent, one of kZoomSteps (core/zoom.h).
+  // The table's size in percent, one of kZoomSteps (storage/zoom_steps.h).
   int zoomPercent = 100;
 };
