@@ -19,6 +19,8 @@ game=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-noto-cjk
   # the asset generator draws the pictures and speaks the tile sounds
   python3 python3-pil espeak-ng
+  # the installation id's MD5
+  nettle-dev
 )
 # The server's embedded database is a Qt plugin, found only at run time.
 server=("${game[@]}" libqt6sql6-sqlite)
