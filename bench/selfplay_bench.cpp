@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/table.h"
-#include "game/selfplay.h"
+#include "console/selfplay.h"
 #include "instruction_counter.h"
 
 namespace {

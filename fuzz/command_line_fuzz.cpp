@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz_targets.h"
-#include "game/command_line.h"
+#include "console/command_line.h"
 #include "text_checks.h"
 
 namespace {

@@ -16,11 +16,12 @@ view: core rules scoring engine
 storage: core
 online: core storage
 sidegames: core
+console: core rules scoring engine advice storage online
 netplay: core rules scoring engine advice
 game: core rules scoring engine advice view storage online sidegames netplay
 shell: core rules scoring engine advice view storage online sidegames game netplay
 server: core rules scoring engine advice storage netplay
-app: core rules scoring engine advice view storage online sidegames game shell netplay
+app: core rules scoring engine advice view storage online sidegames game shell netplay console
 '
 
 mode=${1:-check}

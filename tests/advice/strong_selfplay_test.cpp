@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/selfplay.h"
+#include "console/selfplay.h"
 
 namespace {
 // Strong seats draw their play-out seeds from the game's generator: one seed, one game.

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "game/selfplay.h"
+#include "console/selfplay.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -9,7 +9,7 @@
 #include "game/hand_pace.h"
 #include "game/hand_start.h"
 #include "support/table_invariants.h"
-#include "game/selfplay.h"
+#include "console/selfplay.h"
 #include "scoring/settlement.h"
 #include "support/game_fixture.h"
 

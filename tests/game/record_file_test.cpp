@@ -18,7 +18,7 @@
 #include "support/fake_host.h"
 #include "support/game_fixture.h"
 #include "game/player_page.h"
-#include "game/selfplay.h"
+#include "console/selfplay.h"
 
 namespace {
 std::string ReadAll(const std::string& path) {

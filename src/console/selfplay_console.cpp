@@ -1,11 +1,11 @@
-#include "game/selfplay_console.h"
+#include "console/selfplay_console.h"
 
 #include <signal.h>
 
 #include <csignal>
 #include <ostream>
 
-#include "game/selfplay.h"
+#include "console/selfplay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/command_line.h"
+#include "console/command_line.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/selfplay.h"
+#include "console/selfplay.h"
 
 #include <algorithm>
 #include <chrono>

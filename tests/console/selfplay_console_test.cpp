@@ -1,4 +1,4 @@
-#include "game/selfplay_console.h"
+#include "console/selfplay_console.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/selfplay.h"
+#include "console/selfplay.h"
 
 namespace {
 
