@@ -1,6 +1,9 @@
 #include "engine/draws.h"
 
+#include <cassert>
+
 #include "core/hand_ops.h"
+#include "engine/seat_tiles.h"
 #include "engine/settle.h"
 #include "engine/table_play.h"
 #include "rules/win_test.h"
@@ -30,6 +33,8 @@ bool CompletesHand(Table& t, int seat) { return CountedIsWinningHand(t, t.Hand[s
 void TakeTile(Table& t, int seat, int slot) {
   const TileCode tile = t.Wall[static_cast<std::size_t>(slot)];
   AddTile(t.Hand[static_cast<std::size_t>(seat)], tile);
+  // A fifth copy would be a tile dealt twice.
+  assert(SeatCopies(t, seat, tile) <= 4);
   t.LastDrawn = tile;
   t.LastDrawer = seat;
   t.WallLeft -= 1;

@@ -1,5 +1,6 @@
 #include "engine/frame_stack.h"
 
+#include <cassert>
 #include <new>
 
 #include "engine/table_play.h"
@@ -26,19 +27,21 @@ void* FrameStack::push(std::size_t size) {
   return AfterHeader(block, this);
 }
 
-void FrameStack::pop(void* frame) {
+void FrameStack::pop(void* frame, [[maybe_unused]] std::size_t size) {
   std::byte* block = static_cast<std::byte*>(frame) - kHeader;
+  // Any other frame would free the frames above it while they are still stopped in.
+  assert(block + kHeader + Rounded(size) == bytes_.get() + top_);
   top_ = static_cast<std::size_t>(block - bytes_.get());
 }
 
 void* AllocateFrame(TablePlay& play, std::size_t size) { return play.run.frames.push(size); }
 
-void FreeFrame(void* frame) {
+void FreeFrame(void* frame, std::size_t size) {
   void* block = static_cast<std::byte*>(frame) - kHeader;
   FrameStack* owner = *static_cast<FrameStack**>(block);
   if (owner == nullptr) {
     ::operator delete(block);
     return;
   }
-  owner->pop(frame);
+  owner->pop(frame, size);
 }

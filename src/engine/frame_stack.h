@@ -9,7 +9,8 @@ struct TablePlay;
 class FrameStack {
  public:
   void* push(std::size_t size);
-  void pop(void* frame);
+  // The top frame only, of the size it was pushed with.
+  void pop(void* frame, std::size_t size);
 
  private:
   static constexpr std::size_t kBytes = 8192;
@@ -19,4 +20,4 @@ class FrameStack {
 };
 
 void* AllocateFrame(TablePlay& play, std::size_t size);
-void FreeFrame(void* frame);
+void FreeFrame(void* frame, std::size_t size);

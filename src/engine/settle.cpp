@@ -1,5 +1,8 @@
 #include "engine/settle.h"
 
+#include <cassert>
+#include <numeric>
+
 #include "engine/table_play.h"
 #include "scoring/settlement.h"
 
@@ -20,6 +23,8 @@ void SettleHand(TablePlay& p, const Settlement& values) {
   Table& t = p.table;
   // A second settlement would move the points twice.
   if (IsSettled(t)) return;
+  // What one seat wins the others pay: the totals are moved, never made.
+  assert(std::accumulate(values.begin(), values.end(), 0) == 0);
   t.Phase = HandPhase::Settling;
   t.LastSettlement = values;
   for (std::size_t s = 0; s < 4; ++s) {

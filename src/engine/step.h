@@ -39,7 +39,7 @@ class [[nodiscard]] Step {
   struct Promise : StepFrame, std::conditional_t<std::is_void_v<T>, NoResult, ResultHolder> {
     template <typename... Args>
     static void* operator new(std::size_t size, TablePlay& play, Args&&...) { return AllocateFrame(play, size); }
-    static void operator delete(void* frame) { FreeFrame(frame); }
+    static void operator delete(void* frame, std::size_t size) { FreeFrame(frame, size); }
 
     Step get_return_object() {
       Handle h = Handle::from_promise(*this);

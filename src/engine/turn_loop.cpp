@@ -1,5 +1,7 @@
 #include "engine/turn_loop.h"
 
+#include <cassert>
+
 #include "core/hand_ops.h"
 #include "engine/claims.h"
 #include "engine/discards.h"
@@ -8,6 +10,7 @@
 #include "engine/offers.h"
 #include "engine/own_kongs.h"
 #include "engine/person_moves.h"
+#include "engine/seat_tiles.h"
 #include "engine/settle.h"
 #include "engine/table_play.h"
 #include "rules/claim_order.h"
@@ -16,6 +19,14 @@
 
 namespace {
 enum class ClaimOutcome { HandOver, Claimed, NoClaim };
+
+// Before each turn's draw and after each discard; only the seat whose turn it is holds 14 between.
+[[maybe_unused]] bool EverySeatWaits(const Table& t) {
+  for (int s = 0; s < 4; ++s) {
+    if (HeldTiles(t, s) != 13) return false;
+  }
+  return true;
+}
 
 // Which seats may claim the latest discard at each stage (bit s: seat s), read once for the whole
 // offer: a claim ends the offer, and a pass changes no hand. A win is only worth its test where
@@ -133,6 +144,7 @@ Step<ClaimOutcome> OfferDiscard(TablePlay& p, const ClaimOrder& order, ClaimChan
 // returns the seat whose turn follows, or -1 once the hand is over.
 Step<int> ClaimPhase(TablePlay& p, int discarder, ClaimChances chances) {
   for (;;) {
+    assert(EverySeatWaits(p.table));
     const ClaimOrder& order = ClaimOrderFor(discarder);
     ClaimOutcome outcome = ClaimOutcome::NoClaim;
     if (!chances.none()) {
@@ -153,6 +165,7 @@ Step<bool> PersonTurn(TablePlay& p, int s) {
   DrawTile(p, s);
   if (p.over()) co_return false;
   co_await Pause(p);
+  assert(HeldTiles(t, s) == 14);
   OfferOwnTurn(p, CountedIsWinningHand(t, t.Hand[static_cast<std::size_t>(s)]) > 0, CanDeclareOwnKong(t, s));
   co_await AwaitPerson(p, s);
   if (p.over()) co_return false;
@@ -168,6 +181,7 @@ Step<bool> PersonTurn(TablePlay& p, int s) {
 Step<> PlayTurnsFrom(TablePlay& p, int seat) {
   Table& t = p.table;
   while (seat >= 0 && !p.over()) {
+    assert(EverySeatWaits(t));
     bool discarded = false;
     if (IsPerson(t, seat)) {
       discarded = co_await PersonTurn(p, seat);

@@ -124,7 +124,11 @@ TEST_F(TableAdvice, HintMarkBelongsToThePositionItWasWorkedOutFor) {
   };
   const Change changes[] = {
       {"a new discard in view", [this] { Discarded(0, "59"); }},
-      {"a new meld in view", [this] { Melded(1, "17", 3); }},
+      {"a new meld in view",
+       [this] {
+         Melded(1, "17", 3);
+         game.table.Hand[1] = "14151618343536373855";  // three tiles fewer, as after its discard
+       }},
       {"fewer tiles left", [this] { game.table.WallLeft -= 4; }},
   };
   for (const Change& change : changes) {

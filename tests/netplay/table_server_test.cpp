@@ -3,6 +3,9 @@
 // mid-hand takes the seat back with the token.
 #include "loopback_tables.h"
 
+#include "core/random.h"
+#include "rules/discard_choice.h"
+
 namespace {
 TEST_F(TableServerTest, HostileMessagesAreRefusedAndTheTableGoesOn) {
   EagerPlayer host(creating(), http->port());
@@ -73,14 +76,24 @@ TEST_F(TableServerTest, APlayerMayPlayOnPastTheirOwnDrawsWin) {
   ASSERT_TRUE(RunUntil([&] { return host.joined; }));
   EagerPlayer guest(SeatRequest("guest", "HQ2345"), http->port(), true);
   ASSERT_TRUE(RunUntil([&] { return guest.joined; }));
+  // The guest keeps the tiles a computer seat keeps: one who throws its lowest tile draws a win
+  // about once in 130 hands, and the table's seed is its own.
+  Pcg32Random dice(5);
+  guest.first = [&](const SeatAsk& ask) {
+    if (!ask.discard || ask.offer.win) return false;
+    const SeatHand& hand = guest.client.table().Hand[0];
+    guest.client.answer(AnswerMove::Discard, TileAt(hand, ChooseDiscard(hand, dice)));
+    return true;
+  };
   int guestSelfDraws = 0;
   QObject::connect(&guest.client, &TableClient::handSettled, [&] {
     const Settlement& s = guest.client.table().LastSettlement;
     if (s[0] > 0 && s[1] < 0 && s[2] < 0 && s[3] < 0) ++guestSelfDraws;
   });
   host.client.start();
-  // About one hand in twenty gives the guest a winning draw.
-  ASSERT_TRUE(RunUntil([&] { return guest.ownWinsDeclined >= 2 || host.settled >= 400; }, 120'000));
+  // About one hand in seventy gives such a guest a winning draw: 3,000 hands miss it less often
+  // than once in 10^18 runs.
+  ASSERT_TRUE(RunUntil([&] { return guest.ownWinsDeclined >= 2 || host.settled >= 3000; }, 120'000));
   EXPECT_GE(guest.ownWinsDeclined, 1);
   EXPECT_EQ(guestSelfDraws, 0);
   EXPECT_EQ(guest.refusals, QStringList{});
