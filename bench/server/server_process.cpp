@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace {
 void PinTo(int cpu) {
@@ -15,7 +16,34 @@ void PinTo(int cpu) {
   CPU_SET(cpu, &cpus);
   sched_setaffinity(0, sizeof cpus, &cpus);
 }
+
+// The number after `key` in /proc/PID/status, or 0.
+double StatusField(pid_t pid, const std::string& key) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size());
+  }
+  return 0;
+}
 }  // namespace
+
+void PinThreadTo(int cpu) { PinTo(cpu); }
+
+int ServerCpu() {
+  const char* set = std::getenv("MAJIANG_BENCH_SERVER_CPU");
+  return set != nullptr && *set != '\0' ? std::atoi(set) : 1;
+}
+
+std::vector<int> LoadCpus() {
+  const char* set = std::getenv("MAJIANG_BENCH_LOAD_CPUS");
+  std::stringstream list(set != nullptr && *set != '\0' ? set : "2,3,4,5");
+  std::vector<int> cpus;
+  for (std::string cpu; std::getline(list, cpu, ',');) {
+    if (!cpu.empty() && std::atoi(cpu.c_str()) != ServerCpu()) cpus.push_back(std::atoi(cpu.c_str()));
+  }
+  if (cpus.empty()) cpus.push_back(ServerCpu() == 0 ? 1 : 0);
+  return cpus;
+}
 
 PinnedToCpu::PinnedToCpu(int cpu) {
   sched_getaffinity(0, sizeof before_, &before_);
@@ -58,6 +86,10 @@ double ServerProcess::cpuSeconds() const {
   }
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
+
+int ServerProcess::threads() const { return static_cast<int>(StatusField(pid, "Threads:")); }
+
+double ServerProcess::residentMegabytes() const { return StatusField(pid, "VmRSS:") / 1024; }
 
 ServerProcess::~ServerProcess() {
   if (pid <= 0) return;
