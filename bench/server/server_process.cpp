@@ -25,6 +25,12 @@ double StatusField(pid_t pid, const std::string& key) {
   }
   return 0;
 }
+
+// MAJIANG_BENCH_SERVER names another build of the server to measure, an older one say.
+const char* ServerProgram() {
+  const char* other = std::getenv("MAJIANG_BENCH_SERVER");
+  return other != nullptr && *other != '\0' ? other : MAJIANG_SERVER_PROGRAM;
+}
 }  // namespace
 
 void PinThreadTo(int cpu) { PinTo(cpu); }
@@ -64,7 +70,7 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int cpu)
   if (pid == 0) {
     PinTo(cpu);
     dup2(out[1], STDOUT_FILENO);
-    execv(MAJIANG_SERVER_PROGRAM, argv.data());
+    execv(ServerProgram(), argv.data());
     _exit(127);
   }
   close(out[1]);
