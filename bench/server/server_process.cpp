@@ -17,9 +17,9 @@ void PinTo(int cpu) {
   sched_setaffinity(0, sizeof cpus, &cpus);
 }
 
-// The number after `key` in /proc/PID/status, or 0.
-double StatusField(pid_t pid, const std::string& key) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The number after `key` in /proc/PID/`file`, or 0.
+double ProcField(pid_t pid, const char* file, const std::string& key) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/" + file);
   for (std::string line; std::getline(status, line);) {
     if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size());
   }
@@ -93,9 +93,11 @@ double ServerProcess::cpuSeconds() const {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-int ServerProcess::threads() const { return static_cast<int>(StatusField(pid, "Threads:")); }
+long ServerProcess::writeCalls() const { return static_cast<long>(ProcField(pid, "io", "syscw:")); }
 
-double ServerProcess::residentMegabytes() const { return StatusField(pid, "VmRSS:") / 1024; }
+int ServerProcess::threads() const { return static_cast<int>(ProcField(pid, "status", "Threads:")); }
+
+double ServerProcess::residentMegabytes() const { return ProcField(pid, "status", "VmRSS:") / 1024; }
 
 ServerProcess::~ServerProcess() {
   if (pid <= 0) return;

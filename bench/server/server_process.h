@@ -17,6 +17,8 @@ struct ServerProcess {
 
   // User and system time the server has used so far.
   double cpuSeconds() const;
+  // The writes it has made so far, to its sockets for the most part.
+  long writeCalls() const;
   // Its threads and resident memory now, as /proc says.
   int threads() const;
   double residentMegabytes() const;

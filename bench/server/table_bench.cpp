@@ -47,6 +47,8 @@ void Report(benchmark::State& state, const TablePlayResult& result) {
   const double hands = static_cast<double>(result.hands);
   state.counters["server_cpu_ms_per_hand"] = hands > 0 ? 1000 * result.serverCpuSeconds / hands : 0;
   // Near 1, that side is what holds the tables back.
+  // Each one a segment on loopback, most of the server's time.
+  state.counters["server_writes_per_hand"] = hands > 0 ? static_cast<double>(result.serverWrites) / hands : 0;
   state.counters["server_cpu_share"] = result.serverCpuSeconds / result.seconds;
   state.counters["bots_cpu_share"] = result.botsCpuSeconds / result.seconds / result.loadThreads;
   state.counters["hands_per_s"] = hands / result.seconds;
@@ -65,7 +67,7 @@ void MeasureTables(benchmark::State& state, int speed, std::chrono::milliseconds
     TablePlayResult result;
     for (auto _ : state) {
       if (server.port == 0) break;
-      result = PlayTables(server.port, tables, speed, warmUp, window, [&server] { return server.cpuSeconds(); }, LoadCpus());
+      result = PlayTables(server.port, tables, speed, warmUp, window, {[&server] { return server.cpuSeconds(); }, [&server] { return server.writeCalls(); }}, LoadCpus());
     }
     if (result.tablesPlaying < tables) {
       state.SkipWithError(("only " + std::to_string(result.tablesPlaying) + " tables started").c_str());

@@ -164,7 +164,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds longes
 }  // namespace
 
 TablePlayResult PlayTables(std::uint16_t port, int tables, int speed, std::chrono::milliseconds warmUp,
-                           std::chrono::milliseconds window, const std::function<double()>& serverCpu,
+                           std::chrono::milliseconds window, const ServerUse& server,
                            const std::vector<int>& cpus) {
   Window measured;
   std::atomic<int> seated{0};
@@ -181,14 +181,16 @@ TablePlayResult PlayTables(std::uint16_t port, int tables, int speed, std::chron
   WaitFor([&] { return seated.load() == tables; }, kSeatingTime);
   result.tablesPlaying = seated.load();
   std::this_thread::sleep_for(warmUp);
-  const double serverBefore = serverCpu();
+  const double serverBefore = server.cpuSeconds();
+  const long writesBefore = server.writeCalls();
   const std::clock_t botsBefore = std::clock();
   const auto start = Clock::now();
   measured.open();
   std::this_thread::sleep_for(window);
   measured.close();
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  result.serverCpuSeconds = serverCpu() - serverBefore;
+  result.serverCpuSeconds = server.cpuSeconds() - serverBefore;
+  result.serverWrites = server.writeCalls() - writesBefore;
   result.botsCpuSeconds = static_cast<double>(std::clock() - botsBefore) / CLOCKS_PER_SEC;
   for (auto& thread : threads) {
     thread->quit();

@@ -1,13 +1,12 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "server/epoll_dispatcher.h"
 #include "server/server_command_line.h"
 #include "server/server_commands.h"
 
 int main(int argc, char** argv) {
-  // The plain poll loop: GLib's wakes itself through a write for every socket notifier turned
-  // on or off, two extra system calls for each message a table sends.
-  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+  QCoreApplication::setEventDispatcher(new EpollDispatcher);
   QCoreApplication app(argc, argv);
   const auto parsed = ParseServerCommand(QCoreApplication::arguments());
   if (const auto* message = std::get_if<QString>(&parsed)) {
