@@ -37,10 +37,32 @@ bool EpollDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
   emit awake();
   QCoreApplication::sendPostedEvents();
   const bool wait = flags.testFlag(QEventLoop::WaitForMoreEvents) && !interrupted_;
-  if (wait) emit aboutToBlock();
-  bool handled = dispatchSockets(wait ? msToNextTimer() : 0, !flags.testFlag(QEventLoop::ExcludeSocketNotifiers));
-  if (wait) emit awake();
-  return fireTimers() || handled;
+  const bool notifiers = !flags.testFlag(QEventLoop::ExcludeSocketNotifiers);
+  const bool sleep = wait && (writes_.empty() || !notifiers);
+  if (sleep) emit aboutToBlock();
+  bool handled = dispatchSockets(sleep ? msToNextTimer() : 0, notifiers);
+  if (sleep) emit awake();
+  handled |= fireTimers();
+  if (notifiers) handled |= flushWrites();
+  return handled;
+}
+
+// A notifier still on after its write waits for room in the kernel's buffer: epoll tells when.
+bool EpollDispatcher::flushWrites() {
+  writing_.swap(writes_);
+  for (const int fd : writing_) {
+    auto found = sockets_.find(fd);
+    if (found == sockets_.end()) continue;
+    found->second.writePending = false;
+    if (!notify(fd, &Watched::write)) continue;
+    found = sockets_.find(fd);
+    if (found == sockets_.end() || found->second.write == nullptr || found->second.writePending) continue;
+    found->second.pollWrite = true;
+    watch(fd);
+  }
+  const bool handled = !writing_.empty();
+  writing_.clear();
+  return handled;
 }
 
 bool EpollDispatcher::dispatchSockets(int timeoutMs, bool notifiers) {
@@ -76,7 +98,13 @@ void EpollDispatcher::registerSocketNotifier(QSocketNotifier* notifier) {
   Watched& w = sockets_[static_cast<int>(notifier->socket())];
   switch (notifier->type()) {
     case QSocketNotifier::Read: w.read = notifier; break;
-    case QSocketNotifier::Write: w.write = notifier; break;
+    case QSocketNotifier::Write:
+      w.write = notifier;
+      if (!w.pollWrite && !w.writePending) {
+        w.writePending = true;
+        writes_.push_back(static_cast<int>(notifier->socket()));
+      }
+      break;
     case QSocketNotifier::Exception: w.exception = notifier; break;
   }
   watch(static_cast<int>(notifier->socket()));
@@ -86,31 +114,36 @@ void EpollDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier) {
   const auto found = sockets_.find(static_cast<int>(notifier->socket()));
   if (found == sockets_.end()) return;
   Watched& w = found->second;
-  for (QSocketNotifier** slot : {&w.read, &w.write, &w.exception}) {
-    if (*slot == notifier) *slot = nullptr;
+  if (w.read == notifier) w.read = nullptr;
+  if (w.exception == notifier) w.exception = nullptr;
+  if (w.write == notifier) {
+    w.write = nullptr;
+    w.pollWrite = false;
   }
   watch(found->first);
 }
 
-// A descriptor closed while watched leaves the epoll set by itself, and its number may come
-// back for another socket: adding and changing each fall back on the other.
+// Only a change of what epoll watches costs a call. A descriptor closed while watched leaves
+// the epoll set by itself, and its number may come back for another socket: adding and
+// changing each fall back on the other.
 void EpollDispatcher::watch(int fd) {
   const auto found = sockets_.find(fd);
   Watched& w = found->second;
   epoll_event event{};
-  event.events = (w.read != nullptr ? EPOLLIN : 0U) | (w.write != nullptr ? EPOLLOUT : 0U) | (w.exception != nullptr ? EPOLLPRI : 0U);
+  event.events = (w.read != nullptr ? EPOLLIN : 0U) | (w.write != nullptr && w.pollWrite ? EPOLLOUT : 0U) |
+                 (w.exception != nullptr ? EPOLLPRI : 0U);
   event.data.fd = fd;
-  if (event.events == 0) {
-    if (w.added) epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, &event);
-    sockets_.erase(found);
-    return;
+  if (event.events != w.events) {
+    if (event.events == 0) {
+      epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, &event);
+    } else if (w.events == 0) {
+      if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event) != 0 && errno == EEXIST) epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &event);
+    } else if (epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &event) != 0 && errno == ENOENT) {
+      epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
+    }
+    w.events = event.events;
   }
-  if (w.added) {
-    if (epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &event) != 0 && errno == ENOENT) epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
-  } else if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event) != 0 && errno == EEXIST) {
-    epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &event);
-  }
-  w.added = true;
+  if (w.read == nullptr && w.write == nullptr && w.exception == nullptr) sockets_.erase(found);
 }
 
 void EpollDispatcher::registerTimer(int timerId, qint64 interval, Qt::TimerType timerType, QObject* object) {
