@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "netplay/protocol.h"
 
@@ -10,25 +12,41 @@ namespace {
 bool NeedsNoEscape(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
 }
-}  // namespace
 
 // Tiles, hands and names of the program's own need no escape; anything else is written by
 // QJsonDocument itself, so the two ways can never differ.
-QByteArray JsonText(std::string_view latin1) {
-  if (NeedsNoEscape(latin1)) return '"' + QByteArray(latin1.data(), static_cast<qsizetype>(latin1.size())) + '"';
+void AppendText(QByteArray& out, std::string_view latin1) {
+  if (NeedsNoEscape(latin1)) {
+    out.append('"').append(latin1.data(), static_cast<qsizetype>(latin1.size())).append('"');
+    return;
+  }
   const QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
   const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-  return array.mid(1, array.size() - 2);
+  out.append(array.constData() + 1, array.size() - 2);
+}
+
+void AppendNumber(QByteArray& out, qint64 value) {
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  out.append(digits.data(), end - digits.data());
+}
+}  // namespace
+
+QByteArray JsonText(std::string_view latin1) {
+  QByteArray out;
+  AppendText(out, latin1);
+  return out;
 }
 
 JsonFields& JsonFields::add(std::string_view key, qsizetype from) {
-  fields_.push_back({key, from, values_.size() - from});
+  Q_ASSERT(count_ < fields_.size());
+  if (count_ < fields_.size()) fields_[count_++] = {key, from, values_.size() - from};
   return *this;
 }
 
 JsonFields& JsonFields::number(std::string_view key, qint64 value) {
   const qsizetype from = values_.size();
-  values_.append(QByteArray::number(value));
+  AppendNumber(values_, value);
   return add(key, from);
 }
 
@@ -38,7 +56,11 @@ JsonFields& JsonFields::flag(std::string_view key, bool value) {
   return add(key, from);
 }
 
-JsonFields& JsonFields::text(std::string_view key, std::string_view latin1) { return json(key, JsonText(latin1)); }
+JsonFields& JsonFields::text(std::string_view key, std::string_view latin1) {
+  const qsizetype from = values_.size();
+  AppendText(values_, latin1);
+  return add(key, from);
+}
 
 JsonFields& JsonFields::json(std::string_view key, const QByteArray& json) {
   const qsizetype from = values_.size();
@@ -49,34 +71,44 @@ JsonFields& JsonFields::json(std::string_view key, const QByteArray& json) {
 QByteArray JsonFields::object() const { return write({}); }
 
 QByteArray JsonFields::message(const char* type) const {
-  const QByteArray typeText = JsonText(type);
-  const QByteArray version = QByteArray::number(kProtocolVersion);
-  return write({{"type", typeText.constData(), typeText.size()}, {"v", version.constData(), version.size()}});
+  QByteArray typeAndVersion;
+  AppendText(typeAndVersion, type);
+  const qsizetype typeSize = typeAndVersion.size();
+  AppendNumber(typeAndVersion, kProtocolVersion);
+  const char* text = typeAndVersion.constData();
+  return write({{"type", text, typeSize}, {"v", text + typeSize, typeAndVersion.size() - typeSize}});
 }
 
 // QJsonObject keeps its keys sorted; for ASCII keys that is the bytes' order.
 QByteArray JsonFields::write(std::initializer_list<Piece> more) const {
-  std::vector<Piece> pieces(more);
-  pieces.reserve(fields_.size() + more.size());
-  for (const Field& f : fields_) pieces.push_back({f.key, values_.constData() + f.from, f.size});
-  std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.key < b.key; });
+  std::array<Piece, kMostFields + 2> pieces{};
+  std::size_t count = 0;
+  qsizetype size = 2;
+  for (const Piece& p : more) pieces[count++] = p;
+  for (std::size_t f = 0; f < count_; ++f) pieces[count++] = {fields_[f].key, values_.constData() + fields_[f].from, fields_[f].size};
+  std::sort(pieces.begin(), pieces.begin() + static_cast<long>(count), [](const Piece& a, const Piece& b) { return a.key < b.key; });
+  for (std::size_t p = 0; p < count; ++p) size += static_cast<qsizetype>(pieces[p].key.size()) + pieces[p].size + 4;
   QByteArray out;
-  out.reserve(values_.size() + static_cast<qsizetype>(pieces.size()) * 16 + 2);
+  out.reserve(size);
   out.append('{');
-  for (const Piece& p : pieces) {
-    if (out.size() > 1) out.append(',');
-    out.append('"').append(p.key.data(), static_cast<qsizetype>(p.key.size())).append("\":").append(p.data, p.size);
+  for (std::size_t p = 0; p < count; ++p) {
+    if (p > 0) out.append(',');
+    out.append('"').append(pieces[p].key.data(), static_cast<qsizetype>(pieces[p].key.size())).append("\":");
+    out.append(pieces[p].data, pieces[p].size);
   }
   out.append('}');
   return out;
 }
 
 JsonArray& JsonArray::number(qint64 value) {
-  items_.append(',').append(QByteArray::number(value));
+  AppendNumber(items_.append(','), value);
   return *this;
 }
 
-JsonArray& JsonArray::text(std::string_view latin1) { return json(JsonText(latin1)); }
+JsonArray& JsonArray::text(std::string_view latin1) {
+  AppendText(items_.append(','), latin1);
+  return *this;
+}
 
 JsonArray& JsonArray::json(const QByteArray& json) {
   items_.append(',').append(json);

@@ -2,15 +2,15 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <initializer_list>
+#include <array>
 #include <string_view>
-#include <vector>
 
 // One JSON object written straight to compact text, byte for byte as QJsonDocument writes the
 // same object (keys in order, no spaces), without a QJsonObject to build and take apart: a
 // table sends hundreds of messages a hand. Keys are the program's own ASCII names.
 class JsonFields {
  public:
-  JsonFields() { fields_.reserve(kUsualFields); }
+  JsonFields() { values_.reserve(kUsualBytes); }
 
   JsonFields& number(std::string_view key, qint64 value);
   JsonFields& flag(std::string_view key, bool value);
@@ -23,7 +23,8 @@ class JsonFields {
   QByteArray message(const char* type) const;
 
  private:
-  static constexpr std::size_t kUsualFields = 20;
+  static constexpr std::size_t kMostFields = 20;  // a snapshot has 15
+  static constexpr qsizetype kUsualBytes = 192;
   struct Field {
     std::string_view key;
     qsizetype from;
@@ -38,7 +39,8 @@ class JsonFields {
   QByteArray write(std::initializer_list<Piece> more) const;
 
   QByteArray values_;  // every value's text, one after another
-  std::vector<Field> fields_;
+  std::array<Field, kMostFields> fields_{};
+  std::size_t count_ = 0;
 };
 
 // JSON text of one string, quoted.
