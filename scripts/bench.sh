@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks and the self-play figure; with --server, the server's reports
-# per second and their latency on SQLite and PostgreSQL instead. Other arguments go to the
+# Builds and runs the benchmarks and the self-play figure; with --server, the server's instead:
+# its tables of bots (CPU per hand, latency at the game's pace, idle tables' memory) and its
+# reports per second and their latency on SQLite and PostgreSQL. Other arguments go to the
 # benchmark program.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -17,6 +17,11 @@ struct ServerProcess {
 
   // User and system time the server has used so far.
   double cpuSeconds() const;
+  // The writes it has made so far, to its sockets for the most part.
+  long writeCalls() const;
+  // Its threads and resident memory now, as /proc says.
+  int threads() const;
+  double residentMegabytes() const;
 
   pid_t pid = -1;
   std::uint16_t port = 0;
@@ -34,6 +39,15 @@ class PinnedToCpu {
  private:
   cpu_set_t before_;
 };
+
+// The CPUs the server and its load run on: MAJIANG_BENCH_SERVER_CPU (1 unless set) and
+// MAJIANG_BENCH_LOAD_CPUS, a comma list (2,3,4,5 unless set), so that a run can keep off the
+// cores other work uses; the load's never include the server's.
+int ServerCpu();
+std::vector<int> LoadCpus();
+
+// Pins the calling thread alone.
+void PinThreadTo(int cpu);
 
 // A new folder of its own under the system's temporary folder.
 std::filesystem::path TemporaryFolder();

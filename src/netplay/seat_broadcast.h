@@ -1,9 +1,9 @@
 #pragma once
 #include <QByteArray>
-#include <QJsonObject>
 #include <functional>
 
 #include "engine/table_events.h"
+#include "netplay/json_fields.h"
 
 // The engine's events told to the four seats, each message carrying only what its seat may see:
 // its own hand and drawn tiles, the others' tile counts, and what lies face up. The hands are
@@ -24,15 +24,15 @@ class SeatBroadcast : public TableEvents {
   void settled(const Table& t) override;
 
  private:
-  void toEverySeat(const char* type, const QJsonObject& fields);
-  // `fields` to every seat, with `ownFields` added for `seat` alone.
-  void toSeats(const char* type, int seat, QJsonObject fields, const QJsonObject& ownFields);
-  void draw(const char* type, const Table& t, int seat, QJsonObject fields);
+  void toEverySeat(const char* type, const JsonFields& fields);
+  // `fields` to every seat, with what `addOwn` adds for `seat` alone.
+  void toSeats(const char* type, int seat, JsonFields fields, const std::function<void(JsonFields&)>& addOwn);
+  void draw(const char* type, const Table& t, int seat, JsonFields fields);
 
   Send send_;
   int handNumber_ = 0;
 };
 
 // Everything the seat may see of the table as it stands, for a seat that comes back.
-QJsonObject SnapshotFields(const Table& t, int seat, int handNumber);
+QByteArray SnapshotMessage(const Table& t, int seat, int handNumber);
 const char* MeldKindName(MeldKind kind);

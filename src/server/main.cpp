@@ -1,10 +1,12 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "server/epoll_dispatcher.h"
 #include "server/server_command_line.h"
 #include "server/server_commands.h"
 
 int main(int argc, char** argv) {
+  QCoreApplication::setEventDispatcher(new EpollDispatcher);
   QCoreApplication app(argc, argv);
   const auto parsed = ParseServerCommand(QCoreApplication::arguments());
   if (const auto* message = std::get_if<QString>(&parsed)) {

@@ -7,17 +7,18 @@
 #include "engine/hand_driver.h"
 
 namespace {
-QJsonObject QuestionFields(const Question& q) {
-  return {{"serial", static_cast<qint64>(q.serial)},
-          {"win", q.offer.win},
-          {"kong", q.offer.kong},
-          {"pong", q.offer.pong},
-          {"discard", q.discard},
-          {"ready", false}};
+JsonFields QuestionFields(const Question& q) {
+  JsonFields fields;
+  fields.number("serial", q.serial).flag("win", q.offer.win).flag("kong", q.offer.kong).flag("pong", q.offer.pong);
+  fields.flag("discard", q.discard).flag("ready", false);
+  return fields;
 }
 
-QJsonObject ReadyFields(std::uint32_t serial) {
-  return {{"serial", static_cast<qint64>(serial)}, {"win", false}, {"kong", false}, {"pong", false}, {"discard", false}, {"ready", true}};
+JsonFields ReadyFields(std::uint32_t serial) {
+  JsonFields fields;
+  fields.number("serial", serial).flag("win", false).flag("kong", false).flag("pong", false).flag("discard", false);
+  fields.flag("ready", true);
+  return fields;
 }
 
 QString NotOffered(AnswerMove move) { return QString("%1 is not offered now").arg(MoveName(move)); }
@@ -100,11 +101,9 @@ void TableDriver::asked(const Question& q) {
   sendAsk(q.seat, QuestionFields(q));
 }
 
-void TableDriver::sendAsk(int seat, const QJsonObject& fields) {
-  QJsonObject ask = fields;
-  ask.insert("seat", seat);
-  ask.insert("deadlineMs", static_cast<qint64>(std::max(deadline_.remainingTime(), 0)));
-  output_.send(seat, ServerMessage("ask", ask), false);
+void TableDriver::sendAsk(int seat, JsonFields fields) {
+  fields.number("seat", seat).number("deadlineMs", std::max(deadline_.remainingTime(), 0));
+  output_.send(seat, fields.message("ask"), false);
 }
 
 void TableDriver::askReady() {
@@ -160,7 +159,7 @@ std::optional<QString> TableDriver::answer(int seat, const AnswerRequest& a) {
 
 void TableDriver::sendSnapshot(int seat) {
   seat &= 3;
-  output_.send(seat, ServerMessage("snapshot", SnapshotFields(table_, seat, handNumber_)), true);
+  output_.send(seat, SnapshotMessage(table_, seat, handNumber_), true);
   if (const Question* q = OpenQuestionFor(play_, seat)) {
     sendAsk(seat, QuestionFields(*q));
   } else if (const auto& serial = ready_[static_cast<std::size_t>(seat)]) {

@@ -64,7 +64,7 @@ class TableDriver {
   void stepped();
   void answerDue();
   void asked(const Question& q);
-  void sendAsk(int seat, const QJsonObject& fields);
+  void sendAsk(int seat, JsonFields fields);
   void askReady();
   void readyOver();
   bool everyoneReady() const;

@@ -69,7 +69,7 @@ TEST(SeatPrivacy, NoMessageCarriesAnotherSeatsConcealedTiles) {
       ASSERT_EQ(OverCounted(message, visible), "") << "seat " << seat << ": " << text.toStdString();
       // A kong's meld is told after the replacement tile won the hand: its snapshot shows the hands.
       if (!IsSettled(t)) {
-        ASSERT_EQ(OverCounted(SnapshotFields(t, seat, 1), visible), "") << "snapshot of seat " << seat;
+        ASSERT_EQ(OverCounted(*ReadServerMessage(SnapshotMessage(t, seat, 1)), visible), "") << "snapshot of seat " << seat;
       }
       if (type == "dealt") {
         EXPECT_EQ(message.value("hand").toString().toStdString(), t.Hand[static_cast<std::size_t>(seat)].view());
