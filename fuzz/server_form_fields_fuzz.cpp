@@ -7,8 +7,8 @@
 #include "core/gbk.h"
 #include "fuzz_targets.h"
 #include "online/percent_encoding.h"
-#include "server/form_fields.h"
-#include "server/report_fields.h"
+#include "server/http/form_fields.h"
+#include "server/store/report_fields.h"
 #include "text_checks.h"
 
 namespace {

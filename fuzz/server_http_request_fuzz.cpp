@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz_targets.h"
-#include "server/http_request.h"
+#include "server/http/http_request.h"
 #include "text_checks.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "server/epoll_dispatcher.h"
-#include "server/server_command_line.h"
-#include "server/server_commands.h"
+#include "server/program/epoll_dispatcher.h"
+#include "server/program/server_command_line.h"
+#include "server/program/server_commands.h"
 
 int main(int argc, char** argv) {
   QCoreApplication::setEventDispatcher(new EpollDispatcher);

@@ -11,8 +11,8 @@
 #include "core/hand_ops.h"
 #include "engine/table_play.h"
 #include "netplay/table_client.h"
-#include "server/http_server.h"
-#include "server/table_lobby.h"
+#include "server/http/http_server.h"
+#include "server/tables/table_lobby.h"
 
 using namespace std::chrono_literals;
 

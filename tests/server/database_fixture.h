@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "server/database.h"
-#include "server/store.h"
+#include "server/store/database.h"
+#include "server/store/store.h"
 
 enum class Backend { Sqlite, Postgres };
 

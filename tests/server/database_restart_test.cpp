@@ -11,8 +11,8 @@
 
 #include "loopback.h"
 #include "server_program.h"
-#include "server/database.h"
-#include "server/store.h"
+#include "server/store/database.h"
+#include "server/store/store.h"
 
 namespace {
 constexpr qint64 kStart = 1'765'800'000'000;

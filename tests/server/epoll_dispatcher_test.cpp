@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "server/epoll_dispatcher.h"
+#include "server/program/epoll_dispatcher.h"
 
 namespace {
 // `body` sets the case up on the thread; the loop runs until it quits (a minute at most, so

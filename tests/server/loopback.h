@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "database_fixture.h"
-#include "server/http_server.h"
-#include "server/service.h"
+#include "server/http/http_server.h"
+#include "server/program/service.h"
 
 // Lets the event loop run until done() holds or the generous deadline passes; true when done.
 bool RunUntil(const std::function<bool()>& done, int timeoutMs = 20'000);

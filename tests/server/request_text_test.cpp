@@ -2,11 +2,11 @@
 // language, announcements it will serve and its own command line.
 #include <gtest/gtest.h>
 
-#include "server/announcement_text.h"
-#include "server/database.h"
-#include "server/form_fields.h"
-#include "server/page_language.h"
-#include "server/server_command_line.h"
+#include "server/pages/announcement_text.h"
+#include "server/store/database.h"
+#include "server/http/form_fields.h"
+#include "server/pages/page_language.h"
+#include "server/program/server_command_line.h"
 
 namespace {
 TEST(FormFieldsTest, GameEscapesDecodeToTheTextTyped) {

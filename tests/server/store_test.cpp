@@ -1,7 +1,7 @@
 #include <QSqlQuery>
 
 #include "database_fixture.h"
-#include "server/table_results.h"
+#include "server/tables/table_results.h"
 
 namespace {
 using StoreTest = BackendTest;

@@ -16,8 +16,8 @@
 
 #include "game/game.h"
 #include "game/startup.h"
-#include "server/http_server.h"
-#include "server/table_lobby.h"
+#include "server/http/http_server.h"
+#include "server/tables/table_lobby.h"
 #include "shell/click.h"
 #include "shell/form_renderer.h"
 #include "shell/main_window.h"

@@ -1,5 +1,0 @@
-#pragma once
-#include "server/server_command_line.h"
-
-// Runs the command to its end (serving: until the process is stopped); the exit status.
-int RunServerCommand(const ServerCommand& command);
