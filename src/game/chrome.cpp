@@ -5,7 +5,6 @@
 #include "game/score_file.h"
 
 namespace {
-constexpr const char* kTabNames[] = {"zhuozi", "shezhi", "lianlian", "pintu"};
 constexpr const char* kPuzzleBackground = "bj/pintu_bg.jpg";
 
 struct HoverPictures {
@@ -35,10 +34,6 @@ void OnTab(Game& g, int) {
   ChooseTab(g, T);
 }
 }  // namespace
-
-std::string TabPicture(int tab, bool chosen) {
-  return std::string("bj/tab_") + kTabNames[tab] + (chosen ? "1" : "0") + ".jpg";
-}
 
 const ClickHandler TabClick[4] = {OnTab<0>, OnTab<1>, OnTab<2>, OnTab<3>};
 const ClickHandler WindowButtonClick[3] = {OnMinimizeButtonClicked, OnSkinButtonClicked, OnCloseButtonClicked};

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "view/chrome_form.h"
 #include "view/control.h"
 
 // Handlers of the window furniture.
-std::string TabPicture(int tab, bool chosen);
 void ChooseTab(Game& g, int tab);  // 0 table, 1 settings, 2 link-match, 3 puzzle
 extern const ClickHandler TabClick[4];
 

@@ -8,7 +8,7 @@
 #include "game/player_page.h"
 #include "game/side_shared.h"
 #include "sidegames/link_board.h"
-#include "sidegames/link_geometry.h"
+#include "view/link_geometry.h"
 #include "sidegames/link_path.h"
 #include "sidegames/link_reward.h"
 

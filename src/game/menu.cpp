@@ -111,24 +111,6 @@ void StartNewGame(Game& g) {
   SaveScoreFile(g, false);
 }
 
-const char* HelpPageText() {
-  return "规则\n"
-         "108 张牌：条、筒、万各 1 到 9，每种 4 张；没有字牌和花牌，不能吃。每家 13 张，轮流摸一张、打一张。\n"
-         "碰：别家打出的牌，你手里有两张同样的。杠：别家打出的牌你有三张（明杠），或自己摸到第四张"
-         "（暗杠、加杠）；杠后从牌墙另一端补一张。\n"
-         "胡：一对将加若干组三张（刻子或顺子）。同一张打出的牌，胡先于杠，杠先于碰。\n"
-         "计分（每单位 50 分，K 为赢家的杠数）：自摸赢 6 + 3K，另三家各付 2 + K；"
-         "点炮赢 1 + K，由放炮的一家付；牌摸完无人胡为流局，不计分。每家从 8000 分开始。\n"
-         "连连看和拼图的奖励加到你的总分。\n"
-         "\n"
-         "按键\n"
-         "F2 下一步（洗牌、开始、下一局）  ← → 选牌  Enter 打出  P 碰  K 杠  H 胡  Esc 过\n"
-         "T 提示  F3 或 Pause 暂停  M 声音开关  F1 本页  Ctrl+N 新游戏  Ctrl+Q 退出\n"
-         "拼图：空格 开始  方向键 推牌  1 / 2 / 3 换牌面\n"
-         "连连看：H 提示（扣 10 秒）\n"
-         "菜单：标题栏的“菜单”按钮，或在牌桌上点右键。";
-}
-
 std::string AboutPageText(const Game& g) {
   return std::string("麻将桌\n") + "majiang " + MAJIANG_VERSION + "\n" + "许可：作者尚未声明许可证。\n\n" +
          "积分（" + "majiang.ini" + "）、选择（" + kPlayerPrefsFile + "）与战绩（" + kRecordFile + "）所在文件夹：\n" +

@@ -21,5 +21,4 @@ bool CloseMenuAndPages(Game& g);
 
 // Every total back to 8000 and the run's points to 0, saved at once.
 void StartNewGame(Game& g);
-const char* HelpPageText();
 std::string AboutPageText(const Game& g);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "view/control.h"
 #include "view/form_registry.h"
 
@@ -31,3 +33,6 @@ struct ChromeForm {
 
   void Init(FormRegistry& r);
 };
+
+// The picture of tab button `tab` (0 table .. 3 puzzle), lit when chosen.
+std::string TabPicture(int tab, bool chosen);

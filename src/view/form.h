@@ -12,8 +12,8 @@
 #include "view/table_form.h"
 #include "view/zoom_form.h"
 
-// The window's controls as data. Each part lays out and binds its own controls; the parts are
-// created in stacking order (later parts stand in front).
+// The window's controls as data. Each part lays out its own controls, in stacking order (later
+// parts stand in front); the game binds their handlers once they stand.
 class Form : public ChromeForm,
              public TableForm,
              public ScoreForm,

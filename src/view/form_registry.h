@@ -10,7 +10,7 @@ struct ButtonLook {
 };
 
 // Every control and timer of the window, in creation order, so the shell can build one widget
-// per control and the test host can run every timer.
+// per control and the test host can run every timer. It lays out; the game binds the handlers.
 class FormRegistry {
  public:
   Control& Add(Control& c, ControlKind kind, const char* name, Control* parent = nullptr, int index = -1) {
@@ -21,12 +21,11 @@ class FormRegistry {
     controls_.push_back(&c);
     return c;
   }
-  // A captioned button that calls onClick, placed in twips.
+  // A captioned button, placed in twips.
   Control& AddButton(const ButtonLook& look, Control& c, const char* name, Control* parent, double left, double top,
-                     double width, const char* caption, ClickHandler onClick) {
+                     double width, const char* caption) {
     Add(c, ControlKind::Button, name, parent).Place(left, top, width, look.height);
     c.Caption = caption;
-    c.onClick = onClick;
     c.style.fontPt = look.fontPt;
     return c;
   }
@@ -34,11 +33,10 @@ class FormRegistry {
   void AddArray(ControlArray<N>& array, ControlKind kind, const char* name, Control* parent = nullptr) {
     for (std::size_t i = 0; i < N; ++i) Add(array[i], kind, name, parent, static_cast<int>(i));
   }
-  Timer& AddTimer(Timer& t, const char* name, int interval, bool enabled, void (*onTick)(Game&)) {
+  Timer& AddTimer(Timer& t, const char* name, int interval, bool enabled) {
     t.name = name;
     t.Interval = interval;
     t.Enabled = enabled;
-    t.onTick = onTick;
     timers_.push_back(&t);
     return t;
   }

@@ -2,8 +2,12 @@
 #include "view/control.h"
 #include "view/form_registry.h"
 
+inline constexpr const char* kLinkChooseTile = "提示：选择牌";
+inline constexpr int kLinkPathMs = 600;  // a taken pair's path stays this long
+
 // The link-match game's panel.
 struct LinkForm {
+  static constexpr int kBoardColumns = 18;  // the tiles stand in rows of this many
   ControlArray<108> linkTileImages;  // board order
   Control linkStartButton;
   Control linkHintButton;  // shows a pair that can be taken, for some seconds of the countdown

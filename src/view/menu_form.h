@@ -14,3 +14,6 @@ struct MenuForm {
 
   void Init(FormRegistry& r);
 };
+
+// The rules and keys, as the help page shows them.
+const char* HelpPageText();

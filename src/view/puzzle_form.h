@@ -4,6 +4,7 @@
 
 // The sliding puzzle's panel.
 struct PuzzleForm {
+  static constexpr int kCellColumns = 9;
   ControlArray<37> puzzleCells;  // cells 0..35 by rows of nine, 36 the exit cell
   // The cell grid: ten uprights, five cross lines and the short upright closing the exit cell.
   ControlArray<16> puzzleGridLines;

@@ -7,7 +7,7 @@
 #include "core/wall.h"
 #include "game/link_game.h"
 #include "sidegames/link_board_text.h"
-#include "sidegames/link_geometry.h"
+#include "view/link_geometry.h"
 #include "sidegames/link_path.h"
 #include "sidegames/link_state.h"
 #include "support/game_fixture.h"

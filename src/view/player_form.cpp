@@ -1,8 +1,5 @@
 #include "view/player_form.h"
 
-#include "game/language_switch.h"
-#include "game/player_page.h"
-
 namespace {
 constexpr std::uint32_t kFrameGrey = 0xC0C0C0;
 constexpr std::uint32_t kBlue = 0x0000FF;
@@ -29,10 +26,9 @@ void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
   // One row across the frame's foot with the zoom switch (ZoomForm), each as wide as its words and
   // edge to edge, so nothing of the countdown row beneath them shows between.
   // A row of their own below the page switch, which they must not cover.
-  r.AddButton(kButtonLook, soundButton, "soundButton", &screenSettings, 120, kPlayerRowTop, 1245, "", OnSoundButtonClicked);
-  r.AddButton(kButtonLook, recordButton, "recordButton", &screenSettings, 1365, kPlayerRowTop, 885, "战绩统计",
-            OnRecordButtonClicked);
-  r.AddButton(kButtonLook, LanguageButton, "LanguageButton", &screenSettings, 3405, kPlayerRowTop, 810, "English", LanguageButtonClick);
+  r.AddButton(kButtonLook, soundButton, "soundButton", &screenSettings, 120, kPlayerRowTop, 1245, "");
+  r.AddButton(kButtonLook, recordButton, "recordButton", &screenSettings, 1365, kPlayerRowTop, 885, "战绩统计");
+  r.AddButton(kButtonLook, LanguageButton, "LanguageButton", &screenSettings, 3405, kPlayerRowTop, 810, "English");
   LanguageButton.ToolTip = "界面语言";
 
   r.Add(recordFrame, ControlKind::Frame, "recordFrame").Place(1800, 1260, 8400, 6360);
@@ -46,17 +42,15 @@ void PlayerForm::Init(FormRegistry& r, Control& screenSettings) {
   for (int i = 0; i < 2; ++i) {
     AddRecordLabel(r, recordDays[static_cast<std::size_t>(i)], "recordDays", &recordFrame, i, 3240 + 2520 * i, 2520);
   }
-  r.AddButton(kButtonLook, recordResetButton, "recordResetButton", &recordFrame, 240, 5820, 1200, "清除记录", OnRecordResetClicked);
+  r.AddButton(kButtonLook, recordResetButton, "recordResetButton", &recordFrame, 240, 5820, 1200, "清除记录");
   r.Add(recordConfirm, ControlKind::Label, "recordConfirm", &recordFrame).Place(1560, 5880, 2520, 300);
   recordConfirm.Caption = "确定清除全部记录？";
   recordConfirm.style.color = 0xA00000;
   recordConfirm.style.bold = true;
-  r.AddButton(kButtonLook, recordResetYesButton, "recordResetYesButton", &recordFrame, 4080, 5820, 900, "确定",
-            OnRecordResetYesClicked);
-  r.AddButton(kButtonLook, recordResetNoButton, "recordResetNoButton", &recordFrame, 5100, 5820, 900, "取消",
-            OnRecordResetNoClicked);
+  r.AddButton(kButtonLook, recordResetYesButton, "recordResetYesButton", &recordFrame, 4080, 5820, 900, "确定");
+  r.AddButton(kButtonLook, recordResetNoButton, "recordResetNoButton", &recordFrame, 5100, 5820, 900, "取消");
   for (Control* c : {&recordConfirm, &recordResetYesButton, &recordResetNoButton}) c->Visible = false;
-  r.AddButton(kButtonLook, recordCloseButton, "recordCloseButton", &recordFrame, 7080, 5820, 1080, "关闭", OnRecordCloseClicked);
+  r.AddButton(kButtonLook, recordCloseButton, "recordCloseButton", &recordFrame, 7080, 5820, 1080, "关闭");
 
   // Opaque, so a pause shows nothing of the table to study.
   r.Add(pauseSign, ControlKind::Label, "pauseSign").Place(0, 420, 12030, 8595);

@@ -1,8 +1,5 @@
 #include "view/advice_form.h"
 
-#include "game/advice.h"
-#include "game/opponent_strength.h"
-
 namespace {
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr double kRowTop = 7600;
@@ -38,16 +35,14 @@ void AdviceForm::Init(FormRegistry& r) {
   hintButton.Caption = "提示";
   hintButton.ToolTip = "提示 (T)";
   hintButton.Visible = false;
-  hintButton.onClick = OnHintButtonClicked;
   r.Add(hintMark, ControlKind::Label, "hintMark").Place(0, 7700, 900, 270);
   hintMark.Caption = "▼ 提示";
   Style(hintMark, 0xC00000, kYellow);
   hintMark.Visible = false;
-  r.AddTimer(hintTimer, "hintTimer", 1, false, OnHintSearchTick);
+  r.AddTimer(hintTimer, "hintTimer", 1, false);
   // Under the tab buttons, where no seat or wall reaches.
   r.Add(strengthButton, ControlKind::Button, "strengthButton").Place(30, 2340, 1170, 360);
   // The smaller face, so "Foes: classic" is whole inside the bevel as well.
   strengthButton.style.fontPt = 8;
   strengthButton.ToolTip = "电脑对手的强度：普通或高手";
-  strengthButton.onClick = OnStrengthButtonClicked;
 }

@@ -1,7 +1,5 @@
 #include "view/score_form.h"
 
-#include "game/score_board.h"
-
 namespace {
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kRed = 0xFF0000;
@@ -165,5 +163,5 @@ void ScoreForm::Init(FormRegistry& r) {
     bar.ZOrder = 1;
   }
 
-  r.AddTimer(scoreBoardTimer, "scoreBoardTimer", 100, true, OnScoreBoardTick);
+  r.AddTimer(scoreBoardTimer, "scoreBoardTimer", 100, true);
 }

@@ -1,8 +1,5 @@
 #include "view/online_form.h"
 
-#include "game/announcement.h"
-#include "game/member_pages.h"
-
 namespace {
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr double kLineHeight = 255;
@@ -21,10 +18,9 @@ void AddBox(FormRegistry& r, Control& c, const char* name, Control* parent, doub
 }
 
 void AddButton(FormRegistry& r, Control& c, const char* name, Control* parent, double left, double width,
-               const char* text, ClickHandler onClick) {
+               const char* text) {
   r.Add(c, ControlKind::Button, name, parent).Place(left, 1260, width, 375);
   c.Caption = text;
-  c.onClick = onClick;
 }
 }  // namespace
 
@@ -38,14 +34,12 @@ void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFr
   // In front of the title strip it crosses, behind the strip's buttons: a click on a button
   // under the passing text is the button's.
   tickerLabel.ZOrder = kTickerZOrder;
-  tickerLabel.onClick = OnTickerClicked;
 
   r.Add(memberFrame, ControlKind::Frame, "memberFrame", &settingsPanel).Place(5880, 60, 6015, 2100);
   memberFrame.Caption = "会员资料";
   AddLabel(r, memberNameCaption, "memberNameCaption", &memberFrame, 120, 270, 600, "姓名:");
   // Wide enough for the report's stand-in name, whose first character a narrower box cut off.
   AddBox(r, memberNameBox, "memberNameBox", &memberFrame, 720, 240, 1380);
-  memberNameBox.onChange = OnMemberNameEdited;
   AddLabel(r, memberPhoneCaption, "memberPhoneCaption", &memberFrame, 2190, 270, 690, "电话:");
   AddBox(r, memberPhoneBox, "memberPhoneBox", &memberFrame, 2880, 240, 2895);
   AddLabel(r, memberAddressCaption, "memberAddressCaption", &memberFrame, 120, 630, 600, "地址:");
@@ -53,16 +47,15 @@ void OnlineForm::Init(FormRegistry& r, Control& settingsPanel, Control& screenFr
   AddLabel(r, memberNumberCaption, "memberNumberCaption", &memberFrame, 120, 990, 600, "编号:");
   AddBox(r, memberNumberBox, "memberNumberBox", &memberFrame, 720, 960, 5055);
   AddLabel(r, memberNote, "memberNote", &memberFrame, 1320, 1320, 4575, "资料只保存在本机，点“注册会员”后才发送。");
-  AddButton(r, signUpButton, "signUpButton", &memberFrame, 120, 1095, "注册会员", OnSignUpButtonClicked);
+  AddButton(r, signUpButton, "signUpButton", &memberFrame, 120, 1095, "注册会员");
 
-  AddButton(r, pageSwitchButton, "pageSwitchButton", &screenFrame, 2580, 1635, "切换文件夹     ",
-            OnPageSwitchButtonClicked);
+  AddButton(r, pageSwitchButton, "pageSwitchButton", &screenFrame, 2580, 1635, "切换文件夹     ");
   AddLabel(r, pageCountdown, "pageCountdown", &screenFrame, 120, 1320, 480, "");
   AddLabel(r, pageCountdownCaption, "pageCountdownCaption", &screenFrame, 600, 1320, 1920, "秒后显示积分页");
 
   r.Add(memberBrowser, ControlKind::Browser, "memberBrowser", &settingsPanel).Place(60, 2235, 11895, 6330);
 
-  r.AddTimer(pageCountdownTimer, "pageCountdownTimer", 0, true, OnPageCountdownTick);
-  r.AddTimer(tickerTimer, "tickerTimer", 100, true, OnTickerScrollTick);
-  r.AddTimer(reportTimer, "reportTimer", 30000, true, OnReportTick);
+  r.AddTimer(pageCountdownTimer, "pageCountdownTimer", 0, true);
+  r.AddTimer(tickerTimer, "tickerTimer", 100, true);
+  r.AddTimer(reportTimer, "reportTimer", 30000, true);
 }

@@ -1,7 +1,5 @@
 #include "view/friends_form.h"
 
-#include "game/friends_table.h"
-
 #include "core/utf8_prefix.h"
 
 #include <vector>
@@ -37,7 +35,6 @@ void FriendsForm::Init(FormRegistry& r) {
   friendsButton.Caption = "好友对局";
   friendsButton.ToolTip = "在游戏服务器上和好友同桌";
   friendsButton.style.fontPt = 8;
-  friendsButton.onClick = OnFriendsButtonClicked;
 
   r.Add(friendsFrame, ControlKind::Frame, "friendsFrame").Place(3000, 2280, 6000, 3240);
   friendsFrame.Caption = "好友对局";
@@ -56,16 +53,11 @@ void FriendsForm::Init(FormRegistry& r) {
   friendsStatus.Caption = "开新桌后把桌号告诉好友；好友填桌号加入。空位由电脑坐。";
 
   const double buttonTop = 2640;
-  r.AddButton(kButtonLook, friendsCreateButton, "friendsCreateButton", &friendsFrame, 240, buttonTop, 1020, "开新桌",
-              OnFriendsCreateClicked);
-  r.AddButton(kButtonLook, friendsJoinButton, "friendsJoinButton", &friendsFrame, 1380, buttonTop, 1020, "加入",
-              OnFriendsJoinClicked);
-  r.AddButton(kButtonLook, friendsStartButton, "friendsStartButton", &friendsFrame, 2520, buttonTop, 1020, "开始",
-              OnFriendsStartClicked);
-  r.AddButton(kButtonLook, friendsLeaveButton, "friendsLeaveButton", &friendsFrame, 3660, buttonTop, 1020, "离开",
-              OnFriendsLeaveClicked);
-  r.AddButton(kButtonLook, friendsCloseButton, "friendsCloseButton", &friendsFrame, 4800, buttonTop, 960, "关闭",
-              OnFriendsCloseClicked);
+  r.AddButton(kButtonLook, friendsCreateButton, "friendsCreateButton", &friendsFrame, 240, buttonTop, 1020, "开新桌");
+  r.AddButton(kButtonLook, friendsJoinButton, "friendsJoinButton", &friendsFrame, 1380, buttonTop, 1020, "加入");
+  r.AddButton(kButtonLook, friendsStartButton, "friendsStartButton", &friendsFrame, 2520, buttonTop, 1020, "开始");
+  r.AddButton(kButtonLook, friendsLeaveButton, "friendsLeaveButton", &friendsFrame, 3660, buttonTop, 1020, "离开");
+  r.AddButton(kButtonLook, friendsCloseButton, "friendsCloseButton", &friendsFrame, 4800, buttonTop, 960, "关闭");
   friendsStartButton.Enabled = false;
   friendsLeaveButton.Enabled = false;
 
@@ -83,7 +75,7 @@ void FriendsForm::Init(FormRegistry& r) {
   // Right of the player's score, above the melds.
   r.Add(answerCountdown, ControlKind::Label, "answerCountdown").Place(8100, 6435, 2400, kRowHeight);
   StyleSeatName(answerCountdown);
-  r.AddTimer(answerCountdownTimer, "answerCountdownTimer", 250, false, OnAnswerCountdownTick);
+  r.AddTimer(answerCountdownTimer, "answerCountdownTimer", 250, false);
 }
 
 std::string SeatNameCaption(int seat, std::string_view name) {

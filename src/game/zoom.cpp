@@ -6,13 +6,6 @@
 #include "game/pause.h"
 #include "storage/zoom_steps.h"
 #include "storage/player_prefs.h"
-#include "view/player_form.h"
-
-void ZoomForm::Init(FormRegistry& r, Control& screenSettings) {
-  r.Add(ZoomButton, ControlKind::Button, "ZoomButton", &screenSettings).Place(2250, kPlayerRowTop, 1155, 330);
-  ZoomButton.onClick = ZoomButtonClick;
-  ZoomButton.style.fontPt = 8;
-}
 
 int ShownZoomPercent(const Game& g) { return ShownZoom(g.settings.zoomPercent, g.form.LargestFittingZoom); }
 

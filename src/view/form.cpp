@@ -1,7 +1,5 @@
 #include "view/form.h"
 
-#include "game/table_keys.h"
-
 Form::Form() {
   ChromeForm::Init(registry_);
   TableForm::Init(registry_);
@@ -11,7 +9,6 @@ Form::Form() {
   PuzzleForm::Init(registry_, sidePanels[2]);
   PlayerForm::Init(registry_, screenSettingsFrame);
   ZoomForm::Init(registry_, screenSettingsFrame);
-  ShowKeysInToolTips(*this);
   AdviceForm::Init(registry_);
   FriendsForm::Init(registry_);
   MenuForm::Init(registry_);
