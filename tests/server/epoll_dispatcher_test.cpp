@@ -64,10 +64,10 @@ TEST(EpollDispatcher, ATimerStoppedByAnotherOfTheSameTurnDoesNotFire) {
 TEST(EpollDispatcher, ARepeatingZeroTimerFiresOncePerTurnAndLetsTheRestRun) {
   const auto seen = OnEpollLoop([](QEventLoop& loop, std::vector<std::string>& seen) {
     auto* spinning = new QTimer(&loop);
-    int turns = 0;
-    QObject::connect(spinning, &QTimer::timeout, [&turns, &loop, &seen] {
-      if (++turns == 3) seen.push_back("three turns");
-      if (turns == 100) loop.quit();
+    auto turns = std::make_shared<int>(0);
+    QObject::connect(spinning, &QTimer::timeout, [turns, &loop, &seen] {
+      if (++*turns == 3) seen.push_back("three turns");
+      if (*turns == 100) loop.quit();
     });
     spinning->start(0);
     QTimer::singleShot(0, &loop, [&seen] { seen.push_back("other timer"); });
@@ -99,11 +99,12 @@ TEST(EpollDispatcher, NotifiersTellOfBytesToReadAndOfRoomToWrite) {
     // Told at the end of the turn; left on, it is told again on the following turns, as long
     // as the socket has room.
     auto* writing = new QSocketNotifier(pair->ends[1], QSocketNotifier::Write, &loop);
-    int writes = 0;
-    QObject::connect(writing, &QSocketNotifier::activated, [pair, writing, &writes, &seen, &loop] {
-      const char byte = static_cast<char>('a' + writes);
-      if (write(pair->ends[1], &byte, 1) == 1) ++writes;
-      if (writes < 3) return;
+    // Kept by the handler: this set-up returns before the loop runs.
+    auto writes = std::make_shared<int>(0);
+    QObject::connect(writing, &QSocketNotifier::activated, [pair, writing, writes, &seen, &loop] {
+      const char byte = static_cast<char>('a' + *writes);
+      if (write(pair->ends[1], &byte, 1) == 1) ++*writes;
+      if (*writes < 3) return;
       writing->setEnabled(false);
       QTimer::singleShot(0, &loop, &QEventLoop::quit);
     });
