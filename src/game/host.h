@@ -27,7 +27,7 @@ class Host {
 
   // Set once the program is closing: the hand stops being stepped and the event loop ends.
   bool quitting() const { return quitting_; }
-  // A monotonic clock in milliseconds, so a wait cut short by a pause knows what is left of it.
+  // A monotonic clock in milliseconds: the friends' table's answer countdown reads it.
   virtual std::int64_t elapsedMs() const;
   // The local calendar day, counted in days from 1970-01-01.
   virtual int today() const;

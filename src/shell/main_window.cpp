@@ -59,9 +59,8 @@ void MainWindow::syncEverything() {
 
 // The Form changes only while game code runs, and game code runs only in the delivery of an event
 // or in a slot the window system calls directly, which counts as a stir itself. So when no stir
-// came since the last sync made as this loop was about to block, the Form is as that sync left it.
-// Game code that goes on after a wait of its own returns to a loop of another depth, and a wait's
-// loop begins with a direct sync, which forgets the quiet.
+// came since the last sync, the Form is as that sync left it. A loop of another depth (a modal
+// dialog's) forgets the quiet.
 void MainWindow::syncUnlessQuiet() {
   if (syncing_) return;
   const int level = QThread::currentThread()->loopLevel();

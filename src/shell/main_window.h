@@ -24,8 +24,8 @@ class MainWindow final : public QWidget {
   MainWindow(Game& game, const QString& dataDir);
   ~MainWindow() override;
 
-  // Brings every widget and timer in line with the Form. Runs on every pump of the game's waits
-  // and whenever the event loop is about to sleep.
+  // Brings every widget and timer in line with the Form. Runs whenever the event loop is about
+  // to sleep or wakes, unless nothing was delivered since.
   void syncFromForm();
   // Maps the window with its size, title and opacity from the Form before any control has a
   // widget: nothing is drawn until the event loop runs, so a sync made right after still gives

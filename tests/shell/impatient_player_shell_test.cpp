@@ -1,5 +1,5 @@
 // The impatient player through the real host and the real widgets, offscreen: its clicks and
-// keys arrive as the window system delivers them, inside the real event loop's nested waits.
+// keys arrive as the window system delivers them, between the steps the real event loop makes.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
