@@ -15,6 +15,7 @@
 #include "game/menu.h"
 #include "game/opponent_strength.h"
 #include "game/player_page.h"
+#include "game/sound.h"
 #include "game/puzzle_game.h"
 #include "game/score_board.h"
 #include "game/table_keys.h"

@@ -7,6 +7,7 @@
 #include "game/chrome.h"
 #include "game/menu.h"
 #include "game/player_page.h"
+#include "game/sound.h"
 
 namespace {
 constexpr int kKeySpace = 32;

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "storage/player_prefs.h"
 #include "game/puzzle_game.h"
+#include "game/sound.h"
 #include "storage/record_file.h"
 #include "game/zoom.h"
 
@@ -21,8 +22,6 @@ std::string Percent(double rate) {
   std::snprintf(text, sizeof text, "%.1f%%", rate);
   return text;
 }
-
-void ShowSoundSwitch(Game& g) { g.form.soundButton.Caption = g.settings.soundOn ? "声音：开 (M)" : "声音：关 (M)"; }
 
 void AskBeforeReset(Game& g, bool asking) {
   Form& f = g.form;
@@ -39,16 +38,6 @@ void LoadPlayerFiles(Game& g) {
   LoadRecordFile(g.record);
   KeepRecentDays(g.record, g.host.today());
   ShowRecord(g);
-}
-
-void ToggleSound(Game& g) {
-  g.settings.soundOn = !g.settings.soundOn;
-  SavePlayerPrefs(g.settings);
-  ShowSoundSwitch(g);
-}
-
-void OnSoundButtonClicked(Game& g, int) {
-  if (!TablePaused(g)) ToggleSound(g);
 }
 
 void RecordPlayerHand(Game& g, const std::array<int, 4>& values) {

@@ -9,9 +9,6 @@ class Game;
 // Start-up: the player's preferences and record from their files in the working folder.
 void LoadPlayerFiles(Game& g);
 
-void ToggleSound(Game& g);  // the M key and the sound switch; remembered at once
-void OnSoundButtonClicked(Game& g, int index);
-
 // A settled hand joins the player's record, which is saved at once (not in self-play).
 void RecordPlayerHand(Game& g, const std::array<int, 4>& values);
 void ShowRecord(Game& g);

@@ -18,6 +18,7 @@
 #include "support/fake_host.h"
 #include "support/game_fixture.h"
 #include "game/player_page.h"
+#include "game/sound.h"
 #include "console/selfplay.h"
 
 namespace {

@@ -32,6 +32,7 @@
 #include "game/menu.h"
 #include "game/friends_table.h"
 #include "game/player_page.h"
+#include "game/sound.h"
 #include "shell/real_window_test.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "storage/player_prefs.h"
 #include "support/fake_host.h"
 #include "game/player_page.h"
+#include "game/sound.h"
 
 namespace {
 constexpr Language kZh = Language::Chinese;

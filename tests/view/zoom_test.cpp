@@ -14,6 +14,7 @@
 #include "support/fake_host.h"
 #include "view/pixel_box.h"
 #include "game/player_page.h"
+#include "game/sound.h"
 #include "game/zoom.h"
 
 namespace {
