@@ -2,8 +2,10 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDateTime>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <algorithm>
 #include <cstdio>
@@ -93,11 +95,9 @@ HttpServer::HttpServer(RequestHandler handler, ConnectionLimits limits, SettleHa
   turnEnd_.setInterval(0);
   connect(&turnEnd_, &QTimer::timeout, this, &HttpServer::sendHeldReplies);
   limits_.maxConnections = ConnectionsTheSystemAllows(limits_.maxConnections);
-  connect(&server_, &QTcpServer::newConnection, this, &HttpServer::accept);
   const auto shortest = std::min(limits_.requestDeadline, limits_.idleDeadline);
   sweeper_.setInterval(std::max(shortest / 4, std::chrono::milliseconds(10)));
   connect(&sweeper_, &QTimer::timeout, this, &HttpServer::sweep);
-  connect(&server_, &QTcpServer::acceptError, this, &HttpServer::acceptFailed);
   acceptRetry_.setSingleShot(true);
   acceptRetry_.setInterval(kAcceptRetry);
   connect(&acceptRetry_, &QTimer::timeout, this, &HttpServer::resumeAccepting);
@@ -120,32 +120,49 @@ HttpServer::~HttpServer() {
 bool HttpServer::listen(const QHostAddress& address, quint16 port) {
   // A burst of connections waits in the kernel instead of being dropped and retried seconds later.
   server_.setListenBacklogSize(1024);
-  server_.setMaxPendingConnections(1024);
   if (!server_.listen(address, port)) return false;
+  // Accepted here rather than by Qt's server, which on running out of file descriptors takes the
+  // failure for a passing one and is woken again at once, without end.
+  server_.pauseAccepting();
+  listening_ = std::make_unique<QSocketNotifier>(server_.socketDescriptor(), QSocketNotifier::Read);
+  connect(listening_.get(), &QSocketNotifier::activated, this, &HttpServer::accept);
   sweeper_.start();
   return true;
 }
 
 void HttpServer::accept() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    const QHostAddress address = socket->peerAddress();
-    const bool fromProxy = trusts(address);
-    // A trusted proxy's connection counts against the client it forwards, once a head names it.
-    if (connections_.size() + upgraded_.size() >= limits_.maxConnections || (!fromProxy && !takeShare(address))) {
-      turnAway(socket, address);
-      continue;
+  for (;;) {
+    const int fd = accept4(static_cast<int>(server_.socketDescriptor()), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)) pauseAccepting();
+    if (fd < 0) return;
+    auto* socket = new QTcpSocket(&server_);
+    if (socket->setSocketDescriptor(fd)) {
+      admit(socket);
+    } else {
+      ::close(fd);
+      delete socket;
     }
-    auto* c = new Connection{
-        socket, address, RequestParser(limits_.request), {}, {}, fromProxy ? QHostAddress() : address, fromProxy};
-    c->deadline = Clock::now() + limits_.idleDeadline;
-    connections_.insert(socket, c);
-    socket->setReadBufferSize(static_cast<qint64>(limits_.request.maxHeadBytes + limits_.request.maxBodyBytes));
-    connect(socket, &QObject::destroyed, socket, [c] { delete c; });
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { drop(socket); });
-    if (socket->bytesAvailable() > 0) read(socket);
   }
+}
+
+void HttpServer::admit(QTcpSocket* socket) {
+  const QHostAddress address = socket->peerAddress();
+  const bool fromProxy = trusts(address);
+  // A trusted proxy's connection counts against the client it forwards, once a head names it.
+  if (connections_.size() + upgraded_.size() >= limits_.maxConnections || (!fromProxy && !takeShare(address))) {
+    turnAway(socket, address);
+    return;
+  }
+  auto* c = new Connection{
+      socket, address, RequestParser(limits_.request), {}, {}, fromProxy ? QHostAddress() : address, fromProxy};
+  c->deadline = Clock::now() + limits_.idleDeadline;
+  connections_.insert(socket, c);
+  socket->setReadBufferSize(static_cast<qint64>(limits_.request.maxHeadBytes + limits_.request.maxBodyBytes));
+  connect(socket, &QObject::destroyed, socket, [c] { delete c; });
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+  connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+  connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { drop(socket); });
 }
 
 bool HttpServer::trusts(const QHostAddress& peer) const {
@@ -167,11 +184,10 @@ void HttpServer::releaseShare(Connection& c) {
 
 // Out of file descriptors the kernel keeps the connections waiting, and the listening socket
 // is left alone until one frees: watched meanwhile, it would wake the loop without end.
-void HttpServer::acceptFailed(QAbstractSocket::SocketError error) {
-  if (error == QAbstractSocket::TemporaryError) return;
-  server_.pauseAccepting();
-  if (!acceptPaused_) LogRateLimited("not accepting for now: " + server_.errorString().toLatin1());
+void HttpServer::pauseAccepting() {
+  if (!acceptPaused_) LogRateLimited("out of file descriptors: not accepting until one frees");
   acceptPaused_ = true;
+  listening_->setEnabled(false);
   acceptRetry_.start();
 }
 
@@ -179,7 +195,7 @@ void HttpServer::resumeAccepting() {
   if (!acceptPaused_) return;
   acceptPaused_ = false;
   acceptRetry_.stop();
-  server_.resumeAccepting();
+  listening_->setEnabled(true);
 }
 
 void HttpServer::releaseUpgraded(QTcpSocket* socket) {

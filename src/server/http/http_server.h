@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "server/http/http_request.h"
 #include "server/http/http_response.h"
 
+class QSocketNotifier;
 class QTcpSocket;
 
 struct ConnectionLimits {
@@ -66,6 +68,7 @@ class HttpServer : public QObject {
     bool headOnly;
   };
   void accept();
+  void admit(QTcpSocket* socket);
   void read(QTcpSocket* socket);
   bool handedOver(Connection& c);
   void answerAll(Connection& c);
@@ -80,7 +83,7 @@ class HttpServer : public QObject {
   void turnAway(QTcpSocket* socket, const QHostAddress& address);
   bool countForwardedClient(Connection& c, const HttpRequest& head);
   void releaseUpgraded(QTcpSocket* socket);
-  void acceptFailed(QAbstractSocket::SocketError error);
+  void pauseAccepting();
   void resumeAccepting();
 
   RequestHandler handler_;
@@ -95,6 +98,7 @@ class HttpServer : public QObject {
   QHash<QTcpSocket*, Connection*> connections_;
   QHash<QHostAddress, int> perAddress_;
   QHash<QTcpSocket*, QHostAddress> upgraded_;  // and the client each counts against
+  std::unique_ptr<QSocketNotifier> listening_;
   bool acceptPaused_ = false;
   QTimer acceptRetry_;
   QSet<QTcpSocket*> turnedAway_;
