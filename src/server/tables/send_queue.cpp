@@ -12,7 +12,9 @@ namespace {
 constexpr const char* kFallenBehind = "majiangFallenBehind";
 constexpr const char* kDescriptor = "majiangDescriptor";
 
+// Only while connected: a closed connection's number may already be another's.
 int DescriptorOf(const QWebSocket* socket) {
+  if (socket->state() != QAbstractSocket::ConnectedState) return -1;
   bool known = false;
   const int fd = socket->property(kDescriptor).toInt(&known);
   return known ? fd : -1;
