@@ -99,11 +99,12 @@ TEST(EpollDispatcher, NotifiersTellOfBytesToReadAndOfRoomToWrite) {
     // Told at the end of the turn; left on, it is told again on the following turns, as long
     // as the socket has room.
     auto* writing = new QSocketNotifier(pair->ends[1], QSocketNotifier::Write, &loop);
-    int writes = 0;
-    QObject::connect(writing, &QSocketNotifier::activated, [pair, writing, &writes, &seen, &loop] {
-      const char byte = static_cast<char>('a' + writes);
-      if (write(pair->ends[1], &byte, 1) == 1) ++writes;
-      if (writes < 3) return;
+    // Outlives this set-up: the loop runs after it returns.
+    auto writes = std::make_shared<int>(0);
+    QObject::connect(writing, &QSocketNotifier::activated, [pair, writing, writes, &seen, &loop] {
+      const char byte = static_cast<char>('a' + *writes);
+      if (write(pair->ends[1], &byte, 1) == 1) ++*writes;
+      if (*writes < 3) return;
       writing->setEnabled(false);
       QTimer::singleShot(0, &loop, &QEventLoop::quit);
     });
