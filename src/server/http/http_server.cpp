@@ -2,8 +2,10 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDateTime>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +21,8 @@ constexpr qint64 kMaxUnsentBytes = 1 << 20;
 // connection over the caps is reset without a word.
 constexpr int kMaxTurnedAway = 64;
 constexpr std::chrono::milliseconds kTurnedAwayLinger{1000};
+// Out of file descriptors, accepting waits this long unless a connection closes sooner.
+constexpr std::chrono::milliseconds kAcceptRetry{1000};
 
 int ConnectionsTheSystemAllows(int wanted) {
   rlimit files{};
@@ -35,6 +39,13 @@ QHostAddress ForwardedClient(const HttpRequest& request) {
     if (name == "x-forwarded-for") forwarded = value;
   }
   return QHostAddress(QString::fromLatin1(forwarded.split(',').last().trimmed()));
+}
+
+// The head of an upgrade request still in the socket, read by a parser of its own.
+HttpRequest UpgradeRequestHead(QByteArray bytes, const RequestLimits& limits) {
+  RequestParser parser(limits);
+  parser.parse(bytes);
+  return parser.head();
 }
 
 // Never more than a few lines a second: a flood of bad requests must not fill the disk.
@@ -84,10 +95,12 @@ HttpServer::HttpServer(RequestHandler handler, ConnectionLimits limits, SettleHa
   turnEnd_.setInterval(0);
   connect(&turnEnd_, &QTimer::timeout, this, &HttpServer::sendHeldReplies);
   limits_.maxConnections = ConnectionsTheSystemAllows(limits_.maxConnections);
-  connect(&server_, &QTcpServer::newConnection, this, &HttpServer::accept);
   const auto shortest = std::min(limits_.requestDeadline, limits_.idleDeadline);
   sweeper_.setInterval(std::max(shortest / 4, std::chrono::milliseconds(10)));
   connect(&sweeper_, &QTimer::timeout, this, &HttpServer::sweep);
+  acceptRetry_.setSingleShot(true);
+  acceptRetry_.setInterval(kAcceptRetry);
+  connect(&acceptRetry_, &QTimer::timeout, this, &HttpServer::resumeAccepting);
 }
 
 HttpServer::~HttpServer() {
@@ -95,6 +108,9 @@ HttpServer::~HttpServer() {
   const QList<QTcpSocket*> sockets = connections_.keys() + turnedAway_.values();
   connections_.clear();
   turnedAway_.clear();
+  // The WebSockets belong to their new owner.
+  for (QTcpSocket* socket : upgraded_.keys()) QObject::disconnect(socket, nullptr, this, nullptr);
+  upgraded_.clear();
   for (QTcpSocket* socket : sockets) {
     socket->disconnect(this);
     delete socket;
@@ -104,32 +120,49 @@ HttpServer::~HttpServer() {
 bool HttpServer::listen(const QHostAddress& address, quint16 port) {
   // A burst of connections waits in the kernel instead of being dropped and retried seconds later.
   server_.setListenBacklogSize(1024);
-  server_.setMaxPendingConnections(1024);
   if (!server_.listen(address, port)) return false;
+  // Accepted here rather than by Qt's server, which on running out of file descriptors takes the
+  // failure for a passing one and is woken again at once, without end.
+  server_.pauseAccepting();
+  listening_ = std::make_unique<QSocketNotifier>(server_.socketDescriptor(), QSocketNotifier::Read);
+  connect(listening_.get(), &QSocketNotifier::activated, this, &HttpServer::accept);
   sweeper_.start();
   return true;
 }
 
 void HttpServer::accept() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    const QHostAddress address = socket->peerAddress();
-    const bool fromProxy = trusts(address);
-    // A trusted proxy's connection counts against the client it forwards, once a head names it.
-    if (connections_.size() >= limits_.maxConnections || (!fromProxy && !takeShare(address))) {
-      turnAway(socket, address);
-      continue;
+  for (;;) {
+    const int fd = accept4(static_cast<int>(server_.socketDescriptor()), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)) pauseAccepting();
+    if (fd < 0) return;
+    auto* socket = new QTcpSocket(&server_);
+    if (socket->setSocketDescriptor(fd)) {
+      admit(socket);
+    } else {
+      ::close(fd);
+      delete socket;
     }
-    auto* c = new Connection{
-        socket, address, RequestParser(limits_.request), {}, {}, fromProxy ? QHostAddress() : address, fromProxy};
-    c->deadline = Clock::now() + limits_.idleDeadline;
-    connections_.insert(socket, c);
-    socket->setReadBufferSize(static_cast<qint64>(limits_.request.maxHeadBytes + limits_.request.maxBodyBytes));
-    connect(socket, &QObject::destroyed, socket, [c] { delete c; });
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { drop(socket); });
-    if (socket->bytesAvailable() > 0) read(socket);
   }
+}
+
+void HttpServer::admit(QTcpSocket* socket) {
+  const QHostAddress address = socket->peerAddress();
+  const bool fromProxy = trusts(address);
+  // A trusted proxy's connection counts against the client it forwards, once a head names it.
+  if (connections_.size() + upgraded_.size() >= limits_.maxConnections || (!fromProxy && !takeShare(address))) {
+    turnAway(socket, address);
+    return;
+  }
+  auto* c = new Connection{
+      socket, address, RequestParser(limits_.request), {}, {}, fromProxy ? QHostAddress() : address, fromProxy};
+  c->deadline = Clock::now() + limits_.idleDeadline;
+  connections_.insert(socket, c);
+  socket->setReadBufferSize(static_cast<qint64>(limits_.request.maxHeadBytes + limits_.request.maxBodyBytes));
+  connect(socket, &QObject::destroyed, socket, [c] { delete c; });
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+  connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+  connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { drop(socket); });
 }
 
 bool HttpServer::trusts(const QHostAddress& peer) const {
@@ -147,6 +180,31 @@ bool HttpServer::takeShare(const QHostAddress& client) {
 void HttpServer::releaseShare(Connection& c) {
   if (!c.client.isNull() && --perAddress_[c.client] <= 0) perAddress_.remove(c.client);
   c.client.clear();
+}
+
+// Out of file descriptors the kernel keeps the connections waiting, and the listening socket
+// is left alone until one frees: watched meanwhile, it would wake the loop without end.
+void HttpServer::pauseAccepting() {
+  if (!acceptPaused_) LogRateLimited("out of file descriptors: not accepting until one frees");
+  acceptPaused_ = true;
+  listening_->setEnabled(false);
+  acceptRetry_.start();
+}
+
+void HttpServer::resumeAccepting() {
+  if (!acceptPaused_) return;
+  acceptPaused_ = false;
+  acceptRetry_.stop();
+  listening_->setEnabled(true);
+}
+
+void HttpServer::releaseUpgraded(QTcpSocket* socket) {
+  const auto found = upgraded_.find(socket);
+  if (found == upgraded_.end()) return;
+  const QHostAddress client = found.value();
+  upgraded_.erase(found);
+  if (!client.isNull() && --perAddress_[client] <= 0) perAddress_.remove(client);
+  resumeAccepting();
 }
 
 // Over the caps, a short answer, then the client's bytes are read and dropped until it closes:
@@ -175,8 +233,8 @@ void HttpServer::turnAway(QTcpSocket* socket, const QHostAddress& address) {
 
 // Behind a proxy, the connection counts against the client its request names from the moment
 // the head is read; false when that client already holds its share.
-bool HttpServer::countForwardedClient(Connection& c) {
-  const QHostAddress forwarded = ForwardedClient(c.parser.head());
+bool HttpServer::countForwardedClient(Connection& c, const HttpRequest& head) {
+  const QHostAddress forwarded = ForwardedClient(head);
   const QHostAddress client = forwarded.isNull() ? c.address : forwarded;
   if (client.isEqual(c.client)) return true;
   releaseShare(c);
@@ -200,10 +258,15 @@ bool HttpServer::handedOver(Connection& c) {
     case UpgradeHead::Incomplete: return true;
     case UpgradeHead::WebSocket: break;
   }
+  // Over the forwarded client's share, the request is read and refused as any other.
+  if (c.fromProxy && !countForwardedClient(c, UpgradeRequestHead(c.socket->peek(maxHead), limits_.request))) return false;
   QTcpSocket* socket = c.socket;
   connections_.remove(socket);
-  releaseShare(c);
   socket->disconnect(this);
+  // The WebSocket keeps the connection's share of the caps until it closes.
+  upgraded_.insert(socket, std::exchange(c.client, QHostAddress()));
+  connect(socket, &QTcpSocket::disconnected, this, [this, socket] { releaseUpgraded(socket); });
+  connect(socket, &QObject::destroyed, this, [this, socket] { releaseUpgraded(socket); });
   // The connection's state goes now: the new owner keeps the socket, perhaps to the very end.
   QObject::disconnect(socket, &QObject::destroyed, socket, nullptr);
   delete &c;
@@ -236,7 +299,7 @@ void HttpServer::answerAll(Connection& c) {
       return;
     }
     const bool headRead = state == RequestParser::State::Complete || c.parser.underway();
-    if (c.fromProxy && headRead && !std::exchange(c.headCounted, true) && !countForwardedClient(c)) {
+    if (c.fromProxy && headRead && !std::exchange(c.headCounted, true) && !countForwardedClient(c, c.parser.head())) {
       refuse(c, 503, "too many connections from one forwarded client");
       return;
     }
@@ -293,6 +356,7 @@ void HttpServer::drop(QTcpSocket* socket) {
   Connection* c = connections_.take(socket);
   if (c == nullptr) return;
   releaseShare(*c);
+  resumeAccepting();
   socket->disconnect(this);
   socket->abort();
   socket->deleteLater();

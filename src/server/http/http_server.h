@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "server/http/http_request.h"
 #include "server/http/http_response.h"
 
+class QSocketNotifier;
 class QTcpSocket;
 
 struct ConnectionLimits {
@@ -50,6 +52,8 @@ class HttpServer : public QObject {
   quint16 port() const { return server_.serverPort(); }
   QString errorString() const { return server_.errorString(); }
   int openConnections() const { return static_cast<int>(connections_.size()); }
+  // WebSockets handed over and not yet closed: they count toward the caps as long as they last.
+  int upgradedConnections() const { return static_cast<int>(upgraded_.size()); }
   void trustProxy(const QHostAddress& proxy) { trustedProxies_.push_back(proxy); }
   // A connection that opens with a WebSocket upgrade for `path` goes to the handler; every
   // other request stays HTTP.
@@ -64,6 +68,7 @@ class HttpServer : public QObject {
     bool headOnly;
   };
   void accept();
+  void admit(QTcpSocket* socket);
   void read(QTcpSocket* socket);
   bool handedOver(Connection& c);
   void answerAll(Connection& c);
@@ -76,7 +81,10 @@ class HttpServer : public QObject {
   bool takeShare(const QHostAddress& client);
   void releaseShare(Connection& c);
   void turnAway(QTcpSocket* socket, const QHostAddress& address);
-  bool countForwardedClient(Connection& c);
+  bool countForwardedClient(Connection& c, const HttpRequest& head);
+  void releaseUpgraded(QTcpSocket* socket);
+  void pauseAccepting();
+  void resumeAccepting();
 
   RequestHandler handler_;
   QByteArray upgradePath_;
@@ -89,6 +97,10 @@ class HttpServer : public QObject {
   QTimer sweeper_;
   QHash<QTcpSocket*, Connection*> connections_;
   QHash<QHostAddress, int> perAddress_;
+  QHash<QTcpSocket*, QHostAddress> upgraded_;  // and the client each counts against
+  std::unique_ptr<QSocketNotifier> listening_;
+  bool acceptPaused_ = false;
+  QTimer acceptRetry_;
   QSet<QTcpSocket*> turnedAway_;
   std::vector<QHostAddress> trustedProxies_;
 };

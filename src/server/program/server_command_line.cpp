@@ -28,7 +28,7 @@ bool ParseSeconds(const QString& value, std::chrono::milliseconds& into) {
   return into.count() > 0;
 }
 
-// A count of tables, at least one.
+// A count, at least one.
 std::optional<QString> ParseTableCount(const QString& arg, const QString& value, int& into) {
   bool ok = false;
   const int count = value.toInt(&ok);
@@ -40,6 +40,12 @@ std::optional<QString> ParseTableCount(const QString& arg, const QString& value,
 std::optional<QString> ParseTableOption(const QString& arg, const QString& value, TableLimits& t) {
   if (arg == "--tables-per-address") return ParseTableCount(arg, value, t.tablesPerAddress);
   if (arg == "--tables") return ParseTableCount(arg, value, t.mostTables);
+  if (arg == "--send-queue-kb") {
+    int kilobytes = 0;
+    if (const auto problem = ParseTableCount(arg, value, kilobytes)) return problem;
+    t.sendQueueBytes = qint64{kilobytes} * 1024;
+    return std::nullopt;
+  }
   if (arg == "--code-prefix") {
     if (value.size() != 1 || !IsTableCode(value.repeated(kTableCodeLength))) return "--code-prefix takes one character of " + QString::fromLatin1(kCodeAlphabet.data(), kCodeAlphabet.size());
     t.codePrefix = value;
@@ -48,6 +54,7 @@ std::optional<QString> ParseTableOption(const QString& arg, const QString& value
   std::chrono::milliseconds* duration = arg == "--answer-seconds"        ? &t.answerTime
                                         : arg == "--seat-hold-seconds"   ? &t.seatHold
                                         : arg == "--empty-table-seconds" ? &t.emptyTable
+                                        : arg == "--join-seconds"        ? &t.unseated
                                                                          : nullptr;
   if (duration == nullptr) return "unknown option " + arg + "; see --help";
   if (!ParseSeconds(value, *duration)) return arg + " takes a number of seconds above 0";
@@ -135,6 +142,10 @@ QString ServerUsage() {
          "  --empty-table-seconds S  how long a table with nobody connected stays (600)\n"
          "  --tables-per-address N  tables one address may have open at once (16)\n"
          "  --tables N             tables open at once on this server (2000)\n"
+         "  --join-seconds S       how long a table connection may stay without joining or making a\n"
+         "                         table before it is closed (10)\n"
+         "  --send-queue-kb N      unsent output a table connection may hold before it is dropped,\n"
+         "                         its seat held as for any drop (256)\n"
          "  --code-prefix C        the first character of every table code made here, so a proxy\n"
          "                         can send each code to its own server\n";
 }

@@ -6,13 +6,20 @@
 
 #include "core/overloaded.h"
 #include "server/http/http_server.h"
+#include "server/tables/send_queue.h"
 
 namespace {
 // Past the protocol's own limit, so that a message a little too long is answered with the
 // reason; one far beyond it closes the connection before it is read.
 constexpr quint64 kLargestFrame = 64 * 1024;
 
-void Refuse(QWebSocket* socket, const QString& reason) { socket->sendTextMessage(QString::fromUtf8(ErrorMessage(reason))); }
+// A hostile peer that does not close when told is cut off after this.
+constexpr int kCloseLingerMs = 1000;
+
+void CloseWith(QWebSocket* socket, const QString& reason) {
+  socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+  QTimer::singleShot(kCloseLingerMs, socket, &QWebSocket::abort);
+}
 }  // namespace
 
 TableLobby::TableLobby(TableLimits limits, RecordTableHand record, QObject* parent)
@@ -39,16 +46,29 @@ TableLobby::~TableLobby() {
 // Small messages one after another: without this each waits for the last one's acknowledgement.
 void TableLobby::takeConnection(QTcpSocket* socket) {
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  const QPair peer(socket->peerAddress(), socket->peerPort());
+  handshaking_.insert(peer, socket->socketDescriptor());
+  connect(socket, &QObject::destroyed, this, [this, peer] { handshaking_.remove(peer); });
   server_.handleConnection(socket);
 }
 
 void TableLobby::accepted() {
   while (QWebSocket* socket = server_.nextPendingConnection()) {
+    const auto peer = handshaking_.find({socket->peerAddress(), socket->peerPort()});
+    if (peer != handshaking_.end()) {
+      RememberDescriptor(socket, peer.value());
+      handshaking_.erase(peer);
+    }
     socket->setMaxAllowedIncomingFrameSize(kLargestFrame);
     socket->setMaxAllowedIncomingMessageSize(kLargestFrame);
-    connections_.insert(socket, Connection{{}, -1, MessageRate(limits_.messagesPerSecond)});
+    auto* unseated = new QTimer(socket);
+    unseated->setSingleShot(true);
+    connect(unseated, &QTimer::timeout, socket,
+            [socket] { CloseWith(socket, "no table joined in time"); });
+    unseated->start(limits_.unseated);
+    connections_.insert(socket, Connection{{}, -1, MessageRate(limits_.messagesPerSecond), unseated});
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) { received(socket, text); });
-    connect(socket, &QWebSocket::binaryMessageReceived, this, [socket] { Refuse(socket, "text messages only"); });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { refuse(socket, "text messages only"); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { closed(socket); });
   }
 }
@@ -60,16 +80,16 @@ void TableLobby::received(QWebSocket* socket, const QString& text) {
   switch (c.rate.take(QDateTime::currentMSecsSinceEpoch())) {
     case MessageRate::Verdict::Allowed: break;
     case MessageRate::Verdict::Refused:
-      if (c.rate.firstRefusal()) Refuse(socket, "too many messages");
+      if (c.rate.firstRefusal()) refuse(socket, "too many messages");
       return;
     case MessageRate::Verdict::Flooding:
       LogRefusal(socket->peerAddress(), 429, "table connection flooding");
-      socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "too many messages");
+      CloseWith(socket, "too many messages");
       return;
   }
   const QByteArray bytes = text.toUtf8();
   const auto message = ReadClientMessage(bytes);
-  if (const auto* reason = std::get_if<QString>(&message)) return Refuse(socket, *reason);
+  if (const auto* reason = std::get_if<QString>(&message)) return refuse(socket, *reason);
   act(socket, c, std::get<ClientMessage>(message));
 }
 
@@ -108,7 +128,7 @@ void TableLobby::act(QWebSocket* socket, Connection& c, const ClientMessage& mes
           },
       },
       message);
-  if (refusal) Refuse(socket, *refusal);
+  if (refusal) refuse(socket, *refusal);
 }
 
 std::optional<QString> TableLobby::create(QWebSocket* socket, Connection& c, const CreateRequest& r) {
@@ -135,10 +155,15 @@ std::optional<QString> TableLobby::seatAt(QWebSocket*, Connection& c, const QStr
   if (const auto* reason = std::get_if<QString>(&seated)) return *reason;
   c.code = code;
   c.seat = std::get<int>(seated);
+  c.unseated->stop();
   return std::nullopt;
 }
 
 TableRoom* TableLobby::roomOf(const Connection& c) const { return c.seat < 0 ? nullptr : rooms_.value(c.code); }
+
+void TableLobby::refuse(QWebSocket* socket, const QString& reason) {
+  SendBounded(socket, ErrorMessage(reason), limits_.sendQueueBytes);
+}
 
 void TableLobby::closed(QWebSocket* socket) {
   const Connection c = connections_.take(socket);
@@ -151,7 +176,9 @@ void TableLobby::end(const QString& code) {
   const QHostAddress address = creators_.take(code);
   if (--tablesOf_[address] <= 0) tablesOf_.remove(address);
   for (auto it = connections_.begin(); it != connections_.end(); ++it) {
-    if (it->code == code) it->seat = -1;
+    if (it->code != code) continue;
+    it->seat = -1;
+    it->unseated->start(limits_.unseated);
   }
   delete room;
 }

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QTimer>
 #include <QWebSocketServer>
 #include <memory>
 
@@ -27,6 +28,7 @@ class TableLobby : public QObject {
     QString code;
     int seat = -1;
     MessageRate rate;
+    QTimer* unseated;  // the socket's child
   };
   void accepted();
   void received(QWebSocket* socket, const QString& text);
@@ -34,6 +36,7 @@ class TableLobby : public QObject {
   std::optional<QString> create(QWebSocket* socket, Connection& c, const CreateRequest& r);
   std::optional<QString> seatAt(QWebSocket* socket, Connection& c, const QString& code,
                                 const std::variant<int, QString>& seated);
+  void refuse(QWebSocket* socket, const QString& reason);
   void closed(QWebSocket* socket);
   void end(const QString& code);
   QString freeCode() const;
@@ -46,4 +49,6 @@ class TableLobby : public QObject {
   QHash<QString, QHostAddress> creators_;  // of each table, by its code
   QHash<QHostAddress, int> tablesOf_;      // open tables, by the address that made them
   QHash<QWebSocket*, Connection> connections_;
+  // The descriptors of connections in their handshake, by the peer's address and port.
+  QHash<QPair<QHostAddress, quint16>, qintptr> handshaking_;
 };

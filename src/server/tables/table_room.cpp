@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include "netplay/protocol.h"
+#include "server/tables/send_queue.h"
 
 namespace {
 constexpr int kTokenBytes = 16;
@@ -58,8 +59,8 @@ void TableRoom::seat(int s, QWebSocket* socket, QString& token) {
     m.tokenHash = Hash(token);
   }
   emptyTimer_.stop();
-  socket->sendTextMessage(QString::fromUtf8(
-      ServerMessage("joined", {{"code", code_}, {"seat", s}, {"token", token}, {"creator", s == 0}})));
+  SendBounded(socket, ServerMessage("joined", {{"code", code_}, {"seat", s}, {"token", token}, {"creator", s == 0}}),
+              limits_.sendQueueBytes);
   // The snapshot first: a table that waited for a person deals at once.
   driver_->sendSnapshot(s);
   driver_->setConnected(s, true);
@@ -150,7 +151,7 @@ void TableRoom::sendSeats() {
                               {"speed", settings_.speed}});
   // Not part of the hand's messages: a seat waiting for its snapshot hears it too.
   for (const Member& m : members_) {
-    if (m.socket) m.socket->sendTextMessage(QString::fromUtf8(message));
+    if (m.socket) SendBounded(m.socket, message, limits_.sendQueueBytes);
   }
 }
 
@@ -160,7 +161,7 @@ void TableRoom::send(int seat, const QByteArray& message, bool snapshot) {
   if (!m.socket) return;
   if (m.awaitingSnapshot && !snapshot) return;
   if (snapshot) m.awaitingSnapshot = false;
-  m.socket->sendTextMessage(QString::fromUtf8(message));
+  SendBounded(m.socket, message, limits_.sendQueueBytes);
 }
 
 void TableRoom::handSettled(int hand, const Settlement& settlement, const std::array<long long, 4>& totals) {

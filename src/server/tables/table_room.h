@@ -20,6 +20,10 @@ struct TableLimits {
   std::chrono::milliseconds answerTime{20'000};  // a creator who names none gets this
   std::chrono::milliseconds seatHold{120'000};
   std::chrono::milliseconds emptyTable{600'000};
+  std::chrono::milliseconds unseated{10'000};  // a connection at no table is closed after this
+  // Unsent bytes a connection may hold, ours and the kernel's; a client past it reads too slowly
+  // and is dropped, its seat held as for any drop.
+  qint64 sendQueueBytes = 256 * 1024;
   int messagesPerSecond = 50;
   int tablesPerAddress = 16;  // made from one address and open at once
   int mostTables = 2000;
