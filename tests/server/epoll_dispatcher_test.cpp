@@ -18,10 +18,14 @@
 #include "server/program/epoll_dispatcher.h"
 
 namespace {
+using LoopCase = std::function<void(QEventLoop&, std::vector<std::string>&)>;
+
 // `body` sets the case up on the thread; the loop runs until it quits (a minute at most, so
-// a fault fails the case instead of hanging the run). What it saw is returned.
-std::vector<std::string> OnEpollLoop(const std::function<void(QEventLoop&, std::vector<std::string>&)>& body) {
+// a fault fails the case instead of hanging the run). `fromOutside`, if any, runs on the calling
+// thread once the loop runs. What it saw is returned.
+std::vector<std::string> OnEpollLoop(const LoopCase& body, const LoopCase& fromOutside = nullptr) {
   std::vector<std::string> seen;
+  std::atomic<QEventLoop*> running{nullptr};
   std::unique_ptr<QThread> thread(QThread::create([&] {
     QEventLoop loop;
     QTimer::singleShot(60'000, &loop, [&] {
@@ -29,10 +33,15 @@ std::vector<std::string> OnEpollLoop(const std::function<void(QEventLoop&, std::
       loop.quit();
     });
     body(loop, seen);
+    running = &loop;
     loop.exec();
   }));
   thread->setEventDispatcher(new EpollDispatcher);
   thread->start();
+  if (fromOutside) {
+    while (running == nullptr) QThread::yieldCurrentThread();
+    fromOutside(*running, seen);
+  }
   thread->wait();
   return seen;
 }
@@ -113,27 +122,13 @@ TEST(EpollDispatcher, NotifiersTellOfBytesToReadAndOfRoomToWrite) {
 }
 
 TEST(EpollDispatcher, AnotherThreadWakesTheLoopForWhatItPosts) {
-  QObject* receiver = nullptr;
-  std::atomic<bool> ready{false};
-  std::vector<std::string> seen;
-  std::unique_ptr<QThread> thread(QThread::create([&] {
-    QEventLoop loop;
-    QTimer::singleShot(60'000, &loop, [&] {
-      seen.push_back("gave up");
-      loop.quit();
-    });
-    receiver = &loop;
-    ready = true;
-    loop.exec();
-  }));
-  thread->setEventDispatcher(new EpollDispatcher);
-  thread->start();
-  while (!ready) QThread::yieldCurrentThread();
-  QMetaObject::invokeMethod(receiver, [&] {
-    seen.push_back("posted");
-    static_cast<QEventLoop*>(receiver)->quit();
-  });
-  thread->wait();
+  const auto seen = OnEpollLoop([](QEventLoop&, std::vector<std::string>&) {},
+                                [](QEventLoop& loop, std::vector<std::string>& seen) {
+                                  QMetaObject::invokeMethod(&loop, [&loop, &seen] {
+                                    seen.push_back("posted");
+                                    loop.quit();
+                                  });
+                                });
   EXPECT_EQ(seen, std::vector<std::string>{"posted"});
 }
 }  // namespace
