@@ -71,7 +71,6 @@ class [[nodiscard]] Step {
 
   // For the runner, which starts the outermost step itself.
   StepFrame& frame() { return h_.promise(); }
-  bool done() const { return h_.done(); }
 
  private:
   explicit Step(Handle h) : h_(h) {}

@@ -140,25 +140,6 @@ Step<ClaimOutcome> OfferDiscard(TablePlay& p, const ClaimOrder& order, ClaimChan
   co_return ClaimOutcome::NoClaim;
 }
 
-// The claim phase of a discard some seat may claim, and of every claimant's discard after it;
-// returns the seat whose turn follows, or -1 once the hand is over.
-Step<int> ClaimPhase(TablePlay& p, int discarder, ClaimChances chances) {
-  for (;;) {
-    assert(EverySeatWaits(p.table));
-    const ClaimOrder& order = ClaimOrderFor(discarder);
-    ClaimOutcome outcome = ClaimOutcome::NoClaim;
-    if (!chances.none()) {
-      outcome = co_await OfferDiscard(p, order, chances, discarder);
-    } else {
-      for (int i = QuietPauses(order); i > 0; --i) co_await Pause(p);
-    }
-    if (outcome == ClaimOutcome::HandOver) co_return -1;
-    if (outcome == ClaimOutcome::NoClaim) co_return (discarder + 1) % 4;
-    discarder = p.table.LastDiscarder;
-    chances = ChancesOn(p.table, ClaimOrderFor(discarder));
-  }
-}
-
 Step<bool> PersonTurn(TablePlay& p, int s) {
   Table& t = p.table;
   t.SeatToAct = s;
@@ -176,42 +157,55 @@ Step<bool> PersonTurn(TablePlay& p, int s) {
   co_return true;
 }
 
-// Turns from the seat's on, each with the claims on its discard, until the hand is over. A
-// computer seat's turn is played here, in this step, as it is played most of the time.
-Step<> PlayTurnsFrom(TablePlay& p, int seat) {
+// Turns from the seat's on (from the claims on its discard, when it has just discarded), each
+// with the claims on its discard, until the hand is over. A computer seat's turn is played here,
+// in this step, as it is played most of the time.
+Step<> PlayTurnsFrom(TablePlay& p, int seat, bool discarded = false) {
   Table& t = p.table;
   while (seat >= 0 && !p.over()) {
-    assert(EverySeatWaits(t));
-    bool discarded = false;
-    if (IsPerson(t, seat)) {
-      discarded = co_await PersonTurn(p, seat);
-    } else {
-      t.SeatToAct = seat;
-      DrawTile(p, seat);
-      if (p.over()) break;
-      co_await Pause(p);
-      if (CanDeclareOwnKong(t, seat) && p.seats.takesOwnKong(t, seat)) co_await DeclareOwnKong(p, seat);
-      if (p.over()) break;
-      co_await Pause(p);
-      if (IsDueToDiscard(t.Hand[static_cast<std::size_t>(seat)].size())) {
-        LayDiscardNow(p, seat, p.seats.discardPosition(t, seat));
+    if (!discarded) {
+      assert(EverySeatWaits(t));
+      if (IsPerson(t, seat)) {
+        discarded = co_await PersonTurn(p, seat);
+      } else {
+        t.SeatToAct = seat;
+        DrawTile(p, seat);
+        if (p.over()) break;
         co_await Pause(p);
+        if (CanDeclareOwnKong(t, seat) && p.seats.takesOwnKong(t, seat)) co_await DeclareOwnKong(p, seat);
+        if (p.over()) break;
         co_await Pause(p);
+        if (IsDueToDiscard(t.Hand[static_cast<std::size_t>(seat)].size())) {
+          LayDiscardNow(p, seat, p.seats.discardPosition(t, seat));
+          co_await Pause(p);
+          co_await Pause(p);
+        }
+        discarded = !p.over();
       }
-      discarded = !p.over();
+      if (!discarded) break;
     }
-    if (!discarded) break;
-    // Most discards interest no seat: their claim phase is only its pauses, made here.
-    const ClaimOrder& order = ClaimOrderFor(seat);
-    const ClaimChances chances = ChancesOn(t, order);
-    if (!chances.none()) {
-      seat = co_await ClaimPhase(p, seat, chances);
-      continue;
+    // The claims on the discard and on every claimant's discard after it. Most discards
+    // interest no seat: their claim phase is only its stages' pauses, made here.
+    for (int discarder = seat;;) {
+      assert(EverySeatWaits(t));
+      const ClaimOrder& order = ClaimOrderFor(discarder);
+      const ClaimChances chances = ChancesOn(t, order);
+      ClaimOutcome outcome = ClaimOutcome::NoClaim;
+      if (chances.none()) {
+        for (int i = QuietPauses(order); i > 0; --i) co_await Pause(p);
+      } else {
+        outcome = co_await OfferDiscard(p, order, chances, discarder);
+      }
+      if (outcome == ClaimOutcome::Claimed) {
+        discarder = t.LastDiscarder;
+        continue;
+      }
+      seat = outcome == ClaimOutcome::HandOver ? -1 : (discarder + 1) % 4;
+      break;
     }
-    for (int i = QuietPauses(order); i > 0; --i) co_await Pause(p);
-    seat = (seat + 1) % 4;
+    discarded = false;
   }
-  if (IsSettled(p.table)) p.table.Phase = HandPhase::Settled;
+  if (IsSettled(t)) t.Phase = HandPhase::Settled;
 }
 }  // namespace
 
@@ -219,6 +213,5 @@ Step<> PlayHand(TablePlay& p) { co_await PlayTurnsFrom(p, p.table.CurrentSeat); 
 
 Step<> PlayHandAfterDiscard(TablePlay& p, int seat, int position) {
   co_await LayDiscard(p, seat, position);
-  const int next = p.over() ? -1 : co_await ClaimPhase(p, seat, ChancesOn(p.table, ClaimOrderFor(seat)));
-  co_await PlayTurnsFrom(p, next);
+  co_await PlayTurnsFrom(p, seat, /*discarded=*/true);
 }
