@@ -35,10 +35,15 @@ void ResumeAfterPause(TablePlay& p) {
   if (p.run.wait == HandWait::Pause) RunFrom(p, p.run.stopped);
 }
 
+Refusal WhyRefused(const TablePlay& p, int seat, std::uint32_t serial, const Answer& a) {
+  const Question* q = OpenQuestionFor(p, seat);
+  if (q == nullptr) return Refusal::NotAsked;
+  if (q->serial != serial) return Refusal::OtherQuestion;
+  return Allows(*q, a, p.table) ? Refusal::None : Refusal::NotAllowed;
+}
+
 bool AnswerQuestion(TablePlay& p, int seat, std::uint32_t serial, const Answer& a) {
-  const HandRun& run = p.run;
-  if (run.wait != HandWait::Answer || run.question.seat != seat || run.question.serial != serial) return false;
-  if (!Allows(run.question, a, p.table)) return false;
+  if (WhyRefused(p, seat, serial, a) != Refusal::None) return false;
   p.run.answer = a;
   RunFrom(p, p.run.stopped);
   return true;

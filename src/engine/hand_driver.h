@@ -16,6 +16,9 @@ void ResumeAfterPause(TablePlay& p);
 // The answer to the open question, taken only from its seat, with its serial and as the
 // question allows; false, and nothing changes, otherwise.
 bool AnswerQuestion(TablePlay& p, int seat, std::uint32_t serial, const Answer& a);
+// Why AnswerQuestion would refuse that answer, for a peer that is told the reason.
+enum class Refusal { None, NotAsked, OtherQuestion, NotAllowed };
+Refusal WhyRefused(const TablePlay& p, int seat, std::uint32_t serial, const Answer& a);
 // The open question answered by the seats' rule: a person who did not answer in time, or left.
 void AnswerByRuleNow(TablePlay& p);
 // Stops stepping the hand for good, where it stands.

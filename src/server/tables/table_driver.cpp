@@ -146,11 +146,14 @@ std::optional<QString> TableDriver::takeReady(int seat, const AnswerRequest& a) 
 std::optional<QString> TableDriver::answer(int seat, const AnswerRequest& a) {
   seat &= 3;
   if (ready_[static_cast<std::size_t>(seat)]) return takeReady(seat, a);
-  const Question* q = OpenQuestionFor(play_, seat);
-  if (q == nullptr) return QString("the table does not wait for this seat");
-  if (a.serial != q->serial) return QString("answer to another question");
-  const Answer given{.move = a.move, .tile = TileCode(a.tile.toStdString())};
-  if (!Allows(*q, given, table_)) return a.move == AnswerMove::Discard && q->discard ? QString("tile not in hand") : NotOffered(a.move);
+  const Answer given{.move = a.move, .tile = TileCode(a.tile.toStdString()), .position = 0};
+  switch (WhyRefused(play_, seat, a.serial, given)) {
+    case Refusal::NotAsked: return QString("the table does not wait for this seat");
+    case Refusal::OtherQuestion: return QString("answer to another question");
+    case Refusal::NotAllowed:
+      return a.move == AnswerMove::Discard && OpenQuestionFor(play_, seat)->discard ? QString("tile not in hand") : NotOffered(a.move);
+    case Refusal::None: break;
+  }
   deadline_.stop();
   AnswerQuestion(play_, seat, a.serial, given);
   stepped();
